@@ -1,0 +1,50 @@
+#pragma once
+// Reader and writer of the profile text format ("[SECCION]" lines and
+// "clave=valor" lines) used by the settings file and the filter files.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace base {
+
+struct OpcionesLectura {
+    int maxCaracteres = -1;      // characters kept (counted in characters, never splitting one); -1 = all
+    bool quitaComillas = false;  // remove one pair of enclosing quotes ("..." or '...')
+};
+
+// Value of `clave` in `seccion` of the file `archivo` (full path). Section and key
+// names match without regard to letter case; the value is the text after the first
+// "=", with the blanks around it removed, cut to maxCaracteres and trimmed again.
+// std::nullopt: no file, no section or no key. An empty value gives "".
+std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, const QString& clave,
+                                const OpcionesLectura& op = {});
+
+// Settings-reader flavour: a missing key and an empty value both give std::nullopt.
+std::optional<QString> LeeValorNoVacio(const QString& archivo, const QString& seccion, const QString& clave,
+                                       int maxCaracteres);
+
+// Names of the sections of the file, in file order.
+QStringList Secciones(const QString& archivo);
+// Keys of a section, in file order.
+QStringList Claves(const QString& archivo, const QString& seccion);
+
+using ParesClaveValor = QList<QPair<QString, QString>>;
+
+// Writes (adds or replaces) several keys of one section in one atomic replacement
+// of the file (temporary file, then rename); every other line stays as it was.
+// The folder is created (mode 0700) when missing. False when the write failed.
+bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares);
+bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
+
+// Removes a whole section (all its lines). False when the write failed.
+bool BorraSeccion(const QString& archivo, const QString& seccion);
+
+// Reads the whole file as text: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
+// std::nullopt when the file cannot be read.
+std::optional<QString> LeeTexto(const QString& archivo);
+// Replaces the file atomically with `texto` in UTF-8.
+bool EscribeTextoAtomico(const QString& archivo, const QString& texto);
+
+}  // namespace base

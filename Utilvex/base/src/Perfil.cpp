@@ -1,0 +1,205 @@
+#include "base/Perfil.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "base/Carpetas.h"
+
+namespace base {
+namespace {
+
+struct LineaPerfil {
+    QString texto;
+};
+
+// Blanks the profile format removes around names and values.
+QString Recorta(const QString& s) {
+    int ini = 0, fin = s.size();
+    while (ini < fin && (s[ini] == u' ' || s[ini] == u'\t')) ++ini;
+    while (fin > ini && (s[fin - 1] == u' ' || s[fin - 1] == u'\t' || s[fin - 1] == u'\r')) --fin;
+    return s.mid(ini, fin - ini);
+}
+
+// Cuts to n characters without splitting a surrogate pair.
+QString CortaCaracteres(const QString& s, int n) {
+    if (n < 0) return s;
+    int unidades = 0, caracteres = 0;
+    while (unidades < s.size() && caracteres < n) {
+        if (s[unidades].isHighSurrogate() && unidades + 1 < s.size() && s[unidades + 1].isLowSurrogate())
+            unidades += 2;
+        else
+            unidades += 1;
+        ++caracteres;
+    }
+    return s.left(unidades);
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<QString> NombreSeccion(const QString& linea) {
+    const QString t = Recorta(linea);
+    if (t.size() >= 2 && t.startsWith(u'[')) {
+        const int cierre = t.indexOf(u']');
+        if (cierre > 0) return Recorta(t.mid(1, cierre - 1));
+    }
+    return std::nullopt;
+}
+
+// Key and raw value of a "key=value" line.
+std::optional<QPair<QString, QString>> ParClave(const QString& linea) {
+    const int igual = linea.indexOf(u'=');
+    if (igual < 0) return std::nullopt;
+    return QPair<QString, QString>{Recorta(linea.left(igual)), Recorta(linea.mid(igual + 1))};
+}
+
+bool MismoNombre(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QStringList LineasDe(const QString& texto) {
+    QString t = texto;
+    if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+    QStringList lineas = t.split(u'\n');
+    for (QString& l : lineas)
+        if (l.endsWith(u'\r')) l.chop(1);
+    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+    return lineas;
+}
+
+}  // namespace
+
+std::optional<QString> LeeTexto(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError()) texto = QString::fromLatin1(bytes);
+    return texto;
+}
+
+bool EscribeTextoAtomico(const QString& archivo, const QString& texto) {
+    const QFileInfo info(archivo);
+    if (!AseguraCarpeta(info.absolutePath())) return false;
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = texto.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, const QString& clave,
+                                const OpcionesLectura& op) {
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return std::nullopt;
+    bool enSeccion = false;
+    for (const QString& linea : LineasDe(*texto)) {
+        if (const auto sec = NombreSeccion(linea)) {
+            enSeccion = MismoNombre(*sec, seccion);
+            continue;
+        }
+        if (!enSeccion) continue;
+        const auto par = ParClave(linea);
+        if (!par || !MismoNombre(par->first, clave)) continue;
+        QString valor = par->second;
+        if (op.quitaComillas && valor.size() >= 2 &&
+            ((valor.startsWith(u'"') && valor.endsWith(u'"')) ||
+             (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
+            valor = valor.mid(1, valor.size() - 2);
+        return Recorta(CortaCaracteres(valor, op.maxCaracteres));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LeeValorNoVacio(const QString& archivo, const QString& seccion, const QString& clave,
+                                       int maxCaracteres) {
+    auto v = LeeValor(archivo, seccion, clave, {maxCaracteres, false});
+    if (v && v->isEmpty()) return std::nullopt;
+    return v;
+}
+
+QStringList Secciones(const QString& archivo) {
+    QStringList res;
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return res;
+    for (const QString& linea : LineasDe(*texto))
+        if (const auto sec = NombreSeccion(linea)) res << *sec;
+    return res;
+}
+
+QStringList Claves(const QString& archivo, const QString& seccion) {
+    QStringList res;
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return res;
+    bool enSeccion = false;
+    for (const QString& linea : LineasDe(*texto)) {
+        if (const auto sec = NombreSeccion(linea)) {
+            enSeccion = MismoNombre(*sec, seccion);
+            continue;
+        }
+        if (enSeccion)
+            if (const auto par = ParClave(linea)) res << par->first;
+    }
+    return res;
+}
+
+bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
+    QStringList lineas;
+    bool crlf = false;
+    if (const auto texto = LeeTexto(archivo)) {
+        crlf = texto->contains(QStringLiteral("\r\n"));
+        lineas = LineasDe(*texto);
+    }
+    // Finds the section: its header line and the line after its last key.
+    int cabecera = -1, finSeccion = -1;
+    for (int i = 0; i < lineas.size(); ++i) {
+        if (const auto sec = NombreSeccion(lineas[i])) {
+            if (cabecera >= 0) break;
+            if (MismoNombre(*sec, seccion)) cabecera = i, finSeccion = i + 1;
+            continue;
+        }
+        if (cabecera >= 0 && !Recorta(lineas[i]).isEmpty()) finSeccion = i + 1;
+    }
+    if (cabecera < 0) {
+        lineas << QStringLiteral("[%1]").arg(seccion);
+        cabecera = lineas.size() - 1;
+        finSeccion = lineas.size();
+    }
+    for (const auto& [clave, valor] : pares) {
+        const QString nueva = clave + u'=' + valor;
+        bool puesta = false;
+        for (int i = cabecera + 1; i < finSeccion; ++i) {
+            const auto par = ParClave(lineas[i]);
+            if (par && MismoNombre(par->first, clave)) {
+                lineas[i] = nueva;
+                puesta = true;
+                break;
+            }
+        }
+        if (!puesta) lineas.insert(finSeccion++, nueva);
+    }
+    const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    return EscribeTextoAtomico(archivo, lineas.join(fin) + fin);
+}
+
+bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
+    return EscribeValores(archivo, seccion, {{clave, valor}});
+}
+
+bool BorraSeccion(const QString& archivo, const QString& seccion) {
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return true;
+    const bool crlf = texto->contains(QStringLiteral("\r\n"));
+    QStringList salida;
+    bool enSeccion = false;
+    for (const QString& linea : LineasDe(*texto)) {
+        if (const auto sec = NombreSeccion(linea)) enSeccion = MismoNombre(*sec, seccion);
+        if (!enSeccion) salida << linea;
+    }
+    const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    return EscribeTextoAtomico(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
+}
+
+}  // namespace base

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "EntornoPruebas.h"
+#include "base/Carpetas.h"
+#include "base/Perfil.h"
+#include "base/Regional.h"
+#include "base/Reloj.h"
+
+namespace {
+
+QString Ini() { return base::RutaConfiguracion(QStringLiteral("Ledvora.ini")); }
+
+TEST(Perfil, LecturaRecortaCortaYDistingueVacio) {
+    pruebas::EscribeIni(QStringLiteral("[acceso]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
+                                       "Otra\n[EMPRESADEF]\nRazonSocial=\"Con comillas\"\n"));
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "ultempsel", {3}), QStringLiteral("123"));
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "Vacia"), QString());
+    EXPECT_FALSE(base::LeeValorNoVacio(Ini(), "ACCESO", "Vacia", 5).has_value());
+    EXPECT_FALSE(base::LeeValor(Ini(), "ACCESO", "Falta").has_value());
+    EXPECT_FALSE(base::LeeValor(Ini(), "NOHAY", "UltEmpSel").has_value());
+    // Cut by characters, then trimmed again: "Ñandú " -> "Ñandú".
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "Nombre", {6}), QStringLiteral("Ñandú"));
+    EXPECT_EQ(base::LeeValor(Ini(), "EMPRESADEF", "RazonSocial", {-1, true}), QStringLiteral("Con comillas"));
+}
+
+TEST(Perfil, EscrituraConservaLasDemasLineas) {
+    pruebas::EscribeIni(QStringLiteral("; comentario\n[ACCESO]\nServidor=local\n\n[EMPRESADEF]\nEmail=a@b\n"));
+    ASSERT_TRUE(base::EscribeValores(Ini(), "acceso", {{"UltEmpSel", "7"}, {"Servidor", "otro"}}));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "NUEVA", "K", "v"));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"),
+              QStringLiteral("; comentario\n[ACCESO]\nServidor=otro\nUltEmpSel=7\n\n[EMPRESADEF]\nEmail=a@b\n"
+                             "[NUEVA]\nK=v\n"));
+}
+
+TEST(Perfil, ArchivoLatin1SeLeeComoLatin1) {
+    QFile f(Ini());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[A]\nK=a\xf1o\n");
+    f.close();
+    EXPECT_EQ(base::LeeValor(Ini(), "A", "K"), QStringLiteral("año"));
+}
+
+TEST(Perfil, CarpetaNuevaConModo0700) {
+    qputenv("LEDVORA_DIR", (pruebas::CarpetaConfig() + "/sub/dir").toUtf8());
+    ASSERT_TRUE(base::EscribeValor(Ini(), "A", "K", "v"));
+    EXPECT_EQ(QFile::permissions(pruebas::CarpetaConfig() + "/sub/dir") & 0x0FFF,
+              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+TEST(Regional, FechasYMeses) {
+    using namespace base::regional;
+    EXPECT_EQ(FechaCorta(QDate(2002, 2, 1)), QStringLiteral("01/02/2002"));
+    EXPECT_EQ(FechaLarga(QDate(2002, 1, 31)), QStringLiteral("jueves, 31 de enero de 2002"));
+    EXPECT_EQ(MesAbreviado(9), QStringLiteral("sep"));
+    EXPECT_EQ(MesCompleto(2), QStringLiteral("febrero"));
+    EXPECT_EQ(LeeFecha("01/03/2024"), QDate(2024, 3, 1));
+    EXPECT_EQ(LeeFecha("2024-03-05"), QDate(2024, 3, 5));
+    EXPECT_FALSE(LeeFecha("31/02/2024").has_value());
+    EXPECT_FALSE(LeeFecha("abc").has_value());
+    EXPECT_EQ(LeeFechaHora("31/12/2024 18:05"), QDateTime(QDate(2024, 12, 31), QTime(18, 5)));
+}
+
+TEST(Reloj, SePuedeFijar) {
+    base::FijaReloj(QDateTime(QDate(2027, 1, 15), QTime(10, 0)));
+    EXPECT_EQ(base::Hoy(), QDate(2027, 1, 15));
+    base::LiberaReloj();
+    EXPECT_EQ(base::Hoy(), QDate::currentDate());
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace utilvex::bd {
+
+class Recordset;
+
+// A field of the current row of a recordset. Values come typed by the column's
+// declared type: MONEY -> double, BIT -> bool, CHAR(n) -> text padded to n,
+// SMALLDATETIME -> QDateTime, integers -> qlonglong, text -> QString,
+// blobs -> QByteArray, NULL -> a null QVariant.
+class Campo {
+public:
+    Campo(const Recordset* rs, int indice) : rs_(rs), indice_(indice) {}
+    QString Nombre() const;
+    QString TipoDeclarado() const;  // as declared, upper case ("MONEY", "CHAR(20)", ...)
+    QVariant Valor() const;         // throws when there is no current row
+    bool EsNulo() const;
+    // Explicit money reading of an expression column (SUM, arithmetic over money).
+    double Moneda() const;
+    std::int64_t MonedaEscalada() const;
+    int Indice() const { return indice_; }
+
+private:
+    const Recordset* rs_;
+    int indice_;
+};
+
+}  // namespace utilvex::bd

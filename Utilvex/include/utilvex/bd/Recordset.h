@@ -1,0 +1,72 @@
+#pragma once
+// Static client-side recordset: the whole result in memory.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+#include "utilvex/bd/Campo.h"
+
+namespace utilvex::bd {
+
+class Conexion;
+
+enum class DireccionBusqueda { Adelante, Atras };
+
+class Recordset {
+public:
+    // Runs the query on the connection and fetches every row.
+    Recordset(Conexion& cnn, QString sql, QVariantList parametros = {});
+    ~Recordset();
+
+    // Fields
+    int NumCampos() const;
+    Campo Campos(int indice) const;
+    Campo Campos(const QString& nombre) const;  // name without regard to case; throws when unknown
+    int IndiceCampo(const QString& nombre) const;  // -1 when unknown
+    QVariant Valor(const QString& nombre) const { return Campos(nombre).Valor(); }
+
+    // Navigation over the visible rows (after filter and sort).
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    bool BOF() const;
+    bool EOF_() const;  // EOF is a macro of <cstdio>
+    int RecordCount() const;        // visible rows
+    int AbsolutePosition() const;   // 1-based among the visible rows; -1 at BOF/EOF
+    void setAbsolutePosition(int posicion);
+
+    // Bookmarks: 1-based position of the row in the result as fetched.
+    int Bookmark() const;  // throws at BOF/EOF
+    void setBookmark(int marca);  // moves to that row; throws when it is not visible
+
+    void Requery();  // runs the query again; filter and sort are kept
+    void Cerrar();
+    bool EstaAbierto() const;
+
+    // Filter by a criterion text evaluated in memory ("" clears it); Sort by
+    // "Col1 [ASC|DESC], Col2 ..." ("" clears it); Find one clause from the
+    // current row (included) forward or backward.
+    void setFilter(const QString& criterio);
+    QString Filter() const;
+    void setSort(const QString& orden);
+    QString Sort() const;
+    void Find(const QString& criterio, DireccionBusqueda direccion = DireccionBusqueda::Adelante);
+
+    Conexion& ConexionActiva() const;
+
+    // Internal: raw row access used by Campo and the criterion evaluator.
+    QVariant ValorCrudo(int fila, int columna) const;  // fetched row index (0-based)
+    int FilaActual() const;  // fetched row index of the current row, -1 at BOF/EOF
+    QString NombreColumna(int columna) const;
+    QString TipoColumna(int columna) const;
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
+
+}  // namespace utilvex::bd

@@ -1,0 +1,23 @@
+#pragma once
+// Money and smalldatetime conversions of the layer.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace utilvex::bd {
+
+// Money: amount x 10,000 as a 64-bit integer, rounded half away from zero at
+// 4 decimals from the shortest decimal text of the double (2.675 -> 26750).
+std::int64_t DobleAMoneda(double valor);
+double MonedaADoble(std::int64_t escalado);
+// Shortest decimal text of a double rounded half away from zero to `decimales`.
+QString RedondeaDecimal(double valor, int decimales);
+
+// smalldatetime text "YYYY-MM-DD HH:MM:00".
+QString FechaATexto(const QDateTime& momento);
+QString FechaATexto(const QDate& fecha);
+std::optional<QDateTime> TextoAFecha(const QString& texto);
+
+}  // namespace utilvex::bd

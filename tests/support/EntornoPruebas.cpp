@@ -1,0 +1,65 @@
+#include "EntornoPruebas.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/Reloj.h"
+
+namespace pruebas {
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_config;
+std::unique_ptr<QTemporaryDir> g_datos;
+
+std::vector<std::function<void()>>& Acciones() {
+    static std::vector<std::function<void()>> acciones;
+    return acciones;
+}
+
+class CarpetasPorPrueba : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        g_config = std::make_unique<QTemporaryDir>();
+        g_datos = std::make_unique<QTemporaryDir>();
+        qputenv("LEDVORA_DIR", g_config->path().toUtf8());
+        qputenv("LEDVORA_DATOS", g_datos->path().toUtf8());
+        base::LiberaReloj();
+        for (auto& a : Acciones()) a();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        g_config.reset();
+        g_datos.reset();
+    }
+};
+
+}  // namespace
+
+QString CarpetaConfig() { return g_config ? g_config->path() : QString(); }
+QString CarpetaDatos() { return g_datos ? g_datos->path() : QString(); }
+
+void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }
+
+void EscribeIni(const QString& contenido) {
+    QFile f(CarpetaConfig() + QStringLiteral("/Ledvora.ini"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(contenido.toUtf8());
+}
+
+QString LeeArchivoConfig(const QString& nombre) {
+    QFile f(CarpetaConfig() + u'/' + nombre);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace pruebas
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new pruebas::CarpetasPorPrueba);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Every test runs with LEDVORA_DIR and LEDVORA_DATOS pointing at two fresh
+// temporary folders, removed after the test, and with the clock released.
+#include <QString>
+#include <functional>
+
+namespace pruebas {
+
+QString CarpetaConfig();  // this test's settings folder
+QString CarpetaDatos();   // this test's data folder
+
+// Registers an action run before every test (to reset a component's shared state).
+void AntesDeCadaPrueba(std::function<void()> accion);
+
+// Writes a whole settings file (Ledvora.ini) in this test's settings folder.
+void EscribeIni(const QString& contenido);
+// Reads a file of this test's settings folder ("" when missing).
+QString LeeArchivoConfig(const QString& nombre);
+
+}  // namespace pruebas
