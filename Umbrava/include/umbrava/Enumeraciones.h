@@ -1,10 +1,10 @@
 #pragma once
-// Enumerations of the access component shared by its classes and their callers.
+// The enumerations of the access component that other components see.
 #include <cstdint>
 
 namespace umbrava {
 
-// State of a company or user record.
+// State of a company record (ClsEmpresa) and of a user record (ClsUsuario).
 enum EnumEdoObjetos : std::int32_t {
     CREADA = 0,
     NOCREADA = 1,
@@ -13,21 +13,27 @@ enum EnumEdoObjetos : std::int32_t {
     NOCONECTADA = 4,
 };
 
-// How ClsEmpresa::Crea makes the object: placeholder values, or the row of the register.
+// How a record is made: VIRTUAL (placeholder, nothing read) or Real (read from its table).
 enum EnumModalCreaObjetos : std::int32_t {
     VIRTUAL = 0,
     Real = 1,
 };
 
-// Result of the guard's existence and listing operations; also the company
-// record's private error state (its values 0, 1 and 2).
+// Result of the guard's existence and listing operations; also the company record's error state.
 enum EnumErrorVigil : std::int32_t {
-    NOERROR = 0,
-    NOEXISTEREGEMP = 1,
-    SINCONEXION = 2,
-    NOEXISTETABLA = 3,
-    OBJINVALIDO = 4,
-    NOEXISTEBD = 5,
+    NOERROR = 0,         // no error; for an existence test: the database exists
+    NOEXISTEREGEMP = 1,  // the company's register row does not exist
+    SINCONEXION = 2,     // no connection to the server could be made, or the catalog could not be asked
+    NOEXISTETABLA = 3,   // a table does not exist
+    OBJINVALIDO = 4,     // the list was not opened
+    NOEXISTEBD = 5,      // the database does not exist
+};
+
+// Result of a login.
+enum EnumResulAcceso : std::int32_t {
+    ACCESOPERMITIDO = 0,  // admitted
+    CLAVEINVALIDA = 1,    // the key is not a user of that company
+    EMPRESAINVALIDA = 2,  // the company cannot be entered (no row, no database, no connection)
 };
 
 }  // namespace umbrava
