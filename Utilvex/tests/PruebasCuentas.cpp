@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "EntornoPruebas.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/NumerosError.h"
@@ -13,6 +14,11 @@ using utilvex::DigitosNivel;
 namespace err = utilvex::errores;
 
 namespace {
+
+const bool g_registrado = [] {
+    pruebas::AntesDeCadaPrueba([] { utilvex::ReiniciaValoresCompartidos(); });
+    return true;
+}();
 
 const QString kMascara432 = QStringLiteral("4-3-2-0-0-0-0-0-0");
 
