@@ -41,6 +41,10 @@ public:
     int RecordCount() const;        // visible rows
     int AbsolutePosition() const;   // 1-based among the visible rows; -1 at BOF/EOF
     void setAbsolutePosition(int posicion);
+    // Typed value (as Campo::Valor gives it) of column `columna` at the visible row
+    // `posicion` (1-based, as AbsolutePosition), without moving the cursor: grids
+    // read their rows this way. Throws ErrorLdv out of range.
+    QVariant ValorEnPosicion(int posicion, int columna) const;
 
     // Bookmarks: 1-based position of the row in the result as fetched.
     int Bookmark() const;  // throws at BOF/EOF

@@ -1,0 +1,87 @@
+#pragma once
+// A data grid as the query objects see it: columns with their caption, data
+// field, width, number format and visibility, bound to a recordset whose visible
+// rows it shows. The grid's current row is the recordset's cursor: making a row
+// current moves the cursor, and the current row is read from the cursor.
+//
+// The screens implement it over a table view; tests use RejillaRegistro. A query
+// object holds a grid without owning it, and a grid holds its recordset without
+// owning it: the query object unbinds nothing when it goes, so the screen releases
+// (or unbinds) its grid before its query object.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+namespace utilvex {
+
+namespace bd {
+class Recordset;
+}
+
+struct ColumnaRejilla {
+    ColumnaRejilla() = default;
+    ColumnaRejilla(QString titulo, QString campo = QString(), int ancho = -1, QString formato = QString(),
+                   bool visible = true)
+        : Titulo(std::move(titulo)), CampoDatos(std::move(campo)), Ancho(ancho),
+          FormatoNumero(std::move(formato)), Visible(visible) {}
+
+    QString Titulo;         // caption over the column
+    QString CampoDatos;     // name of the recordset field it shows; "" shows nothing
+    int Ancho = -1;         // width in pixels; -1 lets the grid choose
+    QString FormatoNumero;  // a display mask of the function library ("$#,##0.00;$-#,##0.00"); "" as is
+    bool Visible = true;
+};
+
+class Rejilla {
+public:
+    Rejilla() = default;
+    Rejilla(const Rejilla&) = delete;
+    Rejilla& operator=(const Rejilla&) = delete;
+    virtual ~Rejilla() = default;
+
+    // ---- Columns, in the order shown. An index out of range throws ErrorLdv
+    // (kArgumentoInvalido).
+    int NumColumnas() const;
+    const ColumnaRejilla& Columna(int indice) const;
+    void setColumna(int indice, const ColumnaRejilla& columna);
+    void setCampoDatos(int indice, const QString& campo);
+    int AgregaColumna(const ColumnaRejilla& columna);  // answers the new column's index
+    void setColumnas(const QList<ColumnaRejilla>& columnas);
+    void QuitaColumnas();
+
+    // ---- Data source (the DataSource of a data-bound grid); nullptr unbinds.
+    void setFuenteDatos(bd::Recordset* rs);
+    bd::Recordset* FuenteDatos() const { return fuente_; }
+    // Reads the data source again (after a requery, a filter or a sort).
+    void ReBind();
+
+    // ---- Rows: the recordset's visible rows, 0-based.
+    int NumFilas() const;  // 0 without a data source
+    // Value of column `columna` of the grid at row `fila`, typed as the field
+    // gives it, without moving the cursor; an invalid QVariant for a column with
+    // no data field. Throws ErrorLdv for a row or column out of range or an
+    // unknown data field.
+    QVariant Valor(int fila, int columna) const;
+    // The current row: -1 without a data source, on an empty one, or with the
+    // cursor at BOF or EOF.
+    int FilaActual() const;
+    // Makes `fila` current, moving the recordset's cursor there.
+    void setFilaActual(int fila);
+    // Bookmark of the current row (the recordset's), or an invalid QVariant.
+    QVariant Bookmark() const;
+
+protected:
+    // Told to the control that shows the grid, after the change is made.
+    virtual void ColumnasCambiadas() {}
+    virtual void DatosCambiados() {}  // bound, unbound or bound again
+    virtual void FilaCambiada() {}    // setFilaActual moved the cursor
+
+private:
+    void CompruebaColumna(int indice) const;
+
+    QList<ColumnaRejilla> columnas_;
+    bd::Recordset* fuente_ = nullptr;
+};
+
+}  // namespace utilvex
