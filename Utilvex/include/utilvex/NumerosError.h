@@ -22,5 +22,6 @@ constexpr long kValorInvalido = 30010;           // a value that cannot be store
 constexpr long kRecordsetCerrado = 30011;        // work on a closed recordset
 constexpr long kTransaccion = 30012;             // commit or rollback with no transaction begun
 constexpr long kConversion = 30013;              // a settings value or text that does not convert
+constexpr long kRegistroUsado = 30016;           // a record that reads its row once, asked to read again
 
 }  // namespace utilvex::errores
