@@ -13,7 +13,9 @@
 #include "umbrava/Conexiones.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/Mensajes.h"
+#include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace pruebas_acceso {
@@ -51,7 +53,9 @@ protected:
     void Arranca(const QString& ini = QString()) {
         if (!ini.isNull()) pruebas::EscribeIni(ini);
         vigilante = std::make_unique<umbrava::ClsVigilante>();
-        if (vigilante->ExisteBDGlobal() != umbrava::NOERROR) ASSERT_TRUE(vigilante->CreaBDGlobal());
+        if (vigilante->ExisteBDGlobal() != umbrava::NOERROR) {
+            ASSERT_TRUE(vigilante->CreaBDGlobal());
+        }
         ASSERT_TRUE(vigilante->AbreBDGlobal());
     }
 
@@ -64,7 +68,11 @@ protected:
         return static_cast<std::int16_t>(rs->Valor(QStringLiteral("N")).toInt());
     }
 
-    // The files of the data folder.
+    // The database files of the data folder (journals of open connections aside).
+    static QStringList BasesDeDatos() {
+        return QDir(pruebas::CarpetaDatos()).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
+    }
+    // Every file of the data folder.
     static QStringList ArchivosDeDatos() {
         return QDir(pruebas::CarpetaDatos()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }

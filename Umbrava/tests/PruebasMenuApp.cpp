@@ -84,7 +84,7 @@ TEST_F(Menu, PerfilesYSwitch) {
         {"010300", false, "VV-VVVVVVVV"},
         {"010300", true, "VVDVVVVVVVV"},
         {"010701;010702", false, "VVVVV-DVVVV"},  // the last visible entry of a menu is disabled
-        {"020100", false, "VVVVVVVDVVV"},         // the only entry of Edición
+        {"020100", false, "VVVVVVVVDVV"},         // the only entry of Edición
         {"10200020100", false, "VVVVVVVVVVV"},    // whole ids: neither 2000 nor 020100
         {"2000;7000", false, "VVVVVVV-V-V"},
         {"SEPARADOR", false, "VVV-VVVVVVV"},

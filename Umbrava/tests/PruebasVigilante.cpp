@@ -46,7 +46,7 @@ TEST_F(Vigilante, PrimerArranqueCreaElRegistroConLosValoresDelArchivo) {
 
 TEST_F(Vigilante, SegundoArranqueNoCreaNadaYUsaLosMarcadores) {
     Arranca(QStringLiteral("[EMPRESADEF]\nRazonSocial=Contadores O'Brien\n"));
-    const QStringList antes = ArchivosDeDatos();
+    const QStringList antes = BasesDeDatos();
 
     // A later run of the program: a new thread state, the same files.
     pruebas_acceso::ReiniciaComponente();
@@ -66,7 +66,7 @@ TEST_F(Vigilante, SegundoArranqueNoCreaNadaYUsaLosMarcadores) {
     // Creation on top of the existing register is refused and replaces nothing.
     EXPECT_FALSE(otro.CreaBDGlobal());
     EXPECT_FALSE(mensajes.textos.isEmpty());
-    EXPECT_EQ(ArchivosDeDatos(), antes);
+    EXPECT_EQ(BasesDeDatos(), antes);
     ASSERT_TRUE(otro.AbreBDGlobal());
     EXPECT_EQ(Columna("SELECT COUNT(*) AS N FROM Empresasm", "N"), QStringLiteral("1"));
     EXPECT_EQ(Columna("SELECT NomEmp FROM Empresasm", "NomEmp"), QStringLiteral("Contadores O'Brien"));
@@ -122,7 +122,7 @@ TEST_F(Vigilante, ExisteBDEmpSinImportarMayusculasNiBlancos) {
     Arranca();
     const QString global = BiblioFunc().BaseDatosEmp();
     EXPECT_EQ(vigilante->ExisteBDEmp(global), NOERROR);
-    EXPECT_EQ(vigilante->ExisteBDEmp(u"  " + global.toLower() + u"  "), NOERROR);
+    EXPECT_EQ(vigilante->ExisteBDEmp(QStringLiteral("  ") + global.toLower() + QStringLiteral("  ")), NOERROR);
     EXPECT_EQ(vigilante->ExisteBDEmp(QStringLiteral("NoExiste")), NOEXISTEBD);
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
@@ -180,8 +180,9 @@ class Acceso : public PruebaAcceso {
 protected:
     void SetUp() override {
         PruebaAcceso::SetUp();
+        pruebas::EscribeIni(QStringLiteral("[EMPRESADEF]\nRazonSocial=Primera\n"));
         ASSERT_TRUE(FijaClaveAdmin(QStringLiteral("QZ7XK9")));
-        Arranca(QStringLiteral("[EMPRESADEF]\nRazonSocial=Primera\n"));
+        Arranca();
     }
 
     EnumResulAcceso Entra(const QString& clave, std::int16_t empresa) {
@@ -207,16 +208,16 @@ protected:
 }  // namespace
 
 TEST_F(Acceso, SinBaseDeDatosSoloElAdministradorLaCrea) {
-    const QStringList antes = ArchivosDeDatos();
+    const QStringList antes = BasesDeDatos();
     for (const char* clave : {"OTRA12", "", "   ", "QZ7XK", "QZ7XK99"}) {
         EXPECT_EQ(Entra(QString::fromUtf8(clave), 1), EMPRESAINVALIDA) << clave;
         EXPECT_EQ(empresa_, nullptr);
         EXPECT_EQ(usuario, nullptr);
     }
-    EXPECT_EQ(ArchivosDeDatos(), antes);
+    EXPECT_EQ(BasesDeDatos(), antes);
     EXPECT_EQ(UltEmpSel(), QString());
 
-    ASSERT_EQ(Entra(QStringLiteral("  qz7xk9 "), 1), ACCESOPERMITIDO);
+    ASSERT_EQ(Entra(QStringLiteral("  qz7xk9 "), 1), ACCESOPERMITIDO) << mensajes.textos.join(u'|').toStdString();
     ASSERT_NE(usuario, nullptr);
     ASSERT_NE(empresa_, nullptr);
     EXPECT_EQ(empresa_->Clave(), 1);
@@ -239,9 +240,9 @@ TEST_F(Acceso, SinBaseDeDatosSoloElAdministradorLaCrea) {
 TEST_F(Acceso, SinClaveDeAdministradorNadieCreaLaBase) {
     pruebas::EscribeIni(QStringLiteral("[EMPRESADEF]\nRazonSocial=Primera\n"));  // the setting is gone
     ASSERT_FALSE(ExisteClaveAdmin());
-    const QStringList antes = ArchivosDeDatos();
+    const QStringList antes = BasesDeDatos();
     EXPECT_EQ(Entra(QStringLiteral("QZ7XK9"), 1), EMPRESAINVALIDA);
-    EXPECT_EQ(ArchivosDeDatos(), antes);
+    EXPECT_EQ(BasesDeDatos(), antes);
 }
 
 TEST_F(Acceso, EmpresaSinRegistro) {
