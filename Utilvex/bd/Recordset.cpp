@@ -177,6 +177,16 @@ QVariant Recordset::ValorTipado(int fila, int columna) const {
     return d_->Tipado(fila, columna);
 }
 
+QVariant Recordset::ValorEnPosicion(int posicion, int columna) const {
+    if (!d_->abierto) Cerrado();
+    if (posicion < 1 || posicion > d_->visibles.size()) {
+        throw ErrorLdv(kArgumentoInvalido,
+                       QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(
+                           d_->visibles.size()));
+    }
+    return ValorTipado(d_->visibles.at(posicion - 1), columna);
+}
+
 int Recordset::FilaActual() const {
     if (!d_->abierto || d_->pos < 0 || d_->pos >= d_->visibles.size()) return -1;
     return d_->visibles.at(d_->pos);
