@@ -130,22 +130,22 @@ bool EsNumerico(const QVariant& v) {
 
 }  // namespace
 
-ClaseColumna ClaseDeTipo(const QString& tipoDeclarado) {
+ClaseDato ClaseDeTipo(const QString& tipoDeclarado) {
     const QString t = tipoDeclarado.trimmed().toUpper();
-    if (t.isEmpty()) return ClaseColumna::SinTipo;
-    if (t.contains(QLatin1String("MONEY"))) return ClaseColumna::Moneda;
-    if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT("))) return ClaseColumna::Bit;
+    if (t.isEmpty()) return ClaseDato::SinTipo;
+    if (t.contains(QLatin1String("MONEY"))) return ClaseDato::Moneda;
+    if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT("))) return ClaseDato::Bit;
     if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
-        return ClaseColumna::Fecha;
-    if (t.contains(QLatin1String("INT"))) return ClaseColumna::Entero;
+        return ClaseDato::Fecha;
+    if (t.contains(QLatin1String("INT"))) return ClaseDato::Entero;
     if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
         t.contains(QLatin1String("CLOB")))
-        return ClaseColumna::Texto;
+        return ClaseDato::Texto;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
         t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC")) ||
         t.contains(QLatin1String("DECIMAL")))
-        return ClaseColumna::Real;
-    return ClaseColumna::SinTipo;
+        return ClaseDato::Real;
+    return ClaseDato::SinTipo;
 }
 
 int ComparaTextoBD(const QString& a, const QString& b) {
@@ -371,22 +371,22 @@ private:
 
         const bool como = c.op == Criterio::Operador::Como;
         switch (c.clase) {
-        case ClaseColumna::Texto:
-        case ClaseColumna::SinTipo:
+        case ClaseDato::Texto:
+        case ClaseDato::SinTipo:
             if (como) PreparaPatron(c);
             else c.texto = SinBlancosFinales(Pliega(c.literal)).toString();
             break;
-        case ClaseColumna::Entero:
-        case ClaseColumna::Moneda:
-        case ClaseColumna::Real:
-        case ClaseColumna::Bit:
+        case ClaseDato::Entero:
+        case ClaseDato::Moneda:
+        case ClaseDato::Real:
+        case ClaseDato::Bit:
             if (como)
                 ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (!num.valido)
                 ValorInvalido(QStringLiteral("la columna %1 es numérica y \"%2\" no es un número")
                                   .arg(nombre, valor.texto));
             break;
-        case ClaseColumna::Fecha: {
+        case ClaseDato::Fecha: {
             if (como)
                 ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (valor.ficha == Ficha::Numero)
@@ -519,28 +519,28 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
     if (valor.isNull()) return false;
     const int tipo = valor.typeId();
     switch (c.clase) {
-    case ClaseColumna::Texto:
+    case ClaseDato::Texto:
         return ComparaTextoClausula(c, valor.toString());
-    case ClaseColumna::Moneda:
+    case ClaseDato::Moneda:
         if (tipo == QMetaType::LongLong && c.escalaExacta)
             return Resultado(c.op, ComparaEscalado(valor.toLongLong(), c.escalado, c.resto));
         return Resultado(c.op, ComparaDoble(valor.toDouble() / 10000.0, c.numero));
-    case ClaseColumna::Entero:
+    case ClaseDato::Entero:
         if (tipo == QMetaType::LongLong && c.escalaExacta) {
             const qlonglong s = valor.toLongLong();
             if (s > -900000000000000LL && s < 900000000000000LL)
                 return Resultado(c.op, ComparaEscalado(s * 10000, c.escalado, c.resto));
         }
         return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
-    case ClaseColumna::Real:
+    case ClaseDato::Real:
         return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
-    case ClaseColumna::Bit: {
+    case ClaseDato::Bit: {
         // Booleans as the objects hold them: True is -1.
         const int v = valor.toLongLong() != 0 ? -1 : 0;
         const int l = c.numero != 0 ? -1 : 0;
         return Resultado(c.op, v < l ? -1 : (v > l ? 1 : 0));
     }
-    case ClaseColumna::Fecha: {
+    case ClaseDato::Fecha: {
         const QString s = valor.toString();
         int r;
         if (c.soloDia) {
@@ -554,7 +554,7 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
         }
         return Resultado(c.op, r < 0 ? -1 : (r > 0 ? 1 : 0));
     }
-    case ClaseColumna::SinTipo:
+    case ClaseDato::SinTipo:
         if (EsNumerico(valor) && c.literalNumerico && c.op != Operador::Como)
             return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
         return ComparaTextoClausula(c, valor.toString());
@@ -601,25 +601,25 @@ Orden Orden::Analiza(const QString& texto, const QStringList& nombres, const QSt
 
 namespace {
 
-int ComparaValores(ClaseColumna clase, const QVariant& x, const QVariant& y) {
+int ComparaValores(ClaseDato clase, const QVariant& x, const QVariant& y) {
     const bool nx = x.isNull(), ny = y.isNull();
     if (nx || ny) return nx == ny ? 0 : (nx ? -1 : 1);  // nulls first, as the server sorts
     switch (clase) {
-    case ClaseColumna::Texto: return ComparaTextoBD(x.toString(), y.toString());
-    case ClaseColumna::Fecha: {
+    case ClaseDato::Texto: return ComparaTextoBD(x.toString(), y.toString());
+    case ClaseDato::Fecha: {
         const int r = x.toString().compare(y.toString());
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
-    case ClaseColumna::Entero:
-    case ClaseColumna::Moneda:
-    case ClaseColumna::Bit:
+    case ClaseDato::Entero:
+    case ClaseDato::Moneda:
+    case ClaseDato::Bit:
         if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
             const qlonglong a = x.toLongLong(), b = y.toLongLong();
             return a < b ? -1 : (a > b ? 1 : 0);
         }
         return ComparaDoble(x.toDouble(), y.toDouble());
-    case ClaseColumna::Real: return ComparaDoble(x.toDouble(), y.toDouble());
-    case ClaseColumna::SinTipo: {
+    case ClaseDato::Real: return ComparaDoble(x.toDouble(), y.toDouble());
+    case ClaseDato::SinTipo: {
         const bool ex = EsNumerico(x), ey = EsNumerico(y);
         if (ex && ey) return ComparaDoble(x.toDouble(), y.toDouble());
         if (ex != ey) return ex ? -1 : 1;  // numbers before texts

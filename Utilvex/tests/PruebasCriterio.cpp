@@ -11,7 +11,7 @@
 #include "utilvex/NumerosError.h"
 
 using utilvex::ErrorLdv;
-using utilvex::bd::ClaseColumna;
+using utilvex::bd::ClaseDato;
 using utilvex::bd::ClaseDeTipo;
 using utilvex::bd::Criterio;
 using utilvex::bd::Orden;
@@ -173,17 +173,17 @@ TEST(Criterio, CuentaSusClausulas) {
 }
 
 TEST(Criterio, ClaseDeCadaTipoDeclarado) {
-    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseColumna::Bit);
-    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseColumna::Fecha);
-    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseColumna::Real);
-    EXPECT_EQ(ClaseDeTipo(""), ClaseColumna::SinTipo);
+    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseDato::Bit);
+    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseDato::Fecha);
+    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseDato::Real);
+    EXPECT_EQ(ClaseDeTipo(""), ClaseDato::SinTipo);
 }
 
 TEST(Criterio, ColumnaSinTipoSeLeePorSuValor) {
