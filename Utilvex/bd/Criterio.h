@@ -19,7 +19,7 @@ namespace utilvex::bd {
 
 // How the evaluator reads a column's raw values, from its declared type.
 enum class ClaseDato {
-    Texto,     // CHAR(n), VARCHAR(n), TEXT: text compared as the server compares
+    Texto,     // CHAR(n), VARCHAR(n), TEXT: compared by the layer's collation (Colacion.h)
     Entero,    // INT, TINYINT, SMALLINT, INTEGER, BIGINT
     Moneda,    // MONEY, SMALLMONEY: 64-bit integer holding the amount x 10,000
     Real,      // REAL, FLOAT, NUMERIC, DECIMAL
@@ -28,10 +28,6 @@ enum class ClaseDato {
     SinTipo,   // expression columns without a declared type: read by the value found
 };
 ClaseDato ClaseDeTipo(const QString& tipoDeclarado);
-
-// The text comparison of the database (letter case folded for every letter,
-// trailing blanks ignored): <0, 0 or >0.
-int ComparaTextoBD(const QString& a, const QString& b);
 
 class Criterio {
 public:
@@ -114,7 +110,6 @@ private:
         ClaseDato clase = ClaseDato::SinTipo;
         bool descendente = false;
     };
-    int Compara(const QVector<QVariant>& x, const QVector<QVariant>& y) const;
     std::vector<Clave> claves_;
 };
 

@@ -233,3 +233,15 @@ TEST(Orden, TextosRechazados) {
     EXPECT_EQ(numero("NumCta DESC DESC"), errores::kCriterioInvalido);
     EXPECT_EQ(numero(""), 0);
 }
+
+TEST(Criterio, LikeVeElRellenoDeChar) {
+    // A char(n) value reads back blank-padded to n; a varchar value does not.
+    const QStringList nombres = {"Fijo", "Variable"};
+    const QStringList tipos = {"CHAR(6)", "VARCHAR(6)"};
+    const QVector<QVariant> fila = {"Caja", "Caja"};
+    EXPECT_TRUE(Criterio::Analiza("Fijo like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*ja  *'", nombres, tipos).Cumple(fila));
+    EXPECT_FALSE(Criterio::Analiza("Variable like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Variable like '*JA'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*JA'", nombres, tipos).Cumple(fila));
+}
