@@ -9,6 +9,7 @@
 #include "../bd/Criterio.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/Colacion.h"
 
 using utilvex::ErrorLdv;
 using utilvex::bd::ClaseDato;
@@ -244,4 +245,30 @@ TEST(Criterio, LikeVeElRellenoDeChar) {
     EXPECT_FALSE(Criterio::Analiza("Variable like 'caja *'", nombres, tipos).Cumple(fila));
     EXPECT_TRUE(Criterio::Analiza("Variable like '*JA'", nombres, tipos).Cumple(fila));
     EXPECT_TRUE(Criterio::Analiza("Fijo like '*JA'", nombres, tipos).Cumple(fila));
+}
+
+TEST(Criterio, ComparaComoLaColacionDeLaCapa) {
+    // Every relational operator on a text column agrees with the layer's collation,
+    // whichever side is ASCII.
+    const QStringList textos = {"caja", "CAJA  ", "Caja chica", "cajas", "Ñandú", "ñandú ", "nandu",
+                                "Straße", "STRASSE", "strasse x", "", "  ", "O'Brien", "o'brien", "Ángel",
+                                "angel", "Zeta", "zeta"};
+    const QStringList nombres = {"T"};
+    const QStringList tipos = {"VARCHAR(20)"};
+    for (const QString& valor : textos) {
+        for (const QString& literal : textos) {
+            QString l = literal;
+            l.replace("'", "''");
+            const int r = utilvex::bd::ComparaTexto(valor, literal);
+            const QVector<QVariant> fila = {valor};
+            const auto cumple = [&](const char* op) {
+                return Criterio::Analiza(QStringLiteral("T %1'%2'").arg(QLatin1String(op), l), nombres, tipos)
+                    .Cumple(fila);
+            };
+            EXPECT_EQ(cumple("="), r == 0) << valor.toStdString() << " = " << literal.toStdString();
+            EXPECT_EQ(cumple("<"), r < 0) << valor.toStdString() << " < " << literal.toStdString();
+            EXPECT_EQ(cumple(">"), r > 0) << valor.toStdString() << " > " << literal.toStdString();
+            EXPECT_EQ(cumple("like"), r == 0) << valor.toStdString() << " like " << literal.toStdString();
+        }
+    }
 }
