@@ -11,7 +11,7 @@
 #include "utilvex/NumerosError.h"
 
 using utilvex::ErrorLdv;
-using utilvex::bd::ClaseColumna;
+using utilvex::bd::ClaseDato;
 using utilvex::bd::ClaseDeTipo;
 using utilvex::bd::Criterio;
 using utilvex::bd::Orden;
@@ -173,17 +173,17 @@ TEST(Criterio, CuentaSusClausulas) {
 }
 
 TEST(Criterio, ClaseDeCadaTipoDeclarado) {
-    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseColumna::Bit);
-    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseColumna::Fecha);
-    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseColumna::Real);
-    EXPECT_EQ(ClaseDeTipo(""), ClaseColumna::SinTipo);
+    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseDato::Bit);
+    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseDato::Fecha);
+    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseDato::Real);
+    EXPECT_EQ(ClaseDeTipo(""), ClaseDato::SinTipo);
 }
 
 TEST(Criterio, ColumnaSinTipoSeLeePorSuValor) {
@@ -232,4 +232,16 @@ TEST(Orden, TextosRechazados) {
     EXPECT_EQ(numero("NumCta, "), errores::kCriterioInvalido);
     EXPECT_EQ(numero("NumCta DESC DESC"), errores::kCriterioInvalido);
     EXPECT_EQ(numero(""), 0);
+}
+
+TEST(Criterio, LikeVeElRellenoDeChar) {
+    // A char(n) value reads back blank-padded to n; a varchar value does not.
+    const QStringList nombres = {"Fijo", "Variable"};
+    const QStringList tipos = {"CHAR(6)", "VARCHAR(6)"};
+    const QVector<QVariant> fila = {"Caja", "Caja"};
+    EXPECT_TRUE(Criterio::Analiza("Fijo like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*ja  *'", nombres, tipos).Cumple(fila));
+    EXPECT_FALSE(Criterio::Analiza("Variable like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Variable like '*JA'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*JA'", nombres, tipos).Cumple(fila));
 }
