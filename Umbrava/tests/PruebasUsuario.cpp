@@ -126,6 +126,9 @@ TEST_F(UsuarioEnBase, Existe) {
     EXPECT_TRUE(v.Existe());
     v.setClave(hashAdmin.left(hashAdmin.size() - 1));
     EXPECT_FALSE(v.Existe());
+    v.setClave(hashAdmin.toLower());  // stored keys compare exactly
+    ASSERT_NE(hashAdmin.toLower(), hashAdmin);
+    EXPECT_FALSE(v.Existe());
     v.setClave(QStringLiteral("ADM123"));  // a key in the clear is nobody's stored key
     EXPECT_FALSE(v.Existe());
 
