@@ -2,6 +2,8 @@
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${LEDVORA_BUILD:-$RAIZ/build}"
+# Parallel jobs: LEDVORA_JOBS, else the machine's cores but at most 8 (several builds may share it).
+TAREAS="${LEDVORA_JOBS:-$(n=$(nproc); echo $(( n < 8 ? n : 8 )))}"
 PAQUETES=(cmake g++ ninja-build pkg-config qt6-base-dev libsqlite3-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 
@@ -24,5 +26,5 @@ asegura_paquetes() {
 
 compila() {
     cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DLEDVORA_WERROR="${LEDVORA_WERROR:-OFF}" >/dev/null
-    cmake --build "$BUILD" -j "$(nproc)" "$@"
+    cmake --build "$BUILD" -j "$TAREAS" "$@"
 }

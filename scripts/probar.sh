@@ -4,4 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 asegura_paquetes
 compila
 cd "$BUILD"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "$TAREAS" --timeout 600

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "EntornoPruebas.h"
 #include "base/Reloj.h"
 #include "umbrava/ClsPeriodo.h"
 #include "utilvex/ErrorLdv.h"
@@ -178,7 +179,7 @@ TEST(Periodo, ConDuracion) {
         p.CreaPerAjt(1999);
         p.CreaConFIniyDur(c.ini, c.dur);
         EsperaPeriodo(p, c.ini, c.fin, c.ini.year() * 100 + c.ini.month(), c.clvFin, false);
-        EXPECT_EQ(p.Duracion(), c.meses) << c.ini.toString().toStdString();
+        EXPECT_EQ(p.Duracion(), c.meses) << c.ini.toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Every test runs with LEDVORA_DIR and LEDVORA_DATOS pointing at two fresh
 // temporary folders, removed after the test, and with the clock released.
+#include <QDate>
 #include <QString>
 #include <functional>
+#include <ostream>
 
 namespace pruebas {
 
@@ -18,3 +20,7 @@ void EscribeIni(const QString& contenido);
 QString LeeArchivoConfig(const QString& nombre);
 
 }  // namespace pruebas
+
+// GoogleTest shows Qt texts and dates readably in its failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(Qt::ISODate).toStdString(); }

@@ -12,7 +12,8 @@ QString DeEntorno(const char* variable, const char* xdg, const char* porOmision)
     if (!propia.isEmpty()) return QDir::cleanPath(propia);
     const QString base = qEnvironmentVariable(xdg);
     if (!base.isEmpty()) return QDir::cleanPath(base + QStringLiteral("/ledvora"));
-    return QDir::cleanPath(QDir::homePath() + u'/' + QString::fromLatin1(porOmision) + QStringLiteral("/ledvora"));
+    return QDir::cleanPath(QDir::homePath() + u'/' + QString::fromLatin1(porOmision) +
+                           QStringLiteral("/ledvora"));
 }
 
 }  // namespace

@@ -10,32 +10,6 @@
 namespace base {
 namespace {
 
-struct LineaPerfil {
-    QString texto;
-};
-
-// Blanks the profile format removes around names and values.
-QString Recorta(const QString& s) {
-    int ini = 0, fin = s.size();
-    while (ini < fin && (s[ini] == u' ' || s[ini] == u'\t')) ++ini;
-    while (fin > ini && (s[fin - 1] == u' ' || s[fin - 1] == u'\t' || s[fin - 1] == u'\r')) --fin;
-    return s.mid(ini, fin - ini);
-}
-
-// Cuts to n characters without splitting a surrogate pair.
-QString CortaCaracteres(const QString& s, int n) {
-    if (n < 0) return s;
-    int unidades = 0, caracteres = 0;
-    while (unidades < s.size() && caracteres < n) {
-        if (s[unidades].isHighSurrogate() && unidades + 1 < s.size() && s[unidades + 1].isLowSurrogate())
-            unidades += 2;
-        else
-            unidades += 1;
-        ++caracteres;
-    }
-    return s.left(unidades);
-}
-
 // The section name of a "[name]" line, or nullopt for any other line.
 std::optional<QString> NombreSeccion(const QString& linea) {
     const QString t = Recorta(linea);
@@ -65,7 +39,53 @@ QStringList LineasDe(const QString& texto) {
     return lineas;
 }
 
+// A name or value that would break the line structure of the file (a line break
+// anywhere, an "=" in a key, a key that reads as a section line) is refused.
+bool RompeLineas(const QString& s) { return s.contains(u'\n') || s.contains(u'\r'); }
+
+bool ParesValidos(const QString& seccion, const ParesClaveValor& pares) {
+    if (Recorta(seccion).isEmpty() || RompeLineas(seccion) || seccion.contains(u']')) return false;
+    for (const auto& [clave, valor] : pares) {
+        const QString c = Recorta(clave);
+        if (c.isEmpty() || RompeLineas(clave) || clave.contains(u'=') || c.startsWith(u'[')) return false;
+        if (RompeLineas(valor)) return false;
+    }
+    return true;
+}
+
+// The lines of an existing file, or no lines for a file that does not exist yet.
+// nullopt when the file exists but cannot be read: writing then would lose its lines.
+std::optional<QStringList> LineasActuales(const QString& archivo, bool& crlf) {
+    crlf = false;
+    if (!QFileInfo::exists(archivo)) return QStringList();
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return std::nullopt;
+    crlf = texto->contains(QStringLiteral("\r\n"));
+    return LineasDe(*texto);
+}
+
 }  // namespace
+
+QString Recorta(const QString& s) {
+    int ini = 0, fin = s.size();
+    while (ini < fin && (s[ini] == u' ' || s[ini] == u'\t')) ++ini;
+    while (fin > ini && (s[fin - 1] == u' ' || s[fin - 1] == u'\t' || s[fin - 1] == u'\r')) --fin;
+    return s.mid(ini, fin - ini);
+}
+
+// Cuts to n characters without splitting a surrogate pair.
+QString CortaCaracteres(const QString& s, int n) {
+    if (n < 0) return s;
+    int unidades = 0, caracteres = 0;
+    while (unidades < s.size() && caracteres < n) {
+        if (s[unidades].isHighSurrogate() && unidades + 1 < s.size() && s[unidades + 1].isLowSurrogate())
+            unidades += 2;
+        else
+            unidades += 1;
+        ++caracteres;
+    }
+    return s.left(unidades);
+}
 
 std::optional<QString> LeeTexto(const QString& archivo) {
     QFile f(archivo);
@@ -146,12 +166,11 @@ QStringList Claves(const QString& archivo, const QString& seccion) {
 }
 
 bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
-    QStringList lineas;
+    if (!ParesValidos(seccion, pares)) return false;
     bool crlf = false;
-    if (const auto texto = LeeTexto(archivo)) {
-        crlf = texto->contains(QStringLiteral("\r\n"));
-        lineas = LineasDe(*texto);
-    }
+    auto actuales = LineasActuales(archivo, crlf);
+    if (!actuales) return false;
+    QStringList lineas = std::move(*actuales);
     // Finds the section: its header line and the line after its last key.
     int cabecera = -1, finSeccion = -1;
     for (int i = 0; i < lineas.size(); ++i) {
@@ -184,17 +203,19 @@ bool EscribeValores(const QString& archivo, const QString& seccion, const ParesC
     return EscribeTextoAtomico(archivo, lineas.join(fin) + fin);
 }
 
-bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
+bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave,
+                  const QString& valor) {
     return EscribeValores(archivo, seccion, {{clave, valor}});
 }
 
 bool BorraSeccion(const QString& archivo, const QString& seccion) {
-    const auto texto = LeeTexto(archivo);
-    if (!texto) return true;
-    const bool crlf = texto->contains(QStringLiteral("\r\n"));
+    if (!QFileInfo::exists(archivo)) return true;
+    bool crlf = false;
+    const auto lineas = LineasActuales(archivo, crlf);
+    if (!lineas) return false;
     QStringList salida;
     bool enSeccion = false;
-    for (const QString& linea : LineasDe(*texto)) {
+    for (const QString& linea : *lineas) {
         if (const auto sec = NombreSeccion(linea)) enSeccion = MismoNombre(*sec, seccion);
         if (!enSeccion) salida << linea;
     }

@@ -22,13 +22,17 @@ std::optional<QTime> LeeHora(const QString& h, const QString& m, const QString& 
 
 }  // namespace
 
-QString MesAbreviado(int mes) { return mes >= 1 && mes <= 12 ? QString::fromUtf16(kAbrev[mes - 1]) : QString(); }
+QString MesAbreviado(int mes) {
+    return mes >= 1 && mes <= 12 ? QString::fromUtf16(kAbrev[mes - 1]) : QString();
+}
 
 QString MesCompleto(int mes) {
     return mes >= 1 && mes <= 12 ? QString::fromUtf16(kCompleto[mes - 1]) : QString();
 }
 
-QString DiaSemana(int diaQt) { return diaQt >= 1 && diaQt <= 7 ? QString::fromUtf16(kDias[diaQt - 1]) : QString(); }
+QString DiaSemana(int diaQt) {
+    return diaQt >= 1 && diaQt <= 7 ? QString::fromUtf16(kDias[diaQt - 1]) : QString();
+}
 
 QString FechaCorta(const QDate& fecha) {
     if (!fecha.isValid()) return QString();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "EntornoPruebas.h"
 #include "base/Carpetas.h"
@@ -26,12 +28,36 @@ TEST(Perfil, LecturaRecortaCortaYDistingueVacio) {
 }
 
 TEST(Perfil, EscrituraConservaLasDemasLineas) {
-    pruebas::EscribeIni(QStringLiteral("; comentario\n[ACCESO]\nServidor=local\n\n[EMPRESADEF]\nEmail=a@b\n"));
+    pruebas::EscribeIni(
+        QStringLiteral("; comentario\n[ACCESO]\nServidor=local\n\n[EMPRESADEF]\nEmail=a@b\n"));
     ASSERT_TRUE(base::EscribeValores(Ini(), "acceso", {{"UltEmpSel", "7"}, {"Servidor", "otro"}}));
     ASSERT_TRUE(base::EscribeValor(Ini(), "NUEVA", "K", "v"));
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"),
               QStringLiteral("; comentario\n[ACCESO]\nServidor=otro\nUltEmpSel=7\n\n[EMPRESADEF]\nEmail=a@b\n"
                              "[NUEVA]\nK=v\n"));
+}
+
+// A name or value that would add or break lines is refused, and the file stays as it was.
+TEST(Perfil, EscrituraRechazaLoQueRomperiaLasLineas) {
+    pruebas::EscribeIni(QStringLiteral("[A]\nK=v\n"));
+    const base::ParesClaveValor malos[] = {
+        {{"Leyenda", "uno\n[ACCESO]\nUltEmpSel=9"}}, {{"Leyenda", "uno\rdos"}}, {{"K=1", "v"}},
+        {{"", "v"}}, {{"  ", "v"}}, {{"[X]", "v"}}, {{"Bien", "v"}, {"Mal\nK", "v"}},
+    };
+    for (const auto& pares : malos) EXPECT_FALSE(base::EscribeValores(Ini(), "A", pares)) << qPrintable(pares[0].first);
+    EXPECT_FALSE(base::EscribeValor(Ini(), "B]\n[A", "K", "v"));
+    EXPECT_FALSE(base::EscribeValor(Ini(), "", "K", "v"));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), QStringLiteral("[A]\nK=v\n"));
+}
+
+// A path that exists but cannot be read as a file is never replaced nor taken as empty.
+TEST(Perfil, ArchivoQueNoSePuedeLeerNoSeReemplaza) {
+    ASSERT_TRUE(QDir(pruebas::CarpetaConfig()).mkdir(QStringLiteral("Ledvora.ini")));
+    EXPECT_FALSE(base::EscribeValor(Ini(), "A", "K", "v"));
+    EXPECT_FALSE(base::BorraSeccion(Ini(), "A"));
+    EXPECT_TRUE(QFileInfo(Ini()).isDir());
+    // A file that does not exist has no section to remove.
+    EXPECT_TRUE(base::BorraSeccion(pruebas::CarpetaConfig() + QStringLiteral("/Otro.flt"), "A"));
 }
 
 TEST(Perfil, ArchivoLatin1SeLeeComoLatin1) {

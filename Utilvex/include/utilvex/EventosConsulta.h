@@ -2,6 +2,7 @@
 // The four events every query object raises. Each query class's own listener
 // derives from this one and adds the events of its own; a screen overrides what
 // it handles. Every member is empty by default.
+#include <QList>
 #include <QString>
 
 namespace utilvex {
@@ -9,6 +10,7 @@ namespace utilvex {
 namespace bd {
 class Conexion;
 class Recordset;
+struct ErrorProveedor;
 }  // namespace bd
 
 class EventosConsulta {
@@ -31,5 +33,8 @@ public:
 // listener receives nothing, but the list is cleared all the same.
 enum class AlcanceErrores { Todos, Primero };
 void ReportaErrores(EventosConsulta* eventos, bd::Conexion& cnn, AlcanceErrores alcance);
+// The same over errors taken from the list earlier (a write takes them before its
+// rollback, which may add errors of its own, and reports them before or after it).
+void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista, AlcanceErrores alcance);
 
 }  // namespace utilvex

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace utilvex {
 
@@ -19,6 +20,12 @@ class Recordset;
 }
 
 struct ColumnaRejilla {
+    ColumnaRejilla() = default;
+    ColumnaRejilla(QString titulo, QString campo = QString(), int ancho = -1, QString formato = QString(),
+                   bool visible = true)
+        : Titulo(std::move(titulo)), CampoDatos(std::move(campo)), Ancho(ancho),
+          FormatoNumero(std::move(formato)), Visible(visible) {}
+
     QString Titulo;         // caption over the column
     QString CampoDatos;     // name of the recordset field it shows; "" shows nothing
     int Ancho = -1;         // width in pixels; -1 lets the grid choose

@@ -142,4 +142,8 @@ public:
 // The default instance of the thread.
 clsBiblioFunc& BiblioFunc();
 
+// Returns the thread's shared values to their first state ("Ledvora.ini",
+// "BDGlobalLdv", every other value empty or 0). For tests, before each test.
+void ReiniciaValoresCompartidos();
+
 }  // namespace utilvex

@@ -25,6 +25,11 @@ std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, 
 std::optional<QString> LeeValorNoVacio(const QString& archivo, const QString& seccion, const QString& clave,
                                        int maxCaracteres);
 
+// s without the blanks (spaces and tabs) the format removes around names and values.
+QString Recorta(const QString& s);
+// The first n characters of s (counted in characters, never splitting one); n < 0 keeps all.
+QString CortaCaracteres(const QString& s, int n);
+
 // Names of the sections of the file, in file order.
 QStringList Secciones(const QString& archivo);
 // Keys of a section, in file order.
@@ -34,7 +39,10 @@ using ParesClaveValor = QList<QPair<QString, QString>>;
 
 // Writes (adds or replaces) several keys of one section in one atomic replacement
 // of the file (temporary file, then rename); every other line stays as it was.
-// The folder is created (mode 0700) when missing. False when the write failed.
+// The folder is created (mode 0700) when missing. False, with the file untouched,
+// when the write failed, when the file exists but cannot be read, or when a name
+// or value would break the file's lines (a line break anywhere, an empty key, a key
+// holding "=" or starting with "[", a section name holding "]").
 bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares);
 bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
 

@@ -1,0 +1,121 @@
+#pragma once
+// Criterion texts of a recordset's Filter and Find, and sort texts of its Sort:
+// parsed once against the recordset's columns, then evaluated in memory over the
+// rows as fetched. A criterion is never turned into SQL.
+//
+// Criterion syntax: clauses "Column op value" joined by And / Or (any letter case;
+// And binds tighter than Or; parentheses group). op is >, <, =, >=, <=, <> or like.
+// The value is a number with "." decimals, a text between apostrophes (a doubled
+// apostrophe inside stands for one), or a value between "#" signs: a date for a
+// date column, a text for a text column. Blanks between the parts are optional.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+namespace utilvex::bd {
+
+// How the evaluator reads a column's raw values, from its declared type.
+enum class ClaseColumna {
+    Texto,     // CHAR(n), VARCHAR(n), TEXT: text compared as the server compares
+    Entero,    // INT, TINYINT, SMALLINT, INTEGER, BIGINT
+    Moneda,    // MONEY, SMALLMONEY: 64-bit integer holding the amount x 10,000
+    Real,      // REAL, FLOAT, NUMERIC, DECIMAL
+    Bit,       // BIT: 0 or 1, compared as Booleans
+    Fecha,     // SMALLDATETIME, DATETIME, DATE: text "YYYY-MM-DD HH:MM:00"
+    SinTipo,   // expression columns without a declared type: read by the value found
+};
+ClaseColumna ClaseDeTipo(const QString& tipoDeclarado);
+
+// The text comparison of the database (letter case folded for every letter,
+// trailing blanks ignored): <0, 0 or >0.
+int ComparaTextoBD(const QString& a, const QString& b);
+
+class Criterio {
+public:
+    Criterio() = default;
+
+    // Parses `texto` against the recordset's column names and declared types.
+    // Throws ErrorLdv: kCriterioInvalido for a text that does not parse or a value
+    // that does not fit its column, kColumnaDesconocida for a column name that is
+    // not among `nombres` (matched without regard to case). An empty or blank text
+    // gives an empty criterion, which every row satisfies.
+    static Criterio Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
+
+    bool Vacio() const { return raiz_ < 0; }
+    int NumClausulas() const { return static_cast<int>(clausulas_.size()); }
+
+    // Whether a fetched row (raw values as SQLite gave them) satisfies the criterion.
+    bool Cumple(const QVector<QVariant>& fila) const;
+
+    enum class Operador { Mayor, Menor, Igual, MayorIgual, MenorIgual, Diferente, Como };
+
+private:
+    enum class Patron { Exacto, Prefijo, Sufijo, Contiene, Todo };
+
+    struct Clausula {
+        int columna = -1;
+        ClaseColumna clase = ClaseColumna::SinTipo;
+        Operador op = Operador::Igual;
+
+        // The literal as written (text inside the quotes or "#" signs, or the number).
+        QString literal;
+        bool literalNumerico = false;  // the literal reads as a number
+
+        // Text columns: the literal folded (compared) or the like pattern's core.
+        QString texto;
+        bool textoAscii = true;
+        Patron patron = Patron::Exacto;
+        int relleno = 0;  // n of a char(n) column, whose values read back padded to n
+
+        // Numbers: the literal as a double and, when it fits, exactly as
+        // floor(value x 10,000) plus whether a remainder was cut off.
+        double numero = 0;
+        bool escalaExacta = false;
+        std::int64_t escalado = 0;
+        bool resto = false;
+
+        // Dates: "yyyy-MM-dd" (literal without a time: compared with the value's
+        // day) or "yyyy-MM-dd HH:mm:ss".
+        QString fecha;
+        bool soloDia = false;
+    };
+
+    struct Nodo {
+        enum Clase { Hoja, Y, O } clase = Hoja;
+        int a = -1;  // Hoja: clause index; Y/O: left node
+        int b = -1;  // Y/O: right node
+    };
+
+    bool Evalua(int nodo, const QVector<QVariant>& fila) const;
+    bool EvaluaClausula(const Clausula& c, const QVariant& valor) const;
+    static bool Resultado(Operador op, int comparacion);
+    bool ComparaTextoClausula(const Clausula& c, const QString& valor) const;
+
+    friend class AnalizadorCriterio;
+    std::vector<Clausula> clausulas_;
+    std::vector<Nodo> nodos_;
+    int raiz_ = -1;
+};
+
+// Sort text "Col1 [ASC|DESC], Col2 [ASC|DESC], ...": parsed against the columns,
+// then used to order fetched-row indices (stable: equal rows keep their order).
+class Orden {
+public:
+    static Orden Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
+    bool Vacio() const { return claves_.empty(); }
+    void Ordena(QVector<int>& filas, const QVector<QVector<QVariant>>& datos) const;
+
+private:
+    struct Clave {
+        int columna = -1;
+        ClaseColumna clase = ClaseColumna::SinTipo;
+        bool descendente = false;
+    };
+    int Compara(const QVector<QVariant>& x, const QVector<QVariant>& y) const;
+    std::vector<Clave> claves_;
+};
+
+}  // namespace utilvex::bd

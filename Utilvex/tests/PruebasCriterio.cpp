@@ -1,0 +1,235 @@
+// The criterion and sort texts of the recordset, parsed and evaluated over rows
+// built by hand (raw values as SQLite gives them), with no database.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "../bd/Criterio.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+
+using utilvex::ErrorLdv;
+using utilvex::bd::ClaseColumna;
+using utilvex::bd::ClaseDeTipo;
+using utilvex::bd::Criterio;
+using utilvex::bd::Orden;
+namespace errores = utilvex::errores;
+
+namespace {
+
+const QStringList kNombres = {"NumCta", "Descripcion", "Moneda", "Afectable", "FechaPol", "SaldoFin", "Nombre"};
+const QStringList kTipos = {"CHAR(21)", "VARCHAR(60)", "TINYINT", "BIT", "SMALLDATETIME", "MONEY", "VARCHAR(40)"};
+
+QVector<QVector<QVariant>> Filas() {
+    const QVariant nulo;
+    return {
+        {"100000000000000000001", "Caja", 1LL, 0LL, "2024-03-03 00:00:00", 15000000LL, "Ana"},
+        {"100000500000000000002", "Caja chica", 1LL, 1LL, "2024-03-10 00:00:00", -25000LL, "O'Brien"},
+        {"110000000000000000001", "Bancos", 2LL, 0LL, "2024-03-05 18:00:00", 0LL, QString::fromUtf8("ÑANDÚ  ")},
+        {"110000100000000000002", QString::fromUtf8("Banamex dólares"), 2LL, 1LL, "2024-03-01 00:00:00",
+         1234567LL, nulo},
+        {"120000000000000000001", "Clientes", 1LL, 1LL, nulo, 10000LL, QString::fromUtf8("Straße")},
+    };
+}
+
+QString Filtra(const QString& texto) {
+    const Criterio c = Criterio::Analiza(texto, kNombres, kTipos);
+    const auto filas = Filas();
+    QStringList r;
+    for (int i = 0; i < filas.size(); ++i)
+        if (c.Cumple(filas[i])) r << QString::number(i);
+    return r.join(',');
+}
+
+long NumeroDeRechazo(const QString& texto) {
+    try {
+        Criterio::Analiza(texto, kNombres, kTipos);
+    } catch (const ErrorLdv& e) {
+        EXPECT_FALSE(e.Descripcion().isEmpty());
+        return e.Numero();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Criterio, FilasQueConservaCadaCriterio) {
+    struct Caso {
+        const char* criterio;
+        const char* filas;
+    };
+    const Caso casos[] = {
+        // The forms the filter fields write: no blank between operator and value.
+        {"NumCta >='110'", "2,3,4"},
+        {"(Descripcion like'Ban*') And (Moneda =2)", "2,3"},
+        {"NumCta =#100000500000000000002#", "1"},
+        {"Nombre ='O''Brien'", "1"},
+        {"Nombre =''' Or 1=1 --'", ""},
+        // Day and month read as the regional settings write them; a date without a
+        // time compares with the value's day (5 March at 18:00 is kept).
+        {"FechaPol >=#01/03/2024# And FechaPol <=#05/03/2024#", "0,2,3"},
+        {"FechaPol <=#2024-03-05#", "0,2,3"},
+        {"FechaPol <#05/03/2024 18:00#", "0,3"},
+        {"FechaPol <>#03/03/2024#", "1,2,3"},
+        {"FechaPol ='10/03/2024'", "1"},
+        {"Afectable =-1", "1,3,4"},
+        {"Afectable =0", "0,2"},
+        {"Afectable <>-1", "0,2"},
+        {"Moneda =2", "2,3"},
+        {"Moneda ='2'", "2,3"},
+        {"Moneda >=1.5", "2,3"},
+        {"Moneda =1.0001", ""},
+        // Money exactly, with literals finer than the stored four decimals.
+        {"SaldoFin >0", "0,3,4"},
+        {"SaldoFin =123.4567", "3"},
+        {"SaldoFin >123.45671", "0"},
+        {"SaldoFin <123.45671", "1,2,3,4"},
+        {"SaldoFin <=-2.5", "1"},
+        {"SaldoFin >-2.50001", "0,1,2,3,4"},
+        {"SaldoFin =1", "4"},
+        // Text as the server compares: case and trailing blanks ignored, every letter.
+        {"Nombre ='ñandú'", "2"},
+        {"Nombre ='STRASSE'", "4"},
+        {"Nombre <>'ana'", "1,2,4"},
+        {"Nombre >'N'", "1,2,4"},
+        {"Descripcion ='CAJA  '", "0"},
+        {"Descripcion like'caja'", "0"},
+        {"Descripcion like '*CHICA'", "1"},
+        {"Descripcion like '%an%'", "2,3"},
+        {"Descripcion like 'caja *'", "1"},
+        {"Descripcion like'*'", "0,1,2,3,4"},
+        {"Descripcion like'*DÓLARES'", "3"},
+        {"Descripcion like #Banc*#", "2"},
+        // And binds tighter than Or; parentheses group; keywords in any case.
+        {"Moneda =2 Or Moneda =1 And Afectable =-1", "1,2,3,4"},
+        {"(Moneda =2 Or Moneda =1) And Afectable =-1", "1,3,4"},
+        {"NUMCTA >= '110' AND moneda = 2 oR Descripcion LIKE 'Caja'", "0,2,3"},
+        {"((NumCta >='100') and (NumCta <='110999999999999999999')) AND ((Afectable=0))", "0,2"},
+        {"   ", "0,1,2,3,4"},
+        {"", "0,1,2,3,4"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Filtra(QString::fromUtf8(c.criterio)), QString::fromUtf8(c.filas)) << c.criterio;
+}
+
+TEST(Criterio, TextosRechazadosConSuNumero) {
+    struct Caso {
+        const char* criterio;
+        long numero;
+    };
+    const Caso casos[] = {
+        {"Xyz =1", errores::kColumnaDesconocida},
+        {"(NumCta >='1') And (Cuenta ='2')", errores::kColumnaDesconocida},
+        {"Moneda =", errores::kCriterioInvalido},  // a number field without value
+        {"NumCta '110'", errores::kCriterioInvalido},
+        {"NumCta 'x' =1", errores::kCriterioInvalido},
+        {"(Moneda =2", errores::kCriterioInvalido},
+        {"Moneda =2)", errores::kCriterioInvalido},
+        {"Moneda =2 And", errores::kCriterioInvalido},
+        {"Moneda =2 Moneda =1", errores::kCriterioInvalido},
+        {"Moneda =abc", errores::kCriterioInvalido},
+        {"Moneda ='abc'", errores::kCriterioInvalido},
+        {"Moneda =1.2.3", errores::kCriterioInvalido},
+        {"Moneda =12abc", errores::kCriterioInvalido},
+        {"Moneda like '2*'", errores::kCriterioInvalido},
+        {"FechaPol =#31/02/2024#", errores::kCriterioInvalido},
+        {"FechaPol =5", errores::kCriterioInvalido},
+        {"FechaPol =#01/03/2024", errores::kCriterioInvalido},
+        {"Descripcion like 'Ca*ja'", errores::kCriterioInvalido},
+        {"Nombre ='abc", errores::kCriterioInvalido},
+        {"Nombre ='' Or 1=1 --'", errores::kCriterioInvalido},
+        {"Nombre ='x'; DROP TABLE Cta", errores::kCriterioInvalido},
+        {"Nombre == 'x'", errores::kCriterioInvalido},
+        {"Nombre ! 'x'", errores::kCriterioInvalido},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(NumeroDeRechazo(QString::fromUtf8(c.criterio)), c.numero) << c.criterio;
+}
+
+TEST(Criterio, DescripcionNombraLaColumnaYElCriterio) {
+    try {
+        Criterio::Analiza("Cuenta ='1'", kNombres, kTipos);
+        FAIL();
+    } catch (const ErrorLdv& e) {
+        EXPECT_EQ(e.Numero(), errores::kColumnaDesconocida);
+        EXPECT_TRUE(e.Descripcion().contains("Cuenta"));
+        EXPECT_TRUE(e.Descripcion().contains("no existe"));
+    }
+    try {
+        Criterio::Analiza("NumCta >=", kNombres, kTipos);
+        FAIL();
+    } catch (const ErrorLdv& e) {
+        EXPECT_TRUE(e.Descripcion().contains("no es válido"));
+        EXPECT_TRUE(e.Descripcion().contains("NumCta"));
+    }
+}
+
+TEST(Criterio, CuentaSusClausulas) {
+    EXPECT_TRUE(Criterio::Analiza("", kNombres, kTipos).Vacio());
+    EXPECT_EQ(Criterio::Analiza("NumCta ='1'", kNombres, kTipos).NumClausulas(), 1);
+    EXPECT_EQ(Criterio::Analiza("(NumCta ='1')", kNombres, kTipos).NumClausulas(), 1);
+    EXPECT_EQ(Criterio::Analiza("NumCta ='1' Or (Moneda =1 And Afectable =0)", kNombres, kTipos).NumClausulas(), 3);
+}
+
+TEST(Criterio, ClaseDeCadaTipoDeclarado) {
+    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseColumna::Texto);
+    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseColumna::Texto);
+    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseColumna::Texto);
+    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseColumna::Moneda);
+    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseColumna::Moneda);
+    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseColumna::Bit);
+    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseColumna::Fecha);
+    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseColumna::Entero);
+    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseColumna::Entero);
+    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseColumna::Real);
+    EXPECT_EQ(ClaseDeTipo(""), ClaseColumna::SinTipo);
+}
+
+TEST(Criterio, ColumnaSinTipoSeLeePorSuValor) {
+    const QStringList nombres = {"Total", "Texto"};
+    const QStringList tipos = {"", ""};
+    const QVector<QVariant> fila = {42LL, "Caja"};
+    EXPECT_TRUE(Criterio::Analiza("Total >41.5", nombres, tipos).Cumple(fila));
+    EXPECT_FALSE(Criterio::Analiza("Total <>42", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Texto like 'CA*'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Texto ='caja '", nombres, tipos).Cumple(fila));
+}
+
+TEST(Orden, OrdenaEstableConVariasColumnas) {
+    const auto filas = Filas();
+    struct Caso {
+        const char* orden;
+        QVector<int> esperado;
+    };
+    const Caso casos[] = {
+        {"Moneda DESC, NumCta", {2, 3, 0, 1, 4}},
+        {"moneda", {0, 1, 4, 2, 3}},  // equal keys keep their order
+        {"SaldoFin", {1, 2, 4, 3, 0}},
+        {"SaldoFin DESC", {0, 3, 4, 2, 1}},
+        {"Nombre", {3, 0, 1, 4, 2}},   // null first, then by the folded letters: ana, o'brien, strasse, ñandú
+        {"FechaPol ASC", {4, 3, 0, 2, 1}},
+        {"Afectable DESC, Descripcion DESC", {4, 1, 3, 0, 2}},
+    };
+    for (const Caso& c : casos) {
+        QVector<int> v = {0, 1, 2, 3, 4};
+        Orden::Analiza(c.orden, kNombres, kTipos).Ordena(v, filas);
+        EXPECT_EQ(v, c.esperado) << c.orden;
+    }
+}
+
+TEST(Orden, TextosRechazados) {
+    auto numero = [](const char* texto) -> long {
+        try {
+            Orden::Analiza(texto, kNombres, kTipos);
+        } catch (const ErrorLdv& e) {
+            return e.Numero();
+        }
+        return 0;
+    };
+    EXPECT_EQ(numero("Cuenta"), errores::kColumnaDesconocida);
+    EXPECT_EQ(numero("NumCta ARRIBA"), errores::kCriterioInvalido);
+    EXPECT_EQ(numero("NumCta, "), errores::kCriterioInvalido);
+    EXPECT_EQ(numero("NumCta DESC DESC"), errores::kCriterioInvalido);
+    EXPECT_EQ(numero(""), 0);
+}
