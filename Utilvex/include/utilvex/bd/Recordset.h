@@ -28,7 +28,10 @@ public:
     int IndiceCampo(const QString& nombre) const;  // -1 when unknown
     QVariant Valor(const QString& nombre) const { return Campos(nombre).Valor(); }
 
-    // Navigation over the visible rows (after filter and sort).
+    // Navigation over the visible rows (after filter and sort). A new or requeried
+    // recordset stands on its first row; with no rows BOF and EOF are both true.
+    // MoveFirst and MoveLast with no rows leave it so; MoveNext at EOF and
+    // MovePrevious at BOF throw kSinRegistroActual.
     void MoveFirst();
     void MoveNext();
     void MovePrevious();
@@ -64,6 +67,7 @@ public:
 
     // Internal: raw row access used by Campo and the criterion evaluator.
     QVariant ValorCrudo(int fila, int columna) const;  // fetched row index (0-based)
+    QVariant ValorTipado(int fila, int columna) const; // the same, typed as Campo::Valor gives it
     int FilaActual() const;  // fetched row index of the current row, -1 at BOF/EOF
     QString NombreColumna(int columna) const;
     QString TipoColumna(int columna) const;
