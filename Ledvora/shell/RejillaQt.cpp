@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 
 #include "shell/ModeloRejilla.h"
+#include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace ledvora {
@@ -26,8 +27,13 @@ RejillaQt::~RejillaQt() = default;
 
 QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumero) {
     if (!valor.isValid() || valor.isNull()) return {};
-    Q_UNUSED(formatoNumero);
     switch (valor.typeId()) {
+    case QMetaType::Double:
+        return utilvex::FormateaNumero(valor.toDouble(), formatoNumero);
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        if (!formatoNumero.isEmpty()) return utilvex::FormateaNumero(valor.toDouble(), formatoNumero);
+        return valor.toString();
     case QMetaType::QString: {
         QString texto = valor.toString();
         qsizetype fin = texto.size();
