@@ -54,6 +54,7 @@ FrmClaveAdmin::FrmClaveAdmin(QWidget* padre) : QDialog(padre) {
     connect(btnAceptar_, &QPushButton::clicked, this, &FrmClaveAdmin::Aceptar);
     connect(btnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
     txtClave_->setFocus();
+    CentraDialogo(*this);
 }
 
 void FrmClaveAdmin::Aceptar() {

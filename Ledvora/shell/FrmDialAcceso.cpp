@@ -93,6 +93,7 @@ FrmDialAcceso::FrmDialAcceso(QWidget* padre) : QDialog(padre) {
         dgEmpresas_->setFuenteDatos(rsEmpresas_.get());
     }
     txtClave_->setFocus();
+    CentraDialogo(*this);
 }
 
 FrmDialAcceso::~FrmDialAcceso() {

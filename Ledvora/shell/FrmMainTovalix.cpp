@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +145,8 @@ bool EsTeclaDeEdicion(const QKeyEvent* tecla) {
 
 bool EsCajaDeEdicion(const QObject* o) {
     return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
-           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           (qobject_cast<const QComboBox*>(o) && static_cast<const QComboBox*>(o)->isEditable());
 }
 
 }  // namespace

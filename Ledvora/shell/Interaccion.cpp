@@ -1,6 +1,7 @@
 #include "shell/Interaccion.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QPushButton>
 
 #include "utilvex/Mensajes.h"
@@ -71,6 +72,16 @@ QMessageBox::StandardButton MsgBox(const QString& texto, const QString& titulo, 
 int CorreModal(QDialog& dialogo) {
     dialogo.setModal(true);
     return InteraccionActual().Modal(dialogo);
+}
+
+void CentraDialogo(QDialog& dialogo) {
+    dialogo.adjustSize();
+    QRect marco;
+    if (QWidget* dueno = dialogo.parentWidget())
+        marco = dueno->window()->frameGeometry();
+    else if (QScreen* pantalla = QGuiApplication::primaryScreen())
+        marco = pantalla->availableGeometry();
+    if (marco.isValid()) dialogo.move(marco.center() - dialogo.rect().center());
 }
 
 void ConectaReceptorMensajes() { utilvex::FijaReceptorMensajes(&g_receptor); }

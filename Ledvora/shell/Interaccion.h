@@ -29,6 +29,9 @@ QMessageBox::StandardButton MsgBox(const QString& texto, const QString& titulo =
 // The one way to run a modal dialog.
 int CorreModal(QDialog& dialogo);
 
+// Places a dialog over the centre of its owner, or of the screen when it has none.
+void CentraDialogo(QDialog& dialogo);
+
 // Connects the message sink of the components (utilvex::MuestraMensaje) to MsgBox.
 void ConectaReceptorMensajes();
 
