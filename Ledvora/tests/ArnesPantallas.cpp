@@ -69,6 +69,7 @@ QMessageBox::StandardButton Guion::Mensaje(const QString& texto, const QString& 
 
 int Guion::Modal(QDialog& dialogo) {
     dialogos_.append(dialogo.objectName());
+    QWidget* activa = QApplication::activeWindow();
     dialogo.setResult(QDialog::Rejected);
     dialogo.show();
     auto& cola = manejadores_[dialogo.objectName()];
@@ -78,6 +79,11 @@ int Guion::Modal(QDialog& dialogo) {
         manejador(dialogo);
     }
     if (dialogo.isVisible()) dialogo.close();
+    // As a window system does, the activation goes back to the window that had it.
+    if (activa && activa->isVisible()) {
+        activa->activateWindow();
+        QTest::qWaitForWindowActive(activa, 500);
+    }
     return dialogo.result();
 }
 

@@ -148,6 +148,7 @@ TEST_F(Arranque, SinBaseGlobalPosibleElArranqueLoDiceYTermina) {
 
 TEST_F(Arranque, UnaClaveEquivocadaSeRechazaYConservaFilaClaveYFoco) {
     pruebas::PreparaInstalacion({{QStringLiteral("Contadores O'Brien"), QStringLiteral("OBrien")}});
+    const QString ajustes = pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini"));
     guion.AlAbrir(QStringLiteral("FrmDialAcceso"), [&](QDialog& d) {
         auto* rejilla = Hijo<ledvora::RejillaQt>(d, "dgEmpresas");
         auto* clave = Hijo<QLineEdit>(d, "txtClave");
@@ -176,8 +177,8 @@ TEST_F(Arranque, UnaClaveEquivocadaSeRechazaYConservaFilaClaveYFoco) {
         EXPECT_EQ(guion.Mensajes()[i].icono, QMessageBox::Warning);
     }
     EXPECT_EQ(guion.Mensajes()[3].texto, umbrava::kTextoLongitudClave);
-    // Only an admission stores the last company chosen.
-    EXPECT_FALSE(pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini")).contains(QStringLiteral("UltEmpSel")));
+    // Only an admission stores the last company chosen: the settings file is as it was.
+    EXPECT_EQ(pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini")), ajustes);
 }
 
 TEST_F(Arranque, UnaEmpresaSinBaseEsInvalidaConUnaClaveComunYLaCreaElAdministrador) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "ArnesPantallas.h"
@@ -43,8 +44,9 @@ protected:
         EXPECT_NE(v, nullptr);
         if (v) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+            QTest::qWait(30);  // the first activation's request, when there is one, is answered
+            EXPECT_TRUE(QTest::qWaitForWindowActive(v));
         }
-        QTest::qWait(20);
         return v;
     }
     QAction* E(const char* control) { return ledvora::VentanaPrincipal()->Elemento(QString::fromUtf8(control)); }
@@ -229,6 +231,8 @@ TEST_F(VentanaPrincipal, NingunAtajoDisparaUnElementoQueNoSeAlcanza) {
         }
         ASSERT_TRUE(pruebas::ArrancaConAcceso(guion, QStringLiteral("PRU001")));
         ASSERT_TRUE(QTest::qWaitForWindowActive(ledvora::VentanaPrincipal()));
+        QTest::qWait(30);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ledvora::VentanaPrincipal()));
         Llamadas().clear();
         QSignalSpy disparos(E("ItmAgregar"), &QAction::triggered);
         ASSERT_NE(Abre("FrmEmpresas"), nullptr);
@@ -351,17 +355,22 @@ TEST_F(VentanaPrincipal, CerrarPreguntaCancelarConservaTodoYAceptarTerminaLaCorr
     E("ItmSalir")->trigger();
     EXPECT_TRUE(v->isVisible());
 
-    QSignalSpy fin(qApp, &QGuiApplication::lastWindowClosed);
     guion.AlAbrir(QStringLiteral("FrmSalir"), [](QDialog& d) {
         d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
     });
     Llamadas().clear();
-    v->close();
+    // Closed inside the event loop, the run ends: the loop returns when no window is left.
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    plazo.start(5000);
+    QTimer::singleShot(0, v, [v] { v->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    plazo.stop();
     EXPECT_FALSE(v->isVisible());
     EXPECT_TRUE(v->AreaMdi()->subWindowList().isEmpty());
     EXPECT_TRUE(pruebas::Espera([] { return Llamadas() == QStringList{"Cierra FrmCnsCuentas"}; }));
     EXPECT_EQ(guion.Dialogos().count(QStringLiteral("FrmSalir")), 3);
-    EXPECT_TRUE(pruebas::Espera([&] { return fin.count() > 0; }));
 }
 
 }  // namespace
