@@ -58,6 +58,7 @@ FrmDialAcceso::FrmDialAcceso(QWidget* padre) : QDialog(padre) {
 
     auto* fila = new QHBoxLayout;
     fila->addWidget(labClave);
+    fila->addSpacing(6);
     fila->addWidget(txtClave_);
     fila->addStretch(1);
     fila->addWidget(btnAceptar_);

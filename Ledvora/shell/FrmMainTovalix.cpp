@@ -243,6 +243,7 @@ void FrmMainTovalix::CreaBarraHerramientas() {
     tbMainTovalix_->setObjectName(QStringLiteral("tbMainTovalix"));
     tbMainTovalix_->setMovable(false);
     tbMainTovalix_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbMainTovalix_->setIconSize(QSize(32, 32));
     // The buttons show their texts and images (image list ldiToolbar); clicking them does nothing.
     const struct {
         const char* clave;
