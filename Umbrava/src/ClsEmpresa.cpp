@@ -4,6 +4,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Conexiones.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/Mensajes.h"
 #include "utilvex/bd/Recordset.h"
@@ -14,6 +15,7 @@ namespace umbrava {
 using utilvex::BiblioFunc;
 
 ClsEmpresa::ClsEmpresa() {
+    AseguraInicioModAcceso();
     // Without the global connection at this moment the register cannot be read later.
     if (!EstaAbierta(CnnBDGlobal())) edoError_ = SINCONEXION;
 }

@@ -13,6 +13,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/Mensajes.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -55,6 +56,7 @@ protected:
         umbrava::CnnBDGlobal().reset();
         umbrava::CnnBDEmp().reset();
         utilvex::ReiniciaValoresCompartidos();
+        umbrava::ReiniciaModAcceso();
         utilvex::FijaReceptorMensajes(&mensajes);
         // The component's start routine reads the server name from the settings file.
         pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + kServidor + u'\n');

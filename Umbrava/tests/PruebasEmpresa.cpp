@@ -105,6 +105,25 @@ TEST_F(Empresa, CreaRealLeeElRenglonDelRegistro) {
     EXPECT_EQ(f.Email(), QStringLiteral("a@b"));
 }
 
+TEST_F(Empresa, CreaConOtroModoSoloGuardaElNumero) {
+    CreaRegistro();
+    ClsEmpresa e;
+    e.Crea(1, static_cast<EnumModalCreaObjetos>(7));
+    EXPECT_EQ(e.FEstado(), INICIALIZADA);
+    EXPECT_EQ(e.Clave(), 1);
+    EXPECT_TRUE(e.Nombre().isEmpty());
+    EXPECT_FALSE(e.CreaBaseDatos());
+}
+
+TEST_F(Empresa, ElPrimerObjetoCorreLaRutinaDeArranque) {
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=srv1\n"));
+    utilvex::BiblioFunc().setNomSrv(QString());
+    ClsEmpresa e;
+    EXPECT_EQ(utilvex::BiblioFunc().NomSrv(), QStringLiteral("srv1"));
+    e.Crea(1, VIRTUAL);
+    EXPECT_EQ(e.Servidor(), QStringLiteral("srv1"));
+}
+
 TEST_F(Empresa, CreaRealDeUnNumeroQueNoEstaEnElRegistro) {
     CreaRegistro();
     ClsEmpresa e;
