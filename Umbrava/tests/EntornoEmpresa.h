@@ -81,8 +81,8 @@ protected:
 
     // Sets the database name of a company of the register.
     void FijaNomBaseDatos(std::int16_t empresa, const QString& nombre) {
-        umbrava::CnnBDGlobal()->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"),
-                                        {nombre, empresa});
+        umbrava::CnnBDGlobal()->Ejecuta(
+            QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"), {nombre, empresa});
     }
 
     // A company database with its users table (administrator row) and empty periods
@@ -91,7 +91,8 @@ protected:
         {
             utilvex::bd::CreacionBD creacion(kServidor, nombre);
             umbrava::esquema::CreaTablaUsu(creacion.Cnn(), empresa);
-            umbrava::esquema::InsertaAdministrador(creacion.Cnn(), empresa, umbrava::HashDeClave(kClaveAdminPrueba));
+            umbrava::esquema::InsertaAdministrador(creacion.Cnn(), empresa,
+                                                   umbrava::HashDeClave(kClaveAdminPrueba));
             umbrava::esquema::CreaTablaPer(creacion.Cnn(), empresa);
             creacion.Publica();
         }
