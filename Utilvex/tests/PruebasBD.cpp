@@ -429,7 +429,7 @@ TEST(RecordsetBD, NavegacionMarcadoresYRequery) {
     EXPECT_EQ(rs->AbsolutePosition(), 1);
     rs->setBookmark(3);
     EXPECT_EQ(cta(), QStringLiteral("2"));
-    EXPECT_EQ(NumeroDeError([&] { rs->setFilter(QStringLiteral("NumCta = '1'")); }), err::kCriterioInvalido);
+    EXPECT_EQ(NumeroDeError([&] { rs->setFilter(QStringLiteral("NumCta =")); }), err::kCriterioInvalido);
     EXPECT_EQ(rs->Filter(), QString());
     EXPECT_EQ(cta(), QStringLiteral("2"));  // a refused filter leaves everything as it was
 
