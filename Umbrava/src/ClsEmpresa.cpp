@@ -4,6 +4,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Conexiones.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/Mensajes.h"
 #include "utilvex/bd/Recordset.h"
@@ -14,6 +15,7 @@ namespace umbrava {
 using utilvex::BiblioFunc;
 
 ClsEmpresa::ClsEmpresa() {
+    AseguraInicioModAcceso();
     // Without the global connection at this moment the register cannot be read later.
     if (!EstaAbierta(CnnBDGlobal())) edoError_ = SINCONEXION;
 }
@@ -43,7 +45,8 @@ void ClsEmpresa::ValoresVirtuales() {
     const QString interrogacion = QStringLiteral("?");
     nombre_ = QStringLiteral("Empresa Inválida S.A. de C.V.");
     nombreCorto_ = QStringLiteral("EmpInv");
-    direccion_ = ciudad_ = poblacion_ = estado_ = rfc_ = regPat_ = numSegSoc_ = telefonos_ = email_ = interrogacion;
+    direccion_ = ciudad_ = poblacion_ = estado_ = rfc_ = regPat_ = numSegSoc_ = telefonos_ = email_ =
+        interrogacion;
     codigoPostal_ = 0;
     servidor_ = BiblioFunc().NomSrv();
     directorio_ = BiblioFunc().RutaBDGlobal();
@@ -72,8 +75,9 @@ void ClsEmpresa::LeeRegistro() {
     const QString tabla = BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, clave_);
     // A server error reaches the caller; the state stays as it was.
     std::shared_ptr<utilvex::bd::Recordset> rs =
-        ConexionDe(CnnBDGlobal()).Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NumEmp = ?"),
-                                {QVariant::fromValue<qlonglong>(clave_)});
+        ConexionDe(CnnBDGlobal())
+            .Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NumEmp = ?"),
+                      {QVariant::fromValue<qlonglong>(clave_)});
     rsEmpresas_ = rs;
     if (rs->RecordCount() < 1) {
         fEstado_ = NOCREADA;

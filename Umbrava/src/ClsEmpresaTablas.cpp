@@ -78,7 +78,8 @@ bool ClsEmpresa::CreaTodTab(ClsPeriodo& Periodo) {
     } catch (const utilvex::ErrorLdv& e) {
         // The transaction is rolled back by now; the failure that stopped it is reported.
         utilvex::MuestraMensaje(QString::number(e.Numero()) + QStringLiteral(": ") + e.Descripcion(),
-                                QStringLiteral("Error al intentar crear las tablas"), utilvex::IconoMensaje::Critico);
+                                QStringLiteral("Error al intentar crear las tablas"),
+                                utilvex::IconoMensaje::Critico);
         cnn.LimpiaErrores();
         return false;
     }
@@ -98,7 +99,8 @@ bool ClsEmpresa::ExistePeriodo(ClsPeriodo& Periodo) {
 }
 
 std::int16_t ClsEmpresa::NumPerCre() {
-    auto rs = ConexionDe(CnnBDEmp()).Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
+    auto rs = ConexionDe(CnnBDEmp())
+                  .Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
     return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
 }

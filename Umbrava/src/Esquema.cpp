@@ -176,7 +176,8 @@ void CreaTablaRan(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
 
 void CreaTablaInp(Conexion& cnn, std::int16_t empresa) {
     QStringList columnas{IdentidadTinyInt(QStringLiteral("NumInpc"))};
-    for (const char* mes : {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})
+    for (const char* mes :
+         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})
         columnas << Money(QLatin1String(mes), 0);
     Ejecuta(cnn, CreaTabla(Nombre(utilvex::INP_DAT, empresa), columnas));
 }
@@ -221,7 +222,8 @@ void CreaTablaCdp(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
         Char(QStringLiteral("NumCta"), 21, Nulo::No) +
             Ref(Nombre(utilvex::CTA_DAT, empresa, perTxt), QStringLiteral("NumCta")),
         TinyInt(QStringLiteral("Depto"), Nulo::No) +
-            Ref(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto")) + QStringLiteral(" CHECK (Depto > 0)"),
+            Ref(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto")) +
+            QStringLiteral(" CHECK (Depto > 0)"),
     };
     columnas << Saldos();
     columnas << Bit(QStringLiteral("Afectable"), 1) << Bit(QStringLiteral("BandMov"), 0)
@@ -256,14 +258,16 @@ void CreaTablaDpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
             Ref(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto")),
         Char(QStringLiteral("ConcepMov"), 40, Nulo::No, QStringLiteral("''")),
         Char(QStringLiteral("Referencia"), 8, Nulo::Si, QStringLiteral("''")),
-        Money(QStringLiteral("TipoCambio"), 1.0) + QStringLiteral(" CHECK (TipoCambio >= ") + LiteralMoneda(1.0) +
-            u')',
+        Money(QStringLiteral("TipoCambio"), 1.0) + QStringLiteral(" CHECK (TipoCambio >= ") +
+            LiteralMoneda(1.0) + u')',
         Money(QStringLiteral("CargoMov"), 0),
         Money(QStringLiteral("AbonoMov"), 0),
         Calculada(QStringLiteral("CargoMovComp"), Complemento(QStringLiteral("CargoMov"))),
         Calculada(QStringLiteral("AbonoMovComp"), Complemento(QStringLiteral("AbonoMov"))),
-        Calculada(QStringLiteral("CargoEquiMN"), QStringLiteral("CargoMov + ") + Complemento(QStringLiteral("CargoMov"))),
-        Calculada(QStringLiteral("AbonoEquiMN"), QStringLiteral("AbonoMov + ") + Complemento(QStringLiteral("AbonoMov"))),
+        Calculada(QStringLiteral("CargoEquiMN"),
+                  QStringLiteral("CargoMov + ") + Complemento(QStringLiteral("CargoMov"))),
+        Calculada(QStringLiteral("AbonoEquiMN"),
+                  QStringLiteral("AbonoMov + ") + Complemento(QStringLiteral("AbonoMov"))),
         QStringLiteral("FOREIGN KEY (TipoPol, NumPol, FechaPol)") +
             Ref(Nombre(utilvex::CPZ_DAT, empresa, perTxt), QStringLiteral("TipoPol, NumPol, FechaPol")),
         // A line is a debit or a credit, never both.
@@ -277,10 +281,10 @@ void CreaTablaDpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
 void CreaTablaCuentas(Conexion& cnn) {
     const auto Si = Nulo::Si;
     QStringList columnas{
-        Char(QStringLiteral("cuenta"), 12, Si),   Char(QStringLiteral("descrip"), 30, Si),
-        Char(QStringLiteral("tipo"), 1, Si),      BitNulo(QStringLiteral("afecta")),
-        Decimal(QStringLiteral("nivel"), 1, 0),   Char(QStringLiteral("acumula"), 12, Si),
-        Char(QStringLiteral("natural"), 1, Si),   BitNulo(QStringLiteral("bloquea")),
+        Char(QStringLiteral("cuenta"), 12, Si),    Char(QStringLiteral("descrip"), 30, Si),
+        Char(QStringLiteral("tipo"), 1, Si),       BitNulo(QStringLiteral("afecta")),
+        Decimal(QStringLiteral("nivel"), 1, 0),    Char(QStringLiteral("acumula"), 12, Si),
+        Char(QStringLiteral("natural"), 1, Si),    BitNulo(QStringLiteral("bloquea")),
         SmallDateTime(QStringLiteral("alta"), Si), SmallDateTime(QStringLiteral("ultmov"), Si),
         Decimal(QStringLiteral("salini"), 12, 2),
     };
@@ -304,14 +308,10 @@ void CreaTablaEncPol(Conexion& cnn) {
 
 void CreaTablaDetPol(Conexion& cnn) {
     const QStringList columnas{
-        SmallDateTime(QStringLiteral("fecha"), Nulo::Si),
-        Decimal(QStringLiteral("tipo"), 1, 0),
-        Decimal(QStringLiteral("poliza"), 6, 0),
-        Decimal(QStringLiteral("consec"), 6, 0),
-        Char(QStringLiteral("cuenta"), 12, Nulo::Si),
-        BitNulo(QStringLiteral("tipocb")),
-        Decimal(QStringLiteral("importe"), 12, 2),
-        Char(QStringLiteral("referencia"), 8, Nulo::Si),
+        SmallDateTime(QStringLiteral("fecha"), Nulo::Si),  Decimal(QStringLiteral("tipo"), 1, 0),
+        Decimal(QStringLiteral("poliza"), 6, 0),           Decimal(QStringLiteral("consec"), 6, 0),
+        Char(QStringLiteral("cuenta"), 12, Nulo::Si),      BitNulo(QStringLiteral("tipocb")),
+        Decimal(QStringLiteral("importe"), 12, 2),         Char(QStringLiteral("referencia"), 8, Nulo::Si),
         Char(QStringLiteral("descripcion"), 30, Nulo::Si),
     };
     Ejecuta(cnn, CreaTabla(QStringLiteral("DetPol"), columnas));
@@ -342,7 +342,8 @@ void InsertaDeptoNinguno(Conexion& cnn, std::int16_t empresa) {
 }
 
 void InsertaTiposPolizaIniciales(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    const QString sql = QStringLiteral("INSERT INTO ") + CitaIdentificador(Nombre(utilvex::TPZ_DAT, empresa, perTxt)) +
+    const QString sql = QStringLiteral("INSERT INTO ") +
+                        CitaIdentificador(Nombre(utilvex::TPZ_DAT, empresa, perTxt)) +
                         QStringLiteral(" (TipoPol, Descripcion) VALUES (?, ?)");
     Ejecuta(cnn, sql, {QStringLiteral("Dr"), QStringLiteral("Póliza de diario")});
     Ejecuta(cnn, sql, {QStringLiteral("In"), QStringLiteral("Póliza de ingresos")});

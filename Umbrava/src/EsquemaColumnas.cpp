@@ -7,7 +7,9 @@
 namespace umbrava::esquema::col {
 namespace {
 
-QString TextoNulo(Nulo nulo) { return nulo == Nulo::No ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL"); }
+QString TextoNulo(Nulo nulo) {
+    return nulo == Nulo::No ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL");
+}
 
 QString TextoDefecto(const QString& defecto) {
     return defecto.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + defecto;
@@ -20,7 +22,8 @@ QString SoloEnteros(const QString& nombre, Nulo nulo) {
                             : QStringLiteral("typeof(%1) IN ('integer', 'null')").arg(nombre);
 }
 
-QString Texto(const QString& nombre, const char* tipo, int n, Nulo nulo, const QString& defecto, bool exacto) {
+QString Texto(const QString& nombre, const char* tipo, int n, Nulo nulo, const QString& defecto,
+              bool exacto) {
     // Built by concatenation: a default taken from the settings file may hold "%".
     QString s = nombre + u' ' + QLatin1String(tipo) + u'(' + QString::number(n) + u')' + TextoNulo(nulo) +
                 TextoDefecto(defecto);
@@ -31,9 +34,10 @@ QString Texto(const QString& nombre, const char* tipo, int n, Nulo nulo, const Q
 
 QString Entero(const QString& nombre, const char* tipo, Nulo nulo, const QString& defecto, long long minimo,
                long long maximo) {
-    return nombre + u' ' + QLatin1String(tipo) + TextoNulo(nulo) + TextoDefecto(defecto) + QStringLiteral(" CHECK (") +
-           SoloEnteros(nombre, nulo) + QStringLiteral(" AND ") + nombre + QStringLiteral(" BETWEEN ") +
-           QString::number(minimo) + QStringLiteral(" AND ") + QString::number(maximo) + u')';
+    return nombre + u' ' + QLatin1String(tipo) + TextoNulo(nulo) + TextoDefecto(defecto) +
+           QStringLiteral(" CHECK (") + SoloEnteros(nombre, nulo) + QStringLiteral(" AND ") + nombre +
+           QStringLiteral(" BETWEEN ") + QString::number(minimo) + QStringLiteral(" AND ") +
+           QString::number(maximo) + u')';
 }
 
 }  // namespace
@@ -59,7 +63,8 @@ QString Bit(const QString& nombre, int defecto) {
 }
 
 QString BitNulo(const QString& nombre) {
-    return QStringLiteral("%1 BIT NULL CHECK (typeof(%1) IN ('integer', 'null') AND %1 IN (0, 1))").arg(nombre);
+    return QStringLiteral("%1 BIT NULL CHECK (typeof(%1) IN ('integer', 'null') AND %1 IN (0, 1))")
+        .arg(nombre);
 }
 
 QString TinyInt(const QString& nombre, Nulo nulo, const QString& defecto) {
@@ -75,7 +80,8 @@ QString IntNoNegativo(const QString& nombre) {
 }
 
 QString IdentidadTinyInt(const QString& nombre) {
-    return QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL CHECK (%1 BETWEEN 0 AND 255)").arg(nombre);
+    return QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL CHECK (%1 BETWEEN 0 AND 255)")
+        .arg(nombre);
 }
 
 QString Money(const QString& nombre, double defecto) {
@@ -84,7 +90,8 @@ QString Money(const QString& nombre, double defecto) {
 }
 
 QString SmallMoney(const QString& nombre, double defecto, const QString& extra) {
-    QString s = QStringLiteral("%1 SMALLMONEY NOT NULL DEFAULT %2 CHECK (%3 AND %1 BETWEEN -2147483648 AND 2147483647)")
+    QString s = QStringLiteral(
+                    "%1 SMALLMONEY NOT NULL DEFAULT %2 CHECK (%3 AND %1 BETWEEN -2147483648 AND 2147483647)")
                     .arg(nombre, LiteralMoneda(defecto), SoloEnteros(nombre, Nulo::No));
     if (!extra.isEmpty()) s += QStringLiteral(" CHECK (%1)").arg(extra);
     return s;

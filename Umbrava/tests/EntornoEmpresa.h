@@ -13,6 +13,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/Mensajes.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -55,6 +56,7 @@ protected:
         umbrava::CnnBDGlobal().reset();
         umbrava::CnnBDEmp().reset();
         utilvex::ReiniciaValoresCompartidos();
+        umbrava::ReiniciaModAcceso();
         utilvex::FijaReceptorMensajes(&mensajes);
         // The component's start routine reads the server name from the settings file.
         pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + kServidor + u'\n');
@@ -79,8 +81,8 @@ protected:
 
     // Sets the database name of a company of the register.
     void FijaNomBaseDatos(std::int16_t empresa, const QString& nombre) {
-        umbrava::CnnBDGlobal()->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"),
-                                        {nombre, empresa});
+        umbrava::CnnBDGlobal()->Ejecuta(
+            QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"), {nombre, empresa});
     }
 
     // A company database with its users table (administrator row) and empty periods
@@ -89,7 +91,8 @@ protected:
         {
             utilvex::bd::CreacionBD creacion(kServidor, nombre);
             umbrava::esquema::CreaTablaUsu(creacion.Cnn(), empresa);
-            umbrava::esquema::InsertaAdministrador(creacion.Cnn(), empresa, umbrava::HashDeClave(kClaveAdminPrueba));
+            umbrava::esquema::InsertaAdministrador(creacion.Cnn(), empresa,
+                                                   umbrava::HashDeClave(kClaveAdminPrueba));
             umbrava::esquema::CreaTablaPer(creacion.Cnn(), empresa);
             creacion.Publica();
         }

@@ -14,9 +14,9 @@ TEST(ClavesAcceso, NormalizaRecortaMayusculasYLongitud) {
         const char* esperada;  // nullptr: refused
     };
     const Caso casos[] = {
-        {" abc ", "ABC"},      {"\tx1\n", "X1"},     {"123456", "123456"}, {" 12345 6", nullptr},
-        {"1234567", nullptr},  {"", nullptr},        {"   ", nullptr},     {"ñandú", "ÑANDÚ"},
-        {"a", "A"},
+        {" abc ", "ABC"},      {"\tx1\n", "X1"},     {"123456", "123456"},
+        {" 12345 6", nullptr}, {"1234567", nullptr}, {"", nullptr},
+        {"   ", nullptr},      {"ñandú", "ÑANDÚ"},   {"a", "A"},
     };
     for (const auto& c : casos) {
         const auto r = NormalizaClave(QString::fromUtf8(c.tecleada));
@@ -51,7 +51,8 @@ TEST(ClavesAcceso, HashDeClaveInvalidaSeRehusa) {
             HashDeClave(mala);
             ADD_FAILURE() << "aceptó " << mala.toStdString();
         } catch (const utilvex::ErrorLdv& e) {
-            EXPECT_EQ(e.Descripcion(), QStringLiteral("La clave de acceso debe tener de uno a seis caracteres"));
+            EXPECT_EQ(e.Descripcion(),
+                      QStringLiteral("La clave de acceso debe tener de uno a seis caracteres"));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <thread>
 
 #include "EntornoEmpresa.h"
 #include "umbrava/ClsEmpresa.h"
@@ -50,9 +51,10 @@ TEST_F(Empresa, CreaVirtualDaLosValoresProvisionales) {
     // DesoElimOpc, Decimales, Secuencial, FolioUnico, ContabilizarEnLinea, AltaAutoCETS, PerAjuste,
     // AltaAutoCECP, Departamentos, MonedaExtranjera, SugSigNumCta, UtilCatRanCta.
     const bool esperados[] = {false, true, false, false, true, true, true, true, false, true, true, false};
-    const bool reales[] = {e.DesoElimOpc(),   e.Decimales(),     e.Secuencial(),       e.FolioUnico(),
-                           e.ContabilizarEnLinea(), e.AltaAutoCETS(), e.PerAjuste(),      e.AltaAutoCECP(),
-                           e.Departamentos(), e.MonedaExtranjera(), e.SugSigNumCta(),   e.UtilCatRanCta()};
+    const bool reales[] = {e.DesoElimOpc(),      e.Decimales(),           e.Secuencial(),
+                           e.FolioUnico(),       e.ContabilizarEnLinea(), e.AltaAutoCETS(),
+                           e.PerAjuste(),        e.AltaAutoCECP(),        e.Departamentos(),
+                           e.MonedaExtranjera(), e.SugSigNumCta(),        e.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(reales[i], esperados[i]) << i;
 }
 
@@ -82,27 +84,82 @@ TEST_F(Empresa, CreaRealLeeElRenglonDelRegistro) {
     EXPECT_EQ(e.RsEmpresas()->RecordCount(), 1);
     // The column defaults of the register's switches.
     const bool esperados[] = {false, true, false, true, true, true, false, true, false, false, true, false};
-    const bool reales[] = {e.DesoElimOpc(),   e.Decimales(),     e.Secuencial(),       e.FolioUnico(),
-                           e.ContabilizarEnLinea(), e.AltaAutoCETS(), e.PerAjuste(),      e.AltaAutoCECP(),
-                           e.Departamentos(), e.MonedaExtranjera(), e.SugSigNumCta(),   e.UtilCatRanCta()};
+    const bool reales[] = {e.DesoElimOpc(),      e.Decimales(),           e.Secuencial(),
+                           e.FolioUnico(),       e.ContabilizarEnLinea(), e.AltaAutoCETS(),
+                           e.PerAjuste(),        e.AltaAutoCECP(),        e.Departamentos(),
+                           e.MonedaExtranjera(), e.SugSigNumCta(),        e.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(reales[i], esperados[i]) << i;
 
     // Every switch column maps to its own property.
-    CnnBDGlobal()->Ejecuta(QStringLiteral(
-        "UPDATE Empresasm SET DesoElimOpc = 1, Decimales = 0, Secuencial = 1, FolioUnico = 0, ContabEnLinea = 0,"
-        " AltaCtasEnTras = 0, PerAjuste = 1, AltaCtasEnPol = 0, Deptos = 1, Multimoneda = 1, SugSigNumCta = 0,"
-        " UtilCatRanCta = 1, NumNiveles = 5, RegPat = 'R1', NumSegSoc = 'S2', RFC = 'XAXX010101000', Email = 'a@b'"));
+    CnnBDGlobal()->Ejecuta(
+        QStringLiteral("UPDATE Empresasm SET DesoElimOpc = 1, Decimales = 0, Secuencial = 1, FolioUnico = 0, "
+                       "ContabEnLinea = 0,"
+                       " AltaCtasEnTras = 0, PerAjuste = 1, AltaCtasEnPol = 0, Deptos = 1, Multimoneda = 1, "
+                       "SugSigNumCta = 0,"
+                       " UtilCatRanCta = 1, NumNiveles = 5, RegPat = 'R1', NumSegSoc = 'S2', RFC = "
+                       "'XAXX010101000', Email = 'a@b'"));
     ClsEmpresa f;
     f.Crea(1, Real);
-    const bool invertidos[] = {f.DesoElimOpc(),   f.Decimales(),     f.Secuencial(),       f.FolioUnico(),
-                               f.ContabilizarEnLinea(), f.AltaAutoCETS(), f.PerAjuste(),      f.AltaAutoCECP(),
-                               f.Departamentos(), f.MonedaExtranjera(), f.SugSigNumCta(),   f.UtilCatRanCta()};
+    const bool invertidos[] = {f.DesoElimOpc(),      f.Decimales(),           f.Secuencial(),
+                               f.FolioUnico(),       f.ContabilizarEnLinea(), f.AltaAutoCETS(),
+                               f.PerAjuste(),        f.AltaAutoCECP(),        f.Departamentos(),
+                               f.MonedaExtranjera(), f.SugSigNumCta(),        f.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(invertidos[i], !esperados[i]) << i;
     EXPECT_EQ(f.Niveles(), 5);
     EXPECT_EQ(f.RegPat(), QStringLiteral("R1"));
     EXPECT_EQ(f.NumSegSoc(), QStringLiteral("S2"));
     EXPECT_EQ(f.RFC(), QStringLiteral("XAXX010101000"));
     EXPECT_EQ(f.Email(), QStringLiteral("a@b"));
+}
+
+TEST_F(Empresa, CreaConOtroModoSoloGuardaElNumero) {
+    CreaRegistro();
+    ClsEmpresa e;
+    e.Crea(1, static_cast<EnumModalCreaObjetos>(7));
+    EXPECT_EQ(e.FEstado(), INICIALIZADA);
+    EXPECT_EQ(e.Clave(), 1);
+    EXPECT_TRUE(e.Nombre().isEmpty());
+    EXPECT_FALSE(e.CreaBaseDatos());
+}
+
+TEST_F(Empresa, ElPrimerObjetoCorreLaRutinaDeArranque) {
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=srv1\n"));
+    utilvex::BiblioFunc().setNomSrv(QString());
+    ClsEmpresa e;
+    EXPECT_EQ(utilvex::BiblioFunc().NomSrv(), QStringLiteral("srv1"));
+    e.Crea(1, VIRTUAL);
+    EXPECT_EQ(e.Servidor(), QStringLiteral("srv1"));
+}
+
+TEST_F(Empresa, DefectosDelRegistroComoLiteralesCitados) {
+    auto& bf = utilvex::BiblioFunc();
+    bf.setNomEmpxDefecto(QStringLiteral("100% O'Brien %1 '); DROP TABLE x; --"));
+    bf.setRutaBDGlobal(QStringLiteral("/") + QString(200, u'd') +
+                       QStringLiteral("/"));  // a long data folder fits
+    bf.setCodPostxDefecto(6600);
+    CreaRegistro();
+    ClsEmpresa e;
+    e.Crea(1);
+    ASSERT_EQ(e.FEstado(), CREADA);
+    EXPECT_EQ(e.Nombre(), QStringLiteral("100% O'Brien %1 '); DROP TABLE x; --"));
+    EXPECT_EQ(e.Directorio().toString().size(), 202);
+    EXPECT_EQ(e.CodigoPostal(), 6600);
+
+    // A control character is refused: no table definition is written with it.
+    CnnBDGlobal().reset();
+    bf.setNomCEmpxDefecto(QStringLiteral("Emp\tInv"));
+    utilvex::bd::CreacionBD creacion(pruebas_umbrava::kServidor, QStringLiteral("OtroRegistro"));
+    EXPECT_THROW(esquema::CreaTablaEmpresasm(creacion.Cnn()), utilvex::ErrorLdv);
+    EXPECT_TRUE(creacion.Cnn().TablasDeUsuario().isEmpty());
+}
+
+TEST_F(Empresa, UnJuegoDeConexionesPorHilo) {
+    CreaRegistro();
+    bool otroHiloVacio = false;
+    std::thread hilo([&] { otroHiloVacio = !CnnBDGlobal() && !CnnBDEmp(); });
+    hilo.join();
+    EXPECT_TRUE(otroHiloVacio);
+    EXPECT_TRUE(EstaAbierta(CnnBDGlobal()));
 }
 
 TEST_F(Empresa, CreaRealDeUnNumeroQueNoEstaEnElRegistro) {
@@ -155,8 +212,11 @@ TEST_F(Empresa, PropiedadesGuardanLoQueReciben) {
 }
 
 TEST_F(Empresa, FormaNomBDQuitaPuntosYBlancos) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"Emp. S.A. de C.V.", "EmpSAdeCV"}, {" . . ", ""}, {"", ""}, {"Ñandú-1", "Ñandú-1"}, {"a b.c", "abc"}};
+    const std::pair<const char*, const char*> casos[] = {{"Emp. S.A. de C.V.", "EmpSAdeCV"},
+                                                         {" . . ", ""},
+                                                         {"", ""},
+                                                         {"Ñandú-1", "Ñandú-1"},
+                                                         {"a b.c", "abc"}};
     for (const auto& [corto, esperado] : casos) {
         ClsEmpresa e;
         e.setNombreCorto(QString::fromUtf8(corto));
@@ -213,9 +273,11 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
     EXPECT_TRUE(mensajes.recibidos.isEmpty());
     ASSERT_TRUE(EstaAbierta(CnnBDEmp()));
     EXPECT_EQ(CnnBDEmp()->BaseDatos(), QStringLiteral("Emp1"));
-    EXPECT_EQ(CnnBDEmp()->TablasDeUsuario(), (QStringList{QStringLiteral("Per001"), QStringLiteral("Usu001")}));
+    EXPECT_EQ(CnnBDEmp()->TablasDeUsuario(),
+              (QStringList{QStringLiteral("Per001"), QStringLiteral("Usu001")}));
 
-    auto usu = CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM Usu001"));
+    auto usu =
+        CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM Usu001"));
     ASSERT_EQ(usu->RecordCount(), 1);
     EXPECT_EQ(usu->Campos(0).Valor().toString(), *LeeHashClaveAdmin());
     EXPECT_TRUE(VerificaClave(QStringLiteral(" adm01 "), usu->Campos(0).Valor().toString()));
@@ -233,10 +295,15 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
 }
 
 TEST_F(CreaBD, UnNombreConBlancosPuntosYApostrofes) {
-    for (const QString& nombre : {QStringLiteral("Empresa Invalida S.A"), QStringLiteral("Contadores O'Brien")}) {
+    for (const QString& nombre :
+         {QStringLiteral("Empresa Invalida S.A"), QStringLiteral("Contadores O'Brien")}) {
         CnnBDGlobal()->Ejecuta(QStringLiteral("INSERT INTO Empresasm (NomBaseDatos) VALUES (?)"), {nombre});
-        const auto num = static_cast<std::int16_t>(
-            CnnBDGlobal()->Consulta(QStringLiteral("SELECT max(NumEmp) FROM Empresasm"))->Campos(0).Valor().toInt());
+        const auto num =
+            static_cast<std::int16_t>(CnnBDGlobal()
+                                          ->Consulta(QStringLiteral("SELECT max(NumEmp) FROM Empresasm"))
+                                          ->Campos(0)
+                                          .Valor()
+                                          .toInt());
         ClsEmpresa e;
         e.Crea(num);
         ASSERT_EQ(e.NomBaseDatos(), nombre);
@@ -280,7 +347,8 @@ TEST_F(CreaBD, UnaBaseQueYaExisteNoSeToca) {
     ASSERT_EQ(mensajes.recibidos.size(), 1);
     EXPECT_FALSE(mensajes.recibidos[0].texto.isEmpty());
     EXPECT_TRUE(mensajes.recibidos[0].titulo.isEmpty());
-    EXPECT_EQ(Tablas(QStringLiteral("EMP1")), (QStringList{QStringLiteral("Per007"), QStringLiteral("Usu007")}));
+    EXPECT_EQ(Tablas(QStringLiteral("EMP1")),
+              (QStringList{QStringLiteral("Per007"), QStringLiteral("Usu007")}));
     EXPECT_NE(e.FEstado(), CONECTADA);
 }
 
@@ -288,8 +356,8 @@ TEST_F(CreaBD, UnaFallaDespuesDeEmpezarElArchivoNoDejaNadaYSePuedeRepetir) {
     FijaNomBaseDatos(1, QStringLiteral("Emp1"));
     // A stored hash that the users table cannot hold: the administrator row fails,
     // after the file of the new database was begun.
-    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n[INSTALACION]\nClaveAdmin=") + QString(200, u'h') +
-                        u'\n');
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n[INSTALACION]\nClaveAdmin=") +
+                        QString(200, u'h') + u'\n');
     const QStringList archivos = ArchivosDeDatos();
     ClsEmpresa e;
     e.Crea(1);

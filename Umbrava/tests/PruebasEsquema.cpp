@@ -67,7 +67,9 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001 ORDER BY NumDepto")),
               (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
-    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Dpt001 WHERE NumDepto = 0")).value(0).trimmed(),
+    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Dpt001 WHERE NumDepto = 0"))
+                  .value(0)
+                  .trimmed(),
               QStringLiteral("Ningún departamento"));
 
     // Inserted as Dr, In, Eg; read back in key order.
@@ -76,10 +78,12 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Tpz0012001 ORDER BY rowid")),
               (QStringList{QStringLiteral("Póliza de diario    "), QStringLiteral("Póliza de ingresos  "),
                            QStringLiteral("Póliza de Egresos   ")}));
-    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT UltNumPolEne + UltNumPolDic + UltNumPolAjt FROM Tpz0012001")),
-              (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(
+        Columna(Cnn(), QStringLiteral("SELECT UltNumPolEne + UltNumPolDic + UltNumPolAjt FROM Tpz0012001")),
+        (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 
-    auto per = Cnn().Consulta(QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM Per001"));
+    auto per = Cnn().Consulta(
+        QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM Per001"));
     ASSERT_EQ(per->RecordCount(), 1);
     EXPECT_EQ(per->Campos(0).Valor().toInt(), 200101);
     EXPECT_TRUE(per->Campos(1).Valor().toBool());
@@ -102,7 +106,8 @@ TEST_F(Esquema, SegundoCreaTodTabFallaConSuMensajeYNoCambiaNada) {
     const auto& m = mensajes.recibidos.first();
     EXPECT_EQ(m.titulo, QStringLiteral("Error al intentar crear las tablas"));
     EXPECT_EQ(m.icono, utilvex::IconoMensaje::Critico);
-    EXPECT_TRUE(m.texto.contains(QRegularExpression(QStringLiteral("^-?\\d+: \\S")))) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(QRegularExpression(QStringLiteral("^-?\\d+: \\S"))))
+        << m.texto.toStdString();
     EXPECT_TRUE(Cnn().Errores().isEmpty());
 
     EXPECT_EQ(Tablas(), antes);
@@ -128,14 +133,18 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     const QString cuenta = QStringLiteral("100000000000000000001");
     const QString cuenta2 = QStringLiteral("200000000000000000001");
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Caja')"), {cuenta});
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Bancos')"), {cuenta2});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Caja')"),
+                  {cuenta});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Bancos')"),
+                  {cuenta2});
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
     const QDate fecha(2001, 1, 15);
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"), {fecha});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"),
+                  {fecha});
 
     const QString dpz = QStringLiteral(
-        "INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio, CargoMov, AbonoMov)"
+        "INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio, CargoMov, "
+        "AbonoMov)"
         " VALUES ('Dr', 1, ?, ?, ?, ?, ?, ?)");
     struct Caso {
         const char* que;
@@ -144,49 +153,64 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
         QVariantList invalido;
     };
     const QList<Caso> casos{
-        {"periodo de dos meses", QStringLiteral("INSERT INTO Per001 (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
+        {"periodo de dos meses",
+         QStringLiteral("INSERT INTO Per001 (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
          {200102, QDate(2001, 2, 1), QDate(2001, 2, 28)},
          {200103, QDate(2001, 3, 1), QDate(2001, 4, 30)}},
         {"periodo que termina antes de empezar",
          QStringLiteral("INSERT INTO Per001 (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
          {200104, QDate(2001, 4, 1), QDate(2001, 4, 1)},
          {200105, QDate(2001, 5, 20), QDate(2001, 5, 10)}},
-        {"partida con cargo y abono", dpz,
+        {"partida con cargo y abono",
+         dpz,
          {fecha, cuenta, 0, 1.0, 100.0, 0.0},
          {fecha, cuenta, 0, 1.0, 100.0, 50.0}},
-        {"departamento 0 en Cdp", QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto) VALUES (?, ?)"),
+        {"departamento 0 en Cdp",
+         QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto) VALUES (?, ?)"),
          {cuenta, 1},
          {cuenta, 0}},
-        {"partida de una cuenta desconocida", dpz,
+        {"partida de una cuenta desconocida",
+         dpz,
          {fecha, cuenta2, 0, 1.0, 0.0, 10.0},
          {fecha, QStringLiteral("999999999999999999991"), 0, 1.0, 0.0, 10.0}},
-        {"tipo de cambio 0.5 en una partida", dpz,
+        {"tipo de cambio 0.5 en una partida",
+         dpz,
          {fecha, cuenta, 1, 1.5, 10.0, 0.0},
          {fecha, cuenta, 1, 0.5, 10.0, 0.0}},
-        {"tipo de cambio 0.5 en una moneda", QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES (?, ?)"),
+        {"tipo de cambio 0.5 en una moneda",
+         QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES (?, ?)"),
          {QStringLiteral("Dólar"), 10.5},
          {QStringLiteral("Euro"), 0.5}},
-        {"NumPol -1", QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Eg', ?, ?)"),
+        {"NumPol -1",
+         QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Eg', ?, ?)"),
          {0, fecha},
          {-1, fecha}},
         {"descripción de departamento de 41 caracteres",
          QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES (?)"),
          {QString(40, u'x')},
          {QString(41, u'x')}},
-        {"cuenta de 22 caracteres", QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES (?)"),
+        {"cuenta de 22 caracteres",
+         QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES (?)"),
          {QStringLiteral("300000000000000000001")},
          {QStringLiteral("3000000000000000000011")}},
         {"tipo de póliza desconocido",
          QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES (?, 7, ?)"),
          {QStringLiteral("In"), fecha},
          {QStringLiteral("Xx"), fecha}},
-        {"bit fuera de 0 y 1", QStringLiteral("UPDATE Cta001ene2001 SET Estatus = ? WHERE NumCta = ?"),
+        {"bit fuera de 0 y 1",
+         QStringLiteral("UPDATE Cta001ene2001 SET Estatus = ? WHERE NumCta = ?"),
          {0, cuenta},
          {2, cuenta}},
-        {"contador negativo", QStringLiteral("UPDATE Tpz0012001 SET UltNumPolMar = ? WHERE TipoPol = 'Dr'"),
-         {5, },
-         {-1, }},
-        {"moneda fuera del rango de tinyint", QStringLiteral("UPDATE Cta001ene2001 SET Moneda = ? WHERE NumCta = ?"),
+        {"contador negativo",
+         QStringLiteral("UPDATE Tpz0012001 SET UltNumPolMar = ? WHERE TipoPol = 'Dr'"),
+         {
+             5,
+         },
+         {
+             -1,
+         }},
+        {"moneda fuera del rango de tinyint",
+         QStringLiteral("UPDATE Cta001ene2001 SET Moneda = ? WHERE NumCta = ?"),
          {1, cuenta},
          {256, cuenta}},
     };
@@ -196,11 +220,13 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
         EXPECT_THROW(Cnn().Ejecuta(c.sql, c.invalido), utilvex::ErrorLdv);
     }
     // Computed columns are never written.
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("UPDATE Cta001ene2001 SET SaldoFin = ? WHERE NumCta = ?"), {5.0, cuenta}),
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("UPDATE Cta001ene2001 SET SaldoFin = ? WHERE NumCta = ?"),
+                               {5.0, cuenta}),
                  utilvex::ErrorLdv);
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto,"
-                                              " CargoEquiMN) VALUES ('Dr', 1, ?, ?, 0, ?)"),
-                               {fecha, cuenta, 5.0}),
+    EXPECT_THROW(Cnn().Ejecuta(
+                     QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto,"
+                                    " CargoEquiMN) VALUES ('Dr', 1, ?, ?, 0, ?)"),
+                     {fecha, cuenta, 5.0}),
                  utilvex::ErrorLdv);
 }
 
@@ -208,10 +234,12 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     ClsPeriodo periodo = Enero2001();
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     const QString cuenta = QStringLiteral("100000000000000000001");
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, SaldoIni, Debe, Haber, SaldoIniComp, PreAnual)"
-                                 " VALUES (?, ?, ?, ?, ?, ?)"),
-                  {cuenta, 100.0, 50.25, 20.0, 10.0, 1000.0});
-    auto cta = Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, PreMen, SaldoIniEquiMN FROM Cta001ene2001"));
+    Cnn().Ejecuta(
+        QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, SaldoIni, Debe, Haber, SaldoIniComp, PreAnual)"
+                       " VALUES (?, ?, ?, ?, ?, ?)"),
+        {cuenta, 100.0, 50.25, 20.0, 10.0, 1000.0});
+    auto cta = Cnn().Consulta(
+        QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, PreMen, SaldoIniEquiMN FROM Cta001ene2001"));
     EXPECT_EQ(cta->Campos(0).MonedaEscalada(), 1302500);
     EXPECT_EQ(cta->Campos(1).MonedaEscalada(), 1402500);
     EXPECT_EQ(cta->Campos(2).MonedaEscalada(), 833333);
@@ -220,15 +248,19 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     EXPECT_DOUBLE_EQ(cta->Campos(2).Valor().toDouble(), 83.3333);
 
     const QDate fecha(2001, 1, 15);
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"), {fecha});
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
-                                 " CargoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
-                  {fecha, cuenta, 12.5, 100.0});
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
-                                 " AbonoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
-                  {fecha, cuenta, 1.0, 33.33});
-    auto dpz = Cnn().Consulta(QStringLiteral(
-        "SELECT CargoMovComp, CargoEquiMN, AbonoMovComp, AbonoEquiMN FROM Dpz001ene2001 ORDER BY CargoMov DESC"));
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"),
+                  {fecha});
+    Cnn().Ejecuta(
+        QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
+                       " CargoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
+        {fecha, cuenta, 12.5, 100.0});
+    Cnn().Ejecuta(
+        QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
+                       " AbonoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
+        {fecha, cuenta, 1.0, 33.33});
+    auto dpz =
+        Cnn().Consulta(QStringLiteral("SELECT CargoMovComp, CargoEquiMN, AbonoMovComp, AbonoEquiMN FROM "
+                                      "Dpz001ene2001 ORDER BY CargoMov DESC"));
     EXPECT_EQ(dpz->Campos(0).MonedaEscalada(), 11500000);
     EXPECT_EQ(dpz->Campos(1).MonedaEscalada(), 12500000);
     EXPECT_DOUBLE_EQ(dpz->Campos(1).Valor().toDouble(), 1250.0);
@@ -243,20 +275,24 @@ TEST_F(Esquema, CdpCalculaComoCta) {
     const QString cuenta = QStringLiteral("100000000000000000001");
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES (?)"), {cuenta});
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto, SaldoIni, Debe, Haber, SaldoIniComp)"
-                                 " VALUES (?, 1, ?, ?, ?, ?)"),
-                  {cuenta, 100.0, 50.25, 20.0, 10.0});
-    auto cdp = Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, Afectable, ReqTrasSaldos, BandMov"
-                                             " FROM Cdp001ene2001"));
+    Cnn().Ejecuta(
+        QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto, SaldoIni, Debe, Haber, SaldoIniComp)"
+                       " VALUES (?, 1, ?, ?, ?, ?)"),
+        {cuenta, 100.0, 50.25, 20.0, 10.0});
+    auto cdp =
+        Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, Afectable, ReqTrasSaldos, BandMov"
+                                      " FROM Cdp001ene2001"));
     EXPECT_EQ(cdp->Campos(0).MonedaEscalada(), 1302500);
     EXPECT_EQ(cdp->Campos(1).MonedaEscalada(), 1402500);
     EXPECT_TRUE(cdp->Campos(2).Valor().toBool());
     EXPECT_TRUE(cdp->Campos(3).Valor().toBool());
     EXPECT_FALSE(cdp->Campos(4).Valor().toBool());
     // Keys compare as the server does: letter case and trailing blanks aside.
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('dr')")), utilvex::ErrorLdv);
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('dr')")),
+                 utilvex::ErrorLdv);
     EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('E')")));
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('e ')")), utilvex::ErrorLdv);
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('e ')")),
+                 utilvex::ErrorLdv);
 }
 
 TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
@@ -269,21 +305,25 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
         return n.join(u',');
     };
     EXPECT_EQ(nombres(QStringLiteral("Cta001ene2001")),
-              QStringLiteral("NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
-                             "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
-                             "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam"));
+              QStringLiteral(
+                  "NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
+                  "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
+                  "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam"));
     EXPECT_EQ(nombres(QStringLiteral("Cdp001ene2001")),
-              QStringLiteral("NumCta,Depto,SaldoIni,Debe,Haber,SaldoFin,SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,"
-                             "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos"));
+              QStringLiteral(
+                  "NumCta,Depto,SaldoIni,Debe,Haber,SaldoFin,SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,"
+                  "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos"));
     EXPECT_EQ(nombres(QStringLiteral("Cpz001ene2001")),
               QStringLiteral("TipoPol,NumPol,FechaPol,Concepto,BandAudi,NomUsuCap,FechaCapt"));
-    EXPECT_EQ(nombres(QStringLiteral("Dpz001ene2001")),
-              QStringLiteral("TipoPol,NumPol,FechaPol,NumCtaAfec,Depto,ConcepMov,Referencia,TipoCambio,CargoMov,"
-                             "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN"));
-    EXPECT_EQ(nombres(QStringLiteral("Tpz0012001")),
-              QStringLiteral("TipoPol,Descripcion,UltNumPolEne,UltNumPolFeb,UltNumPolMar,UltNumPolAbr,UltNumPolMay,"
-                             "UltNumPolJun,UltNumPolJul,UltNumPolAgo,UltNumPolSep,UltNumPolOct,UltNumPolNov,"
-                             "UltNumPolDic,UltNumPolAjt"));
+    EXPECT_EQ(
+        nombres(QStringLiteral("Dpz001ene2001")),
+        QStringLiteral("TipoPol,NumPol,FechaPol,NumCtaAfec,Depto,ConcepMov,Referencia,TipoCambio,CargoMov,"
+                       "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN"));
+    EXPECT_EQ(
+        nombres(QStringLiteral("Tpz0012001")),
+        QStringLiteral("TipoPol,Descripcion,UltNumPolEne,UltNumPolFeb,UltNumPolMar,UltNumPolAbr,UltNumPolMay,"
+                       "UltNumPolJun,UltNumPolJul,UltNumPolAgo,UltNumPolSep,UltNumPolOct,UltNumPolNov,"
+                       "UltNumPolDic,UltNumPolAjt"));
     EXPECT_EQ(nombres(QStringLiteral("Inp001")),
               QStringLiteral("NumInpc,Ene,Feb,Mar,Abr,May,Jun,Jul,Ago,Sep,Oct,Nov,Dic"));
     EXPECT_EQ(nombres(QStringLiteral("Ran001")), QStringLiteral("NumRango,Descripcion,NumCtaIni,NumCtaFin"));
@@ -291,8 +331,9 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
 
     // Defaults of a new account and of a new entry header.
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES ('100000000000000000001')"));
-    auto cta = Cnn().Consulta(QStringLiteral("SELECT Tipo, Naturaleza, Estatus, Afectable, Moneda, Deptal,"
-                                             " ReqTrasSaldos, SaldoFin, Descripcion FROM Cta001ene2001"));
+    auto cta =
+        Cnn().Consulta(QStringLiteral("SELECT Tipo, Naturaleza, Estatus, Afectable, Moneda, Deptal,"
+                                      " ReqTrasSaldos, SaldoFin, Descripcion FROM Cta001ene2001"));
     EXPECT_EQ(cta->Campos(0).Valor().toString(), QStringLiteral("A"));
     EXPECT_EQ(cta->Campos(1).Valor().toString(), QStringLiteral("D"));
     EXPECT_TRUE(cta->Campos(2).Valor().toBool());
@@ -303,11 +344,13 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
     EXPECT_EQ(cta->Campos(7).MonedaEscalada(), 0);
     EXPECT_EQ(cta->Campos(8).Valor().toString(), QString(40, u' '));
     // Ranges name the period's accounts.
-    EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
-                                  {QStringLiteral("100000000000000000001"), QStringLiteral("100000000000000000001")}));
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
-                               {QStringLiteral("100000000000000000001"), QStringLiteral("900000000000000000001")}),
-                 utilvex::ErrorLdv);
+    EXPECT_NO_THROW(
+        Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
+                      {QStringLiteral("100000000000000000001"), QStringLiteral("100000000000000000001")}));
+    EXPECT_THROW(
+        Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
+                      {QStringLiteral("100000000000000000001"), QStringLiteral("900000000000000000001")}),
+        utilvex::ErrorLdv);
 }
 
 TEST_F(Esquema, CreaTablasPorIdentificador) {
@@ -329,7 +372,8 @@ TEST_F(Esquema, CreaTablasPorIdentificador) {
         EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t))) << t;
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT TipoPol FROM Tpz0012003 ORDER BY TipoPol")).size(), 3);
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Nombre FROM Mon001")).size(), 1);
-    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001")),
+              QStringList{QStringLiteral("0")});
 
     // A table that exists already: false, rolled back, no message.
     EXPECT_FALSE(empresa->CreaTablas(utilvex::MON_DAT));
@@ -367,7 +411,8 @@ TEST_F(Esquema, UnTextoDePeriodoNoSeVuelveSentencia) {
 
 TEST_F(Esquema, TablasPivote) {
     ASSERT_TRUE(empresa->CreaTablasPivote());
-    for (const char* t : {"Cuentas", "EncPol", "DetPol"}) EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t)));
+    for (const char* t : {"Cuentas", "EncPol", "DetPol"})
+        EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t)));
     auto rs = Cnn().Consulta(QStringLiteral("SELECT * FROM Cuentas"));
     EXPECT_EQ(rs->NumCampos(), 60);
     EXPECT_EQ(rs->Campos(6).Nombre(), QStringLiteral("natural"));
@@ -412,8 +457,9 @@ TEST_F(Esquema, MonedasExtranjerasRellenasAVeinte) {
     Cnn().Ejecuta(sql, {QStringLiteral("Dólar"), 10.5});
     Cnn().Ejecuta(sql, {QStringLiteral("Euro"), 11.25});
     // An amount written in the text rather than bound is not money: refused.
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES ('Yen', 10.5)")),
-                 utilvex::ErrorLdv);
+    EXPECT_THROW(
+        Cnn().Ejecuta(QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES ('Yen', 10.5)")),
+        utilvex::ErrorLdv);
     ASSERT_TRUE(empresa->Monedas(monedas));
     ASSERT_EQ(monedas.size(), 2);
     EXPECT_EQ(monedas[0], QStringLiteral("Dólar") + QString(15, u' '));
@@ -426,7 +472,8 @@ TEST_F(Esquema, TablasDeUsuarioYExisteTabla) {
     auto rs = empresa->TabdeUsu();
     QStringList nombres;
     for (; !rs->EOF_(); rs->MoveNext()) nombres << rs->Valor(QStringLiteral("name")).toString();
-    EXPECT_EQ(nombres, (QStringList{QStringLiteral("Auto"), QStringLiteral("Per001"), QStringLiteral("Usu001")}));
+    EXPECT_EQ(nombres,
+              (QStringList{QStringLiteral("Auto"), QStringLiteral("Per001"), QStringLiteral("Usu001")}));
 
     EXPECT_TRUE(empresa->ExisteTabla(QStringLiteral("usu001")));
     EXPECT_FALSE(empresa->ExisteTabla(QStringLiteral("Vista1")));
