@@ -83,7 +83,7 @@ int Guion::Modal(QDialog& dialogo) {
     // As a window system does, the activation goes back to the window that had it.
     if (activa && activa->isVisible()) {
         activa->activateWindow();
-        QTest::qWaitForWindowActive(activa, 500);
+        (void)QTest::qWaitForWindowActive(activa, 500);
     }
     return dialogo.result();
 }
