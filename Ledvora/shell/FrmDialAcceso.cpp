@@ -83,7 +83,7 @@ FrmDialAcceso::FrmDialAcceso(QWidget* padre) : QDialog(padre) {
     umbrava::EnumErrorVigil r = umbrava::OBJINVALIDO;
     try {
         r = Vigilante().QueEmpresas(rsEmpresas_);
-    } catch (const utilvex::ErrorLdv& e) {
+    } catch (const utilvex::ErrorLdv&) {
         r = umbrava::OBJINVALIDO;
     }
     if (r != umbrava::NOERROR || !rsEmpresas_) {

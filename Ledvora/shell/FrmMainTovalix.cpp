@@ -91,7 +91,8 @@ const Fila kMenus[] = {
     {1, "ItmAgregar", "&Agregar", "020100", Qt::SHIFT | Qt::Key_Insert, Tipo::Edicion, nullptr, opcAgregar},
     {1, "ItmModificar", "&Modificar", "020200", Qt::ALT | Qt::Key_Backspace, Tipo::Edicion, nullptr,
      opcModificar},
-    {1, "ItmEliminar", "&Eliminar", "020300", Qt::SHIFT | Qt::Key_Delete, Tipo::Edicion, nullptr, opcEliminar},
+    {1, "ItmEliminar", "&Eliminar", "020300", Qt::SHIFT | Qt::Key_Delete, Tipo::Edicion, nullptr,
+     opcEliminar},
     {1, "ItmSeparador4", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmBuscar", "&Buscar...", "020400", QKeyCombination(Qt::Key_F3), Tipo::Nada, nullptr, 0},
     {1, "ItmFiltrar", "&Filtrar...", "020500", QKeyCombination(Qt::Key_F4), Tipo::Nada, nullptr, 0},
@@ -109,7 +110,8 @@ const Fila kMenus[] = {
     {1, "ItmAuxiliares", "&Auxiliares...", "030500", kSinAtajo, Tipo::Nada, nullptr, 0},
 
     {0, "MnuProcesos", "&Procesos", "040000", kSinAtajo, Tipo::Menu, nullptr, 0},
-    {1, "ItmAdmPer", "Administración de &períodos...", "040100", kSinAtajo, Tipo::Dialogo, "FrmCnsPeriodos", 0},
+    {1, "ItmAdmPer", "Administración de &períodos...", "040100", kSinAtajo, Tipo::Dialogo, "FrmCnsPeriodos",
+     0},
     {1, "ItmSeparador7", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmDiagTras", "&Requerimientos de traspasos...", "040200", kSinAtajo, Tipo::Nada, nullptr, 0},
     {1, "ItmTraspSaldos", "&Traspasar saldos...", "040300", kSinAtajo, Tipo::TraspSaldos, nullptr, 0},
@@ -140,7 +142,8 @@ const Fila kMenus[] = {
 // Keys an edit box keeps for itself: paste, cut and copy.
 bool EsTeclaDeEdicion(const QKeyEvent* tecla) {
     const QKeyCombination c = tecla->keyCombination();
-    return c == (Qt::SHIFT | Qt::Key_Insert) || c == (Qt::SHIFT | Qt::Key_Delete) || c == (Qt::CTRL | Qt::Key_C);
+    return c == (Qt::SHIFT | Qt::Key_Insert) || c == (Qt::SHIFT | Qt::Key_Delete) ||
+           c == (Qt::CTRL | Qt::Key_C);
 }
 
 bool EsCajaDeEdicion(const QObject* o) {

@@ -54,15 +54,16 @@ void Guion::Limpia() {
     manejadores_.clear();
 }
 
-QMessageBox::StandardButton Guion::Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
-                                           QMessageBox::StandardButtons botones) {
+QMessageBox::StandardButton Guion::Mensaje(const QString& texto, const QString& titulo,
+                                           QMessageBox::Icon icono, QMessageBox::StandardButtons botones) {
     mensajes_.append({texto, titulo, icono, botones});
     if (!respuestas_.empty()) {
         const QMessageBox::StandardButton r = respuestas_.front();
         respuestas_.pop_front();
         return r;
     }
-    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+    for (QMessageBox::StandardButton b :
+         {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (botones.testFlag(b)) return b;
     return QMessageBox::NoButton;
 }
@@ -82,7 +83,7 @@ int Guion::Modal(QDialog& dialogo) {
     // As a window system does, the activation goes back to the window that had it.
     if (activa && activa->isVisible()) {
         activa->activateWindow();
-        QTest::qWaitForWindowActive(activa, 500);
+        (void)QTest::qWaitForWindowActive(activa, 500);
     }
     return dialogo.result();
 }
@@ -109,13 +110,15 @@ void PreparaInstalacion(const QList<EmpresaPrueba>& otras) {
             umbrava::CnnBDGlobal()->Ejecuta(
                 QStringLiteral("INSERT INTO Empresasm (NomEmp, NomCEmp, NomBaseDatos) VALUES (?, ?, ?)"),
                 {e.nombre, e.nombre.left(20), e.nomBaseDatos});
-            auto rs = umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT MAX(NumEmp) AS N FROM Empresasm"));
+            auto rs =
+                umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT MAX(NumEmp) AS N FROM Empresasm"));
             if (e.conBase) conBase << static_cast<std::int16_t>(rs->Valor(QStringLiteral("N")).toInt());
         }
         for (std::int16_t numero : conBase) {
             std::unique_ptr<umbrava::ClsUsuario> usuario;
             std::unique_ptr<umbrava::ClsEmpresa> empresa;
-            ASSERT_EQ(vigilante.SolicitoAcceso(kClaveAdmin, numero, usuario, empresa), umbrava::ACCESOPERMITIDO);
+            ASSERT_EQ(vigilante.SolicitoAcceso(kClaveAdmin, numero, usuario, empresa),
+                      umbrava::ACCESOPERMITIDO);
         }
     }
     ReiniciaTodo();

@@ -13,7 +13,8 @@ class Rejilla : public pruebas::PruebaPantallas {
 protected:
     void SetUp() override {
         PruebaPantallas::SetUp();
-        creacion = std::make_unique<utilvex::bd::CreacionBD>(QStringLiteral("local"), QStringLiteral("Rejilla"));
+        creacion =
+            std::make_unique<utilvex::bd::CreacionBD>(QStringLiteral("local"), QStringLiteral("Rejilla"));
         auto& cnn = creacion->Cnn();
         cnn.Ejecuta(QStringLiteral("CREATE TABLE T (Num INTEGER, Nom CHAR(10), Monto MONEY)"));
         const QVariantList filas[] = {{1, QStringLiteral("Uno"), 1234.5},
@@ -47,7 +48,8 @@ protected:
 TEST_F(Rejilla, MuestraLasFilasConSusTitulosYFormatos) {
     ASSERT_EQ(rejilla.model()->rowCount(), 3);
     EXPECT_EQ(rejilla.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
-    const QString esperado[3][3] = {{"1", "Uno", "$1,234.50"}, {"2", "Dos", "$-2.68"}, {"3", "Tres", "$0.00"}};
+    const QString esperado[3][3] = {
+        {"1", "Uno", "$1,234.50"}, {"2", "Dos", "$-2.68"}, {"3", "Tres", "$0.00"}};
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(Celda(f, c), esperado[f][c]) << f << "," << c;
     EXPECT_EQ(rejilla.columnWidth(1), 120);

@@ -49,7 +49,9 @@ protected:
         }
         return v;
     }
-    QAction* E(const char* control) { return ledvora::VentanaPrincipal()->Elemento(QString::fromUtf8(control)); }
+    QAction* E(const char* control) {
+        return ledvora::VentanaPrincipal()->Elemento(QString::fromUtf8(control));
+    }
     // Opens a stand-in window and gives the focus to its grid (or its edit box).
     pruebas::VentanaPrueba* Abre(const char* forma, bool focoEnCaja = false) {
         auto* w = static_cast<pruebas::VentanaPrueba*>(
@@ -82,10 +84,12 @@ TEST_F(VentanaPrincipal, LosMenusTienenCadaElementoConSuTagYAtajo) {
         "ItmPolPlantilla", "SubMnuTipos", "ItmTiposdeCta", "ItmTiposdePoliza", "ItmSeparador2", "ItmDeptos",
         "ItmTablaINPC", "ItmMonedas", "ItmSeparador3", "ItmSalir", "MnuEdicion", "ItmAgregar", "ItmModificar",
         "ItmEliminar", "ItmSeparador4", "ItmBuscar", "ItmFiltrar", "MnuConsultas", "ItmCnsAuxiliares",
-        "ItmCnsBalanza", "MnuReportes", "ItmEdoResult", "ItmBalGral", "ItmLibMayor", "ItmSeparador5", "ItmBalComp",
+        "ItmCnsBalanza", "MnuReportes", "ItmEdoResult", "ItmBalGral", "ItmLibMayor", "ItmSeparador5",
+        "ItmBalComp",
         "ItmAuxiliares", "MnuProcesos", "ItmAdmPer", "ItmSeparador7", "ItmDiagTras", "ItmTraspSaldos",
         "ItmConsolEmp", "ItmSeparador8", "ItmGenerar", "ItmAjustCamb", "ItmCierre", "MnuHerramientas",
-        "ItmExportacion", "ItmImportación", "ItmSeparador9", "ItmRespaldo", "ItmGeneracion", "ItmReinstalacion",
+        "ItmExportacion", "ItmImportación", "ItmSeparador9", "ItmRespaldo", "ItmGeneracion",
+        "ItmReinstalacion",
         "ItmAdmTablas", "ItmSeparador10", "ItmEditor", "ItmCalculadora", "MnuVentanas", "ItmCascada",
         "ItmMosaico", "ItmOrganizar"};
     QStringList vistos;
@@ -118,7 +122,8 @@ TEST_F(VentanaPrincipal, LosMenusTienenCadaElementoConSuTagYAtajo) {
         ASSERT_NE(a, nullptr) << c.control;
         EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.control;
         EXPECT_EQ(a->property("Tag").toString(), QString::fromUtf8(c.tag)) << c.control;
-        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(c.atajo)) << c.control;
+        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(c.atajo))
+            << c.control;
     }
     // The tool bar's four buttons, the status bar's three panels.
     auto* barraHerr = v->findChild<QToolBar*>(QStringLiteral("tbMainTovalix"));
@@ -222,7 +227,8 @@ TEST_F(VentanaPrincipal, NingunAtajoDisparaUnElementoQueNoSeAlcanza) {
         pruebas::ReiniciaTodo();
         pruebas::VaciaCarpetas();
         pruebas::PreparaInstalacion();
-        pruebas::AgregaUsuario(1, QStringLiteral("PRU001"), QStringLiteral("Prueba"), QString::fromUtf8(c.perfil));
+        pruebas::AgregaUsuario(1, QStringLiteral("PRU001"), QStringLiteral("Prueba"),
+                               QString::fromUtf8(c.perfil));
         if (c.deshabilita) {
             umbrava::ClsVigilante vigilante;
             ASSERT_TRUE(vigilante.AbreBDGlobal());

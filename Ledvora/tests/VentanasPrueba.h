@@ -50,7 +50,8 @@ public:
     }
     void Carga() override {
         if (grid && umbrava::CnnBDGlobal()) {
-            rs = umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT NumEmp FROM Empresasm ORDER BY NumEmp"));
+            rs = umbrava::CnnBDGlobal()->Consulta(
+                QStringLiteral("SELECT NumEmp FROM Empresasm ORDER BY NumEmp"));
             grid->setFuenteDatos(rs.get());
         }
         TodoEstaBien = cargaBien_;
