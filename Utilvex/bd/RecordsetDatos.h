@@ -4,10 +4,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 #include "utilvex/bd/Recordset.h"
 
 namespace utilvex::bd {
+
+// How a column's values are typed, from its declared type (Recordset.cpp).
+enum class ClaseColumna : qint8 { Cruda, Moneda, Bit, Caracteres, Fecha, Entero };
 
 struct Recordset::Datos {
     Conexion* cnn = nullptr;
@@ -27,6 +31,10 @@ struct Recordset::Datos {
 
     QString filtro;
     QString orden;
+
+    QVector<ClaseColumna> clases;
+    QVector<int> anchos;  // n of CHAR(n) columns, else 0
+    std::weak_ptr<void> vida;  // of the connection (Conexion::Vida)
 
     // Value of a fetched row's column typed by its declared type (what Campo::Valor gives).
     QVariant Tipado(int fila, int columna) const;

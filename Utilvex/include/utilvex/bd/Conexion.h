@@ -8,6 +8,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace utilvex::bd {
 
@@ -34,9 +35,13 @@ public:
     QString Proveedor() const;
     // "Data Source", "Initial Catalog", "Integrated Security", "User ID", "Password"
     // (names without regard to case). Integrated security and logins are accepted
-    // and ignored by the SQLite provider.
+    // and ignored by the SQLite provider. "Mode" = "Read" (or 1) opens the file
+    // read-only. Any other name throws kArgumentoInvalido.
+    // "Password" can be set but never read back: Propiedad gives an empty variant
+    // for it (TienePropiedad tells whether one was set).
     void setPropiedad(const QString& nombre, const QVariant& valor);
     QVariant Propiedad(const QString& nombre) const;
+    bool TienePropiedad(const QString& nombre) const;
 
     // Opens the database named by "Initial Catalog" ("master": the catalog
     // connection) of the server "Data Source". Never creates a file. Throws
@@ -45,14 +50,19 @@ public:
     void Abrir();
     // Sets the provider and the two properties, then opens.
     void Abrir(const QString& proveedor, const QString& servidor, const QString& baseDatos);
-    void Cerrar();  // no-op when closed
+    void Cerrar();  // no-op when closed; a transaction still open is rolled back
     EstadoConexion Estado() const;
     bool EstaAbierta() const;
     bool EsCatalogo() const;  // the "master" connection
     QString BaseDatos() const;   // trimmed name as opened
     QString RutaArchivo() const; // file of the database ("" for master)
 
-    // Transactions: every write transaction begins IMMEDIATE.
+    // Transactions: every write transaction begins IMMEDIATE (the write lock is
+    // taken at once, waiting up to the busy timeout for another writer).
+    // IniciaTrans inside a transaction, ConfirmaTrans and DeshaceTrans with none
+    // throw kTransaccion. DeshaceTrans after SQLite itself rolled the transaction
+    // back (disk full, ...) only ends it, so an error handler can always call it.
+    // A failed ConfirmaTrans leaves the transaction open for DeshaceTrans.
     void IniciaTrans();
     void ConfirmaTrans();
     void DeshaceTrans();
@@ -75,9 +85,27 @@ public:
     // The catalog (what the server keeps in master).
     QStringList TablasDeUsuario();          // sysobjects: user tables, without SQLite's own
     bool ExisteTabla(const QString& nombre); // name compared without regard to case
+    // The user tables as a recordset of one column "name", in name order.
+    std::unique_ptr<Recordset> ConsultaTablasDeUsuario();
+    // The server's catalog through this connection (any connection, "master"
+    // included): the functions of CreacionBD.h on this connection's server, with
+    // failures entered in Errores() as well.
+    bool ExisteBaseDatos(const QString& nombre);      // sysdatabases
+    QString RutaBaseDatos(const QString& nombre);     // folder of its file, "" when it does not exist
+    QStringList Servidores();                         // sysservers
 
     // Internal: the handle of the open database, and error recording.
     sqlite3* Manejador() const;
+    // Internal: the prepared statement of a one-statement text, kept by the
+    // connection for the next run of the same text; throws when the text holds
+    // several statements. Vincula binds the values (see Comando.h); Libera resets
+    // the statement after its run.
+    sqlite3_stmt* PreparaUna(const QString& sql);
+    void Vincula(sqlite3_stmt* sentencia, const QVariantList& parametros);
+    void Libera(sqlite3_stmt* sentencia);
+    // Internal: expires when this connection object is destroyed (recordsets test it).
+    std::weak_ptr<void> Vida() const;
+    void VerificaAbierta();  // throws 3709 when closed
     [[noreturn]] void Falla(long numero, const QString& descripcion);
     [[noreturn]] void FallaSqlite(int codigo, const QString& contexto = QString());
     void RegistraError(long numero, const QString& descripcion);

@@ -28,7 +28,10 @@ public:
     int IndiceCampo(const QString& nombre) const;  // -1 when unknown
     QVariant Valor(const QString& nombre) const { return Campos(nombre).Valor(); }
 
-    // Navigation over the visible rows (after filter and sort).
+    // Navigation over the visible rows (after filter and sort). A new or requeried
+    // recordset stands on its first row; with no rows BOF and EOF are both true.
+    // MoveFirst and MoveLast with no rows leave it so; MoveNext at EOF and
+    // MovePrevious at BOF throw kSinRegistroActual.
     void MoveFirst();
     void MoveNext();
     void MovePrevious();
@@ -54,6 +57,10 @@ public:
     // Filter by a criterion text evaluated in memory ("" clears it); Sort by
     // "Col1 [ASC|DESC], Col2 ..." ("" clears it); Find one clause from the
     // current row (included) forward or backward.
+    // Filter and Sort put the cursor on the first visible row; a Find that misses
+    // leaves EOF (forward) or BOF (backward). Criterion syntax: bd/Criterio.h. A
+    // refused text throws ErrorLdv (kCriterioInvalido, kColumnaDesconocida), enters
+    // the connection's error list and leaves the recordset as it was.
     void setFilter(const QString& criterio);
     QString Filter() const;
     void setSort(const QString& orden);
@@ -64,6 +71,7 @@ public:
 
     // Internal: raw row access used by Campo and the criterion evaluator.
     QVariant ValorCrudo(int fila, int columna) const;  // fetched row index (0-based)
+    QVariant ValorTipado(int fila, int columna) const; // the same, typed as Campo::Valor gives it
     int FilaActual() const;  // fetched row index of the current row, -1 at BOF/EOF
     QString NombreColumna(int columna) const;
     QString TipoColumna(int columna) const;

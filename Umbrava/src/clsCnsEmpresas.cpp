@@ -1,0 +1,199 @@
+#include "umbrava/clsCnsEmpresas.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "EscrituraLista.h"
+#include "umbrava/ModAcceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/Rejilla.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace umbrava {
+
+using utilvex::ErrorLdv;
+using utilvex::bd::Conexion;
+using utilvex::bd::Recordset;
+
+namespace {
+
+const QString kTextoEmpresa = QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
+const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
+
+// One column of Empresasm after NumEmp and the record property it pairs with; the
+// same pairs serve reading the current row, the insert and the update.
+struct Par {
+    const char* columna;
+    std::function<QVariant(const ClsEmpresa&)> lee;
+    std::function<void(ClsEmpresa&, const QVariant&)> asigna;
+    bool modificable;  // Servidor, NomBaseDatos and RutaBD are never updated
+};
+
+#define PAR_TEXTO(col, prop, mod) \
+    Par{col, [](const ClsEmpresa& e) { return QVariant(e.prop()); }, \
+        [](ClsEmpresa& e, const QVariant& v) { e.set##prop(v.toString()); }, mod}
+#define PAR_BIT(col, prop) \
+    Par{col, [](const ClsEmpresa& e) { return QVariant(e.prop()); }, \
+        [](ClsEmpresa& e, const QVariant& v) { e.set##prop(v.toBool()); }, true}
+
+const std::vector<Par>& Pares() {
+    static const std::vector<Par> pares = {
+        PAR_TEXTO("NomEmp", Nombre, true),
+        PAR_TEXTO("NomCEmp", NombreCorto, true),
+        PAR_TEXTO("Direccion", Direccion, true),
+        PAR_TEXTO("Ciudad", Ciudad, true),
+        PAR_TEXTO("Poblacion", Poblacion, true),
+        PAR_TEXTO("Estado", Estado, true),
+        Par{"CodPost", [](const ClsEmpresa& e) { return QVariant(static_cast<qint32>(e.CodigoPostal())); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong())); },
+            true},
+        PAR_TEXTO("RFC", RFC, true),
+        PAR_TEXTO("RegPat", RegPat, true),
+        PAR_TEXTO("NumSegSoc", NumSegSoc, true),
+        PAR_TEXTO("Telefono", Telefonos, true),
+        PAR_TEXTO("Email", Email, true),
+        PAR_TEXTO("Servidor", Servidor, false),
+        PAR_TEXTO("NomBaseDatos", NomBaseDatos, false),
+        Par{"RutaBD", [](const ClsEmpresa& e) { return QVariant(e.Directorio().toString()); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setDirectorio(QVariant(v.toString())); }, false},
+        Par{"MascCta", [](const ClsEmpresa& e) { return QVariant(e.Mascara().toString()); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setMascara(QVariant(v.toString())); }, true},
+        Par{"NumNiveles", [](const ClsEmpresa& e) { return QVariant(static_cast<int>(e.Niveles())); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); }, true},
+        PAR_BIT("DesoElimOpc", DesoElimOpc),
+        PAR_BIT("Decimales", Decimales),
+        PAR_BIT("Secuencial", Secuencial),
+        PAR_BIT("FolioUnico", FolioUnico),
+        PAR_BIT("ContabEnLinea", ContabilizarEnLinea),
+        PAR_BIT("AltaCtasEnTras", AltaAutoCETS),
+        PAR_BIT("PerAjuste", PerAjuste),
+        PAR_BIT("AltaCtasEnPol", AltaAutoCECP),
+        PAR_BIT("Deptos", Departamentos),
+        PAR_BIT("Multimoneda", MonedaExtranjera),
+        PAR_BIT("SugSigNumCta", SugSigNumCta),
+        PAR_BIT("UtilCatRanCta", UtilCatRanCta),
+    };
+    return pares;
+}
+
+#undef PAR_TEXTO
+#undef PAR_BIT
+
+QString TablaEmpresas(const ClsEmpresa& emp) {
+    return utilvex::BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, emp.Clave());
+}
+
+utilvex::EventosConsulta& Ninguno() {
+    static utilvex::EventosConsulta nadie;
+    return nadie;
+}
+
+}  // namespace
+
+clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
+    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    AseguraInicioModAcceso();
+}
+
+clsCnsEmpresas::~clsCnsEmpresas() = default;
+
+bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
+    if (!empresa_) {
+        if (!Empresa) {
+            ev.FinConsulta(false);
+            ev.Error(kErrEmpresa, kTextoEmpresa);
+            return false;
+        }
+        empresa_ = Empresa;  // the first company given, for the object's whole life
+    }
+    ev.IniConsulta();
+    const bool conectada = AbreConexion();
+    const bool abierta = AbreConsulta();  // tried whatever the connection answered
+    if (conectada && abierta) {
+        ev.InitCtls(*lista_);
+        if (!grid_) {
+            ev.FinConsulta(false);
+            ev.Error(kErrRejilla, kTextoRejilla);
+            return false;
+        }
+        ev.FinConsulta(true);
+        return true;
+    }
+    ev.FinConsulta(false);
+    return false;
+}
+
+bool clsCnsEmpresas::AbreConexion() {
+    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), utilvex::BiblioFunc().BaseDatosEmp());
+}
+
+bool clsCnsEmpresas::AbreConsulta() {
+    if (lista_ && lista_->EstaAbierto()) return false;
+    lista_ = utilvex::AbreRecordsetConsulta(
+        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY NumEmp").arg(TablaEmpresas(*empresa_)));
+    return lista_ != nullptr;
+}
+
+ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
+    if (!lista_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de empresas no está abierta"));
+    const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
+    ClsEmpresa emp;
+    emp.Crea(static_cast<std::int16_t>(lista_->Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
+    for (const Par& par : Pares()) par.asigna(emp, lista_->Valor(QString::fromLatin1(par.columna)));
+    lista_->setBookmark(marca);
+    return emp;
+}
+
+void clsCnsEmpresas::Despliega() {
+    if (!grid_)
+        throw ErrorLdv(utilvex::errores::kArgumentoInvalido, QStringLiteral("La consulta no tiene rejilla asignada"));
+    grid_->setFuenteDatos(lista_.get());
+}
+
+void clsCnsEmpresas::Refresca() {
+    if (!lista_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de empresas no está abierta"));
+    lista_->Requery();
+    if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
+}
+
+bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
+    QStringList columnas, marcas;
+    QVariantList valores;
+    for (const Par& par : Pares()) {
+        columnas << QString::fromLatin1(par.columna);
+        marcas << QStringLiteral("?");
+        valores << par.lee(QueEmp);
+    }
+    return Escribe(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(TablaEmpresas(QueEmp), columnas.join(QStringLiteral(", ")),
+                            marcas.join(QStringLiteral(", "))),
+                   valores);
+}
+
+bool clsCnsEmpresas::Modificar(ClsEmpresa& QueEmp) {
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const Par& par : Pares()) {
+        if (!par.modificable) continue;
+        asignaciones << QStringLiteral("%1 = ?").arg(QString::fromLatin1(par.columna));
+        valores << par.lee(QueEmp);
+    }
+    valores << static_cast<int>(QueEmp.Clave());
+    return Escribe(QStringLiteral("UPDATE %1 SET %2 WHERE NumEmp = ?")
+                       .arg(TablaEmpresas(QueEmp), asignaciones.join(QStringLiteral(", "))),
+                   valores);
+}
+
+bool clsCnsEmpresas::Escribe(const QString& sql, const QVariantList& valores) {
+    return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace,
+                                [&] { cnn_->Ejecuta(sql, valores); });
+}
+
+}  // namespace umbrava
