@@ -26,8 +26,8 @@ const QString FrmCambPer::kTitulo = QStringLiteral("Cambio de período");
 
 namespace {
 
-const bool g_registrado = RegistroVentanas::RegistraDialogo(QStringLiteral("FrmCambPer"),
-                                                            [] { return new FrmCambPer; });
+const bool g_registrado =
+    RegistroVentanas::RegistraDialogo(QStringLiteral("FrmCambPer"), [] { return new FrmCambPer; });
 
 // The pickers show the full month names of the regional settings (Spanish, Mexico).
 QDateEdit* CreaSelector(const QString& nombre, const QString& formato, QWidget* padre) {
@@ -46,7 +46,9 @@ bool MovimientoReal(const QEvent* evento) {
     return razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
 }
 
-bool MismoMes(const QDate& a, const QDate& b) { return a.year() == b.year() && a.month() == b.month(); }
+bool MismoMes(const QDate& a, const QDate& b) {
+    return a.year() == b.year() && a.month() == b.month();
+}
 
 }  // namespace
 
@@ -78,10 +80,12 @@ void FrmCambPer::CreaControles() {
     fraFechas_->setObjectName(QStringLiteral("fraFechas"));
     labInicio_ = new QLabel(QStringLiteral("Inicio:"), fraFechas_);
     labInicio_->setObjectName(QStringLiteral("labInicio"));
-    dtpFecIniPer_ = CreaSelector(QStringLiteral("dtpFecIniPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
+    dtpFecIniPer_ =
+        CreaSelector(QStringLiteral("dtpFecIniPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
     labFin_ = new QLabel(QStringLiteral("Fin:"), fraFechas_);
     labFin_->setObjectName(QStringLiteral("labFin"));
-    dtpFecFinPer_ = CreaSelector(QStringLiteral("dtpFecFinPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
+    dtpFecFinPer_ =
+        CreaSelector(QStringLiteral("dtpFecFinPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
 
     btnAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
     btnAceptar_->setObjectName(QStringLiteral("btnAceptar"));
@@ -126,9 +130,8 @@ void FrmCambPer::CreaControles() {
     todo->addLayout(botones);
     // A fixed dialog: it keeps the size its contents need.
     todo->setSizeConstraint(QLayout::SetFixedSize);
-    dtpFecIniPer_->setMinimumWidth(dtpFecIniPer_->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("30 de septiembre de 2024")) +
-                                   48);
+    dtpFecIniPer_->setMinimumWidth(
+        dtpFecIniPer_->fontMetrics().horizontalAdvance(QStringLiteral("30 de septiembre de 2024")) + 48);
 
     setTabOrder(chkPerAjt_, dtpAnioPerAjt_);
     setTabOrder(dtpAnioPerAjt_, dtpPeriodo_);
@@ -308,11 +311,11 @@ bool FrmCambPer::eventFilter(QObject* objeto, QEvent* evento) {
 
 QDateEdit* FrmCambPer::Control(Selector selector) const {
     switch (selector) {
-    case Selector::AnioPerAjt: return dtpAnioPerAjt_;
-    case Selector::Periodo: return dtpPeriodo_;
-    case Selector::FecIniPer: return dtpFecIniPer_;
-    case Selector::FecFinPer: return dtpFecFinPer_;
-    case Selector::Ninguno: break;
+        case Selector::AnioPerAjt: return dtpAnioPerAjt_;
+        case Selector::Periodo: return dtpPeriodo_;
+        case Selector::FecIniPer: return dtpFecIniPer_;
+        case Selector::FecFinPer: return dtpFecFinPer_;
+        case Selector::Ninguno: break;
     }
     return nullptr;
 }
@@ -323,11 +326,11 @@ void FrmCambPer::Sale(Selector selector) {
     control->interpretText();
     Protegido([this, selector] {
         switch (selector) {
-        case Selector::AnioPerAjt: SaleAnioPerAjt(); break;
-        case Selector::Periodo: SalePeriodo(); break;
-        case Selector::FecIniPer: SaleFecIniPer(); break;
-        case Selector::FecFinPer: SaleFecFinPer(); break;
-        case Selector::Ninguno: break;
+            case Selector::AnioPerAjt: SaleAnioPerAjt(); break;
+            case Selector::Periodo: SalePeriodo(); break;
+            case Selector::FecIniPer: SaleFecIniPer(); break;
+            case Selector::FecFinPer: SaleFecFinPer(); break;
+            case Selector::Ninguno: break;
         }
     });
 }
@@ -354,7 +357,9 @@ FrmCambPer::Selector FrmCambPer::SelectorDe(const QObject* objeto) const {
     return Selector::Ninguno;
 }
 
-void FrmCambPer::Muestra(QDateEdit* selector, const QDate& fecha) { selector->setDate(fecha); }
+void FrmCambPer::Muestra(QDateEdit* selector, const QDate& fecha) {
+    selector->setDate(fecha);
+}
 
 void FrmCambPer::MueveMes(const QDate& fecha) {
     const int dia = std::min(dtpPeriodo_->date().day(), fecha.daysInMonth());
@@ -367,6 +372,8 @@ void FrmCambPer::MuestraFechas() {
     Muestra(dtpFecFinPer_, periodo_.FechaFinal());
 }
 
-void FrmCambPer::Advierte(const QString& texto) { MsgBox(texto, kTitulo, QMessageBox::Warning); }
+void FrmCambPer::Advierte(const QString& texto) {
+    MsgBox(texto, kTitulo, QMessageBox::Warning);
+}
 
 }  // namespace ledvora
