@@ -7,16 +7,21 @@
 
 #include "base/Regional.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/bd/Colacion.h"
 #include "utilvex/NumerosError.h"
 
 namespace utilvex::bd {
 
 namespace {
 
+// The collation's key of a text with its trailing blanks kept: a like pattern
+// "Caja *" must not lose the blank that ends its prefix.
 QString Pliega(const QString& s) {
-    // Full folding: upper-casing expands the letters that fold to two ("ß" -> "SS"),
-    // then folding brings every letter to one form.
-    return s.toUpper().toCaseFolded();
+    qsizetype blancos = 0;
+    while (blancos < s.size() && s[s.size() - 1 - blancos] == QLatin1Char(' ')) ++blancos;
+    QString p = PliegaTexto(s);
+    if (blancos > 0) p.append(QString(blancos, QLatin1Char(' ')));
+    return p;
 }
 
 QStringView SinBlancosFinales(QStringView s) {
@@ -47,8 +52,8 @@ int ComparaAsciiSinCaso(QStringView a, QStringView b) {
 int ComparaPlegado(QStringView valor, const QString& literalPlegado) {
     QStringView v = SinBlancosFinales(valor);
     if (EsAscii(v)) return ComparaAsciiSinCaso(v, literalPlegado);
-    const QString p = Pliega(v.toString());
-    const int r = QStringView(SinBlancosFinales(p)).compare(QStringView(literalPlegado));
+    const QString p = PliegaTexto(v.toString());
+    const int r = QStringView(p).compare(QStringView(literalPlegado));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -130,30 +135,22 @@ bool EsNumerico(const QVariant& v) {
 
 }  // namespace
 
-ClaseColumna ClaseDeTipo(const QString& tipoDeclarado) {
+ClaseDato ClaseDeTipo(const QString& tipoDeclarado) {
     const QString t = tipoDeclarado.trimmed().toUpper();
-    if (t.isEmpty()) return ClaseColumna::SinTipo;
-    if (t.contains(QLatin1String("MONEY"))) return ClaseColumna::Moneda;
-    if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT("))) return ClaseColumna::Bit;
+    if (t.isEmpty()) return ClaseDato::SinTipo;
+    if (t.contains(QLatin1String("MONEY"))) return ClaseDato::Moneda;
+    if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT("))) return ClaseDato::Bit;
     if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
-        return ClaseColumna::Fecha;
-    if (t.contains(QLatin1String("INT"))) return ClaseColumna::Entero;
+        return ClaseDato::Fecha;
+    if (t.contains(QLatin1String("INT"))) return ClaseDato::Entero;
     if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
         t.contains(QLatin1String("CLOB")))
-        return ClaseColumna::Texto;
+        return ClaseDato::Texto;
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
         t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC")) ||
         t.contains(QLatin1String("DECIMAL")))
-        return ClaseColumna::Real;
-    return ClaseColumna::SinTipo;
-}
-
-int ComparaTextoBD(const QString& a, const QString& b) {
-    QStringView x = SinBlancosFinales(a), y = SinBlancosFinales(b);
-    if (EsAscii(x) && EsAscii(y)) return ComparaAsciiSinCaso(x, y);
-    const QString px = Pliega(x.toString()), py = Pliega(y.toString());
-    const int r = QStringView(px).compare(QStringView(py));
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+        return ClaseDato::Real;
+    return ClaseDato::SinTipo;
 }
 
 // ---------------------------------------------------------------------------
@@ -371,22 +368,22 @@ private:
 
         const bool como = c.op == Criterio::Operador::Como;
         switch (c.clase) {
-        case ClaseColumna::Texto:
-        case ClaseColumna::SinTipo:
+        case ClaseDato::Texto:
+        case ClaseDato::SinTipo:
             if (como) PreparaPatron(c);
-            else c.texto = SinBlancosFinales(Pliega(c.literal)).toString();
+            else c.texto = PliegaTexto(c.literal);
             break;
-        case ClaseColumna::Entero:
-        case ClaseColumna::Moneda:
-        case ClaseColumna::Real:
-        case ClaseColumna::Bit:
+        case ClaseDato::Entero:
+        case ClaseDato::Moneda:
+        case ClaseDato::Real:
+        case ClaseDato::Bit:
             if (como)
                 ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (!num.valido)
                 ValorInvalido(QStringLiteral("la columna %1 es numérica y \"%2\" no es un número")
                                   .arg(nombre, valor.texto));
             break;
-        case ClaseColumna::Fecha: {
+        case ClaseDato::Fecha: {
             if (como)
                 ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (valor.ficha == Ficha::Numero)
@@ -519,28 +516,28 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
     if (valor.isNull()) return false;
     const int tipo = valor.typeId();
     switch (c.clase) {
-    case ClaseColumna::Texto:
+    case ClaseDato::Texto:
         return ComparaTextoClausula(c, valor.toString());
-    case ClaseColumna::Moneda:
+    case ClaseDato::Moneda:
         if (tipo == QMetaType::LongLong && c.escalaExacta)
             return Resultado(c.op, ComparaEscalado(valor.toLongLong(), c.escalado, c.resto));
         return Resultado(c.op, ComparaDoble(valor.toDouble() / 10000.0, c.numero));
-    case ClaseColumna::Entero:
+    case ClaseDato::Entero:
         if (tipo == QMetaType::LongLong && c.escalaExacta) {
             const qlonglong s = valor.toLongLong();
             if (s > -900000000000000LL && s < 900000000000000LL)
                 return Resultado(c.op, ComparaEscalado(s * 10000, c.escalado, c.resto));
         }
         return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
-    case ClaseColumna::Real:
+    case ClaseDato::Real:
         return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
-    case ClaseColumna::Bit: {
+    case ClaseDato::Bit: {
         // Booleans as the objects hold them: True is -1.
         const int v = valor.toLongLong() != 0 ? -1 : 0;
         const int l = c.numero != 0 ? -1 : 0;
         return Resultado(c.op, v < l ? -1 : (v > l ? 1 : 0));
     }
-    case ClaseColumna::Fecha: {
+    case ClaseDato::Fecha: {
         const QString s = valor.toString();
         int r;
         if (c.soloDia) {
@@ -554,7 +551,7 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
         }
         return Resultado(c.op, r < 0 ? -1 : (r > 0 ? 1 : 0));
     }
-    case ClaseColumna::SinTipo:
+    case ClaseDato::SinTipo:
         if (EsNumerico(valor) && c.literalNumerico && c.op != Operador::Como)
             return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
         return ComparaTextoClausula(c, valor.toString());
@@ -601,29 +598,29 @@ Orden Orden::Analiza(const QString& texto, const QStringList& nombres, const QSt
 
 namespace {
 
-int ComparaValores(ClaseColumna clase, const QVariant& x, const QVariant& y) {
+int ComparaValores(ClaseDato clase, const QVariant& x, const QVariant& y) {
     const bool nx = x.isNull(), ny = y.isNull();
     if (nx || ny) return nx == ny ? 0 : (nx ? -1 : 1);  // nulls first, as the server sorts
     switch (clase) {
-    case ClaseColumna::Texto: return ComparaTextoBD(x.toString(), y.toString());
-    case ClaseColumna::Fecha: {
+    case ClaseDato::Texto: return ComparaTexto(x.toString(), y.toString());
+    case ClaseDato::Fecha: {
         const int r = x.toString().compare(y.toString());
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
-    case ClaseColumna::Entero:
-    case ClaseColumna::Moneda:
-    case ClaseColumna::Bit:
+    case ClaseDato::Entero:
+    case ClaseDato::Moneda:
+    case ClaseDato::Bit:
         if (x.typeId() == QMetaType::LongLong && y.typeId() == QMetaType::LongLong) {
             const qlonglong a = x.toLongLong(), b = y.toLongLong();
             return a < b ? -1 : (a > b ? 1 : 0);
         }
         return ComparaDoble(x.toDouble(), y.toDouble());
-    case ClaseColumna::Real: return ComparaDoble(x.toDouble(), y.toDouble());
-    case ClaseColumna::SinTipo: {
+    case ClaseDato::Real: return ComparaDoble(x.toDouble(), y.toDouble());
+    case ClaseDato::SinTipo: {
         const bool ex = EsNumerico(x), ey = EsNumerico(y);
         if (ex && ey) return ComparaDoble(x.toDouble(), y.toDouble());
         if (ex != ey) return ex ? -1 : 1;  // numbers before texts
-        return ComparaTextoBD(x.toString(), y.toString());
+        return ComparaTexto(x.toString(), y.toString());
     }
     }
     return 0;
@@ -631,20 +628,39 @@ int ComparaValores(ClaseColumna clase, const QVariant& x, const QVariant& y) {
 
 }  // namespace
 
-int Orden::Compara(const QVector<QVariant>& x, const QVector<QVariant>& y) const {
-    for (const Clave& k : claves_) {
-        static const QVariant nulo;
-        const int r = ComparaValores(k.clase, k.columna < x.size() ? x[k.columna] : nulo,
-                                     k.columna < y.size() ? y[k.columna] : nulo);
-        if (r != 0) return k.descendente ? -r : r;
-    }
-    return 0;
-}
-
 void Orden::Ordena(QVector<int>& filas, const QVector<QVector<QVariant>>& datos) const {
-    if (claves_.empty()) return;
-    std::stable_sort(filas.begin(), filas.end(),
-                     [&](int a, int b) { return Compara(datos[a], datos[b]) < 0; });
+    if (claves_.empty() || filas.size() < 2) return;
+    // Text keys are folded once per row, not at every comparison.
+    std::vector<QVector<QString>> plegados(claves_.size());
+    for (size_t k = 0; k < claves_.size(); ++k) {
+        if (claves_[k].clase != ClaseDato::Texto) continue;
+        plegados[k].resize(datos.size());
+        const int c = claves_[k].columna;
+        for (int f : filas) {
+            const QVector<QVariant>& fila = datos[f];
+            if (c < fila.size() && !fila[c].isNull()) plegados[k][f] = PliegaTexto(fila[c].toString());
+        }
+    }
+    static const QVariant nulo;
+    auto antes = [&](int a, int b) {
+        const QVector<QVariant>& x = datos[a];
+        const QVector<QVariant>& y = datos[b];
+        for (size_t k = 0; k < claves_.size(); ++k) {
+            const Clave& clave = claves_[k];
+            const QVariant& va = clave.columna < x.size() ? x[clave.columna] : nulo;
+            const QVariant& vb = clave.columna < y.size() ? y[clave.columna] : nulo;
+            int r;
+            if (clave.clase == ClaseDato::Texto && !va.isNull() && !vb.isNull()) {
+                const int c = plegados[k][a].compare(plegados[k][b]);
+                r = c < 0 ? -1 : (c > 0 ? 1 : 0);
+            } else {
+                r = ComparaValores(clave.clase, va, vb);
+            }
+            if (r != 0) return clave.descendente ? r > 0 : r < 0;
+        }
+        return false;
+    };
+    std::stable_sort(filas.begin(), filas.end(), antes);
 }
 
 }  // namespace utilvex::bd

@@ -18,8 +18,8 @@
 namespace utilvex::bd {
 
 // How the evaluator reads a column's raw values, from its declared type.
-enum class ClaseColumna {
-    Texto,     // CHAR(n), VARCHAR(n), TEXT: text compared as the server compares
+enum class ClaseDato {
+    Texto,     // CHAR(n), VARCHAR(n), TEXT: compared by the layer's collation (Colacion.h)
     Entero,    // INT, TINYINT, SMALLINT, INTEGER, BIGINT
     Moneda,    // MONEY, SMALLMONEY: 64-bit integer holding the amount x 10,000
     Real,      // REAL, FLOAT, NUMERIC, DECIMAL
@@ -27,11 +27,7 @@ enum class ClaseColumna {
     Fecha,     // SMALLDATETIME, DATETIME, DATE: text "YYYY-MM-DD HH:MM:00"
     SinTipo,   // expression columns without a declared type: read by the value found
 };
-ClaseColumna ClaseDeTipo(const QString& tipoDeclarado);
-
-// The text comparison of the database (letter case folded for every letter,
-// trailing blanks ignored): <0, 0 or >0.
-int ComparaTextoBD(const QString& a, const QString& b);
+ClaseDato ClaseDeTipo(const QString& tipoDeclarado);
 
 class Criterio {
 public:
@@ -57,7 +53,7 @@ private:
 
     struct Clausula {
         int columna = -1;
-        ClaseColumna clase = ClaseColumna::SinTipo;
+        ClaseDato clase = ClaseDato::SinTipo;
         Operador op = Operador::Igual;
 
         // The literal as written (text inside the quotes or "#" signs, or the number).
@@ -111,10 +107,9 @@ public:
 private:
     struct Clave {
         int columna = -1;
-        ClaseColumna clase = ClaseColumna::SinTipo;
+        ClaseDato clase = ClaseDato::SinTipo;
         bool descendente = false;
     };
-    int Compara(const QVector<QVariant>& x, const QVector<QVariant>& y) const;
     std::vector<Clave> claves_;
 };
 

@@ -1,44 +1,100 @@
-// The unfiltered form of a recordset's filter, sort and find: every row is
-// visible in the order fetched, and a criterion or sort text is refused. The
-// in-memory evaluation of criteria replaces this file.
+// Filter, Sort and Find of the recordset: criteria evaluated in memory over the
+// fetched rows (never turned into SQL). A refused text throws ErrorLdv, enters
+// the connection's error list and leaves the recordset exactly as it was.
+#include "Criterio.h"
 #include "RecordsetDatos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/Conexion.h"
 
 namespace utilvex::bd {
 
+namespace {
+
+// Enters the refusal in the connection's error list (while the connection
+// object lives) and throws it.
+[[noreturn]] void Registra(Conexion* cnn, const std::weak_ptr<void>& vida, const ErrorLdv& e) {
+    if (cnn && !vida.expired()) cnn->RegistraError(e.Numero(), e.Descripcion());
+    throw e;
+}
+
+void ExigeAbierto(bool abierto, Conexion* cnn, const std::weak_ptr<void>& vida) {
+    if (!abierto)
+        Registra(cnn, vida, ErrorLdv(errores::kRecordsetCerrado,
+                                     QStringLiteral("No se permite la operación si el recordset está cerrado")));
+}
+
+}  // namespace
+
 void Recordset::Datos::Reconstruye(const QString& nuevoFiltro, const QString& nuevoOrden) {
-    if (!nuevoFiltro.trimmed().isEmpty() || !nuevoOrden.trimmed().isEmpty()) {
-        throw ErrorLdv(errores::kCriterioInvalido, QStringLiteral("El recordset no admite filtros ni orden"));
+    Criterio criterio;
+    Orden ordenNuevo;
+    try {
+        criterio = Criterio::Analiza(nuevoFiltro, nombres, tipos);
+        ordenNuevo = Orden::Analiza(nuevoOrden, nombres, tipos);
+    } catch (const ErrorLdv& e) {
+        Registra(cnn, vida, e);
     }
-    filtro.clear();
-    orden.clear();
-    visibles.resize(filas.size());
-    for (int i = 0; i < visibles.size(); ++i) visibles[i] = i;
+    QVector<int> nuevos;
+    nuevos.reserve(filas.size());
+    const int total = static_cast<int>(filas.size());
+    if (criterio.Vacio()) {
+        for (int i = 0; i < total; ++i) nuevos.push_back(i);
+    } else {
+        for (int i = 0; i < total; ++i)
+            if (criterio.Cumple(filas[i])) nuevos.push_back(i);
+    }
+    ordenNuevo.Ordena(nuevos, filas);
+
+    visibles = std::move(nuevos);
+    filtro = nuevoFiltro;
+    orden = nuevoOrden;
     pos = visibles.isEmpty() ? -1 : 0;
 }
 
 void Recordset::setFilter(const QString& criterio) {
-    if (!d_->abierto) {
-        throw ErrorLdv(errores::kRecordsetCerrado, QStringLiteral("No se permite la operación si el recordset está cerrado"));
-    }
-    d_->Reconstruye(criterio, d_->orden);
+    ExigeAbierto(d_->abierto, d_->cnn, d_->vida);
+    d_->Reconstruye(criterio.trimmed().isEmpty() ? QString() : criterio, d_->orden);
 }
 
 QString Recordset::Filter() const { return d_->filtro; }
 
 void Recordset::setSort(const QString& orden) {
-    if (!d_->abierto) {
-        throw ErrorLdv(errores::kRecordsetCerrado, QStringLiteral("No se permite la operación si el recordset está cerrado"));
-    }
-    d_->Reconstruye(d_->filtro, orden);
+    ExigeAbierto(d_->abierto, d_->cnn, d_->vida);
+    d_->Reconstruye(d_->filtro, orden.trimmed().isEmpty() ? QString() : orden);
 }
 
 QString Recordset::Sort() const { return d_->orden; }
 
-void Recordset::Find(const QString& criterio, DireccionBusqueda) {
-    throw ErrorLdv(errores::kCriterioInvalido,
-                   QStringLiteral("El recordset no admite búsquedas (\"%1\")").arg(criterio));
+void Recordset::Find(const QString& criterio, DireccionBusqueda direccion) {
+    ExigeAbierto(d_->abierto, d_->cnn, d_->vida);
+    Criterio c;
+    try {
+        c = Criterio::Analiza(criterio, d_->nombres, d_->tipos);
+        if (c.NumClausulas() != 1)
+            throw ErrorLdv(errores::kCriterioInvalido,
+                           QStringLiteral("El criterio de búsqueda \"%1\" no es válido: la búsqueda admite "
+                                          "exactamente una condición.")
+                               .arg(criterio));
+    } catch (const ErrorLdv& e) {
+        Registra(d_->cnn, d_->vida, e);
+    }
+    const int n = static_cast<int>(d_->visibles.size());
+    if (direccion == DireccionBusqueda::Adelante) {
+        for (int i = d_->pos < 0 ? 0 : d_->pos; i < n; ++i)
+            if (c.Cumple(d_->filas[d_->visibles[i]])) {
+                d_->pos = i;
+                return;
+            }
+        d_->pos = n;  // EOF
+    } else {
+        for (int i = d_->pos >= n ? n - 1 : d_->pos; i >= 0; --i)
+            if (c.Cumple(d_->filas[d_->visibles[i]])) {
+                d_->pos = i;
+                return;
+            }
+        d_->pos = -1;  // BOF
+    }
 }
 
 }  // namespace utilvex::bd

@@ -429,7 +429,7 @@ TEST(RecordsetBD, NavegacionMarcadoresYRequery) {
     EXPECT_EQ(rs->AbsolutePosition(), 1);
     rs->setBookmark(3);
     EXPECT_EQ(cta(), QStringLiteral("2"));
-    EXPECT_EQ(NumeroDeError([&] { rs->setFilter(QStringLiteral("NumCta = '1'")); }), err::kCriterioInvalido);
+    EXPECT_EQ(NumeroDeError([&] { rs->setFilter(QStringLiteral("NumCta =")); }), err::kCriterioInvalido);
     EXPECT_EQ(rs->Filter(), QString());
     EXPECT_EQ(cta(), QStringLiteral("2"));  // a refused filter leaves everything as it was
 
@@ -546,4 +546,28 @@ TEST(ValoresBD, FechasSmalldatetime) {
     EXPECT_EQ(TextoAFecha(QStringLiteral("2079-06-06 23:59:00")), QDateTime(QDate(2079, 6, 6), QTime(23, 59)));
     EXPECT_EQ(TextoAFecha(QStringLiteral("2002-02-30 00:00:00")), std::nullopt);
     EXPECT_EQ(TextoAFecha(QStringLiteral("31/01/2002")), std::nullopt);
+}
+
+TEST(RecordsetBD, ValorEnPosicionNoMueveElCursor) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Clave, Saldo) VALUES ('1', 'a', 10000), ('2', 'b', 25000)"));
+    auto rs = cnn->Consulta(QStringLiteral("SELECT NumCta, Clave, Saldo FROM Cta ORDER BY NumCta"));
+    EXPECT_EQ(rs->ValorEnPosicion(2, 1), QVariant(QStringLiteral("b    ")));
+    EXPECT_EQ(rs->ValorEnPosicion(2, 2), QVariant(2.5));
+    EXPECT_EQ(rs->AbsolutePosition(), 1);
+    EXPECT_EQ(NumeroDeError([&] { rs->ValorEnPosicion(3, 0); }), err::kArgumentoInvalido);
+    EXPECT_EQ(NumeroDeError([&] { rs->ValorEnPosicion(1, 3); }), err::kCampoDesconocido);
+}
+
+TEST(ConexionBD, ModoLecturaNoEscribe) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    Conexion cnn;
+    cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
+    cnn.Abrir(QString(), QStringLiteral("SRV"), QStringLiteral("Bd"));
+    EXPECT_EQ(cnn.Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
+    EXPECT_EQ(NumeroDeError([&] { cnn.Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')")); }) & 0xFF,
+              SQLITE_READONLY);
+    EXPECT_EQ(NumeroDeError([&] { cnn.setPropiedad(QStringLiteral("Persist Security Info"), true); }),
+              err::kArgumentoInvalido);
 }

@@ -9,9 +9,10 @@
 #include "../bd/Criterio.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/Colacion.h"
 
 using utilvex::ErrorLdv;
-using utilvex::bd::ClaseColumna;
+using utilvex::bd::ClaseDato;
 using utilvex::bd::ClaseDeTipo;
 using utilvex::bd::Criterio;
 using utilvex::bd::Orden;
@@ -173,17 +174,17 @@ TEST(Criterio, CuentaSusClausulas) {
 }
 
 TEST(Criterio, ClaseDeCadaTipoDeclarado) {
-    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseColumna::Texto);
-    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseColumna::Moneda);
-    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseColumna::Bit);
-    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseColumna::Fecha);
-    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseColumna::Entero);
-    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseColumna::Real);
-    EXPECT_EQ(ClaseDeTipo(""), ClaseColumna::SinTipo);
+    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseDato::Texto);
+    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseDato::Moneda);
+    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseDato::Bit);
+    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseDato::Fecha);
+    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseDato::Entero);
+    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseDato::Real);
+    EXPECT_EQ(ClaseDeTipo(""), ClaseDato::SinTipo);
 }
 
 TEST(Criterio, ColumnaSinTipoSeLeePorSuValor) {
@@ -232,4 +233,42 @@ TEST(Orden, TextosRechazados) {
     EXPECT_EQ(numero("NumCta, "), errores::kCriterioInvalido);
     EXPECT_EQ(numero("NumCta DESC DESC"), errores::kCriterioInvalido);
     EXPECT_EQ(numero(""), 0);
+}
+
+TEST(Criterio, LikeVeElRellenoDeChar) {
+    // A char(n) value reads back blank-padded to n; a varchar value does not.
+    const QStringList nombres = {"Fijo", "Variable"};
+    const QStringList tipos = {"CHAR(6)", "VARCHAR(6)"};
+    const QVector<QVariant> fila = {"Caja", "Caja"};
+    EXPECT_TRUE(Criterio::Analiza("Fijo like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*ja  *'", nombres, tipos).Cumple(fila));
+    EXPECT_FALSE(Criterio::Analiza("Variable like 'caja *'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Variable like '*JA'", nombres, tipos).Cumple(fila));
+    EXPECT_TRUE(Criterio::Analiza("Fijo like '*JA'", nombres, tipos).Cumple(fila));
+}
+
+TEST(Criterio, ComparaComoLaColacionDeLaCapa) {
+    // Every relational operator on a text column agrees with the layer's collation,
+    // whichever side is ASCII.
+    const QStringList textos = {"caja", "CAJA  ", "Caja chica", "cajas", "Ñandú", "ñandú ", "nandu",
+                                "Straße", "STRASSE", "strasse x", "", "  ", "O'Brien", "o'brien", "Ángel",
+                                "angel", "Zeta", "zeta"};
+    const QStringList nombres = {"T"};
+    const QStringList tipos = {"VARCHAR(20)"};
+    for (const QString& valor : textos) {
+        for (const QString& literal : textos) {
+            QString l = literal;
+            l.replace("'", "''");
+            const int r = utilvex::bd::ComparaTexto(valor, literal);
+            const QVector<QVariant> fila = {valor};
+            const auto cumple = [&](const char* op) {
+                return Criterio::Analiza(QStringLiteral("T %1'%2'").arg(QLatin1String(op), l), nombres, tipos)
+                    .Cumple(fila);
+            };
+            EXPECT_EQ(cumple("="), r == 0) << valor.toStdString() << " = " << literal.toStdString();
+            EXPECT_EQ(cumple("<"), r < 0) << valor.toStdString() << " < " << literal.toStdString();
+            EXPECT_EQ(cumple(">"), r > 0) << valor.toStdString() << " > " << literal.toStdString();
+            EXPECT_EQ(cumple("like"), r == 0) << valor.toStdString() << " like " << literal.toStdString();
+        }
+    }
 }

@@ -4,6 +4,8 @@
 // it handles. Every member is empty by default.
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <memory>
 
 namespace utilvex {
 
@@ -36,5 +38,19 @@ void ReportaErrores(EventosConsulta* eventos, bd::Conexion& cnn, AlcanceErrores 
 // The same over errors taken from the list earlier (a write takes them before its
 // rollback, which may add errors of its own, and reports them before or after it).
 void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista, AlcanceErrores alcance);
+
+// Opens a query object's own connection the way every one does: provider
+// "SQLOLEDB", "Data Source" `servidor`, "Initial Catalog" `baseDatos` and
+// "Integrated Security" "SSPI". On failure raises Error with the connection's
+// errors (every one, or the first where a query says so), clears them and answers
+// false. An open connection refuses new properties: false, with no event.
+bool AbreConexionConsulta(EventosConsulta* eventos, bd::Conexion& cnn, const QString& servidor,
+                          const QString& baseDatos, AlcanceErrores alcance = AlcanceErrores::Todos);
+// Opens a query object's recordset (static, fully fetched) over its connection.
+// On failure raises Error with the first error of the connection, clears them and
+// answers nullptr. On a closed connection: nullptr, with no event of its own (the
+// failed connection has told its errors already).
+std::unique_ptr<bd::Recordset> AbreRecordsetConsulta(EventosConsulta* eventos, bd::Conexion& cnn,
+                                                     const QString& sql, const QVariantList& parametros = {});
 
 }  // namespace utilvex

@@ -24,5 +24,6 @@ constexpr long kTransaccion = 30012;             // commit or rollback with no t
 constexpr long kConversion = 30013;              // a settings value or text that does not convert
 constexpr long kArchivoBD = 30014;               // a file of the data folder could not be created, renamed or removed
 constexpr long kConexionAbierta = 30015;         // open of a connection that is already open
+constexpr long kRegistroUsado = 30016;           // a record that reads its row once, asked to read again
 
 }  // namespace utilvex::errores

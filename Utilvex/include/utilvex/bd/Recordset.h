@@ -57,6 +57,10 @@ public:
     // Filter by a criterion text evaluated in memory ("" clears it); Sort by
     // "Col1 [ASC|DESC], Col2 ..." ("" clears it); Find one clause from the
     // current row (included) forward or backward.
+    // Filter and Sort put the cursor on the first visible row; a Find that misses
+    // leaves EOF (forward) or BOF (backward). Criterion syntax: bd/Criterio.h. A
+    // refused text throws ErrorLdv (kCriterioInvalido, kColumnaDesconocida), enters
+    // the connection's error list and leaves the recordset as it was.
     void setFilter(const QString& criterio);
     QString Filter() const;
     void setSort(const QString& orden);

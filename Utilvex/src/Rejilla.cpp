@@ -1,0 +1,98 @@
+#include "utilvex/Rejilla.h"
+
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/bd/Recordset.h"
+
+namespace utilvex {
+
+void Rejilla::CompruebaColumna(int indice) const {
+    if (indice < 0 || indice >= columnas_.size())
+        throw ErrorLdv(errores::kArgumentoInvalido,
+                       QStringLiteral("La columna %1 no existe en la rejilla").arg(indice));
+}
+
+int Rejilla::NumColumnas() const {
+    return static_cast<int>(columnas_.size());
+}
+
+const ColumnaRejilla& Rejilla::Columna(int indice) const {
+    CompruebaColumna(indice);
+    return columnas_.at(indice);
+}
+
+void Rejilla::setColumna(int indice, const ColumnaRejilla& columna) {
+    CompruebaColumna(indice);
+    columnas_[indice] = columna;
+    ColumnasCambiadas();
+}
+
+void Rejilla::setCampoDatos(int indice, const QString& campo) {
+    CompruebaColumna(indice);
+    columnas_[indice].CampoDatos = campo;
+    ColumnasCambiadas();
+}
+
+int Rejilla::AgregaColumna(const ColumnaRejilla& columna) {
+    columnas_.append(columna);
+    ColumnasCambiadas();
+    return static_cast<int>(columnas_.size()) - 1;
+}
+
+void Rejilla::setColumnas(const QList<ColumnaRejilla>& columnas) {
+    columnas_ = columnas;
+    ColumnasCambiadas();
+}
+
+void Rejilla::QuitaColumnas() {
+    columnas_.clear();
+    ColumnasCambiadas();
+}
+
+void Rejilla::setFuenteDatos(bd::Recordset* rs) {
+    fuente_ = rs;
+    DatosCambiados();
+}
+
+void Rejilla::ReBind() {
+    DatosCambiados();
+}
+
+int Rejilla::NumFilas() const {
+    if (!fuente_ || !fuente_->EstaAbierto()) return 0;
+    return fuente_->RecordCount();
+}
+
+QVariant Rejilla::Valor(int fila, int columna) const {
+    CompruebaColumna(columna);
+    const QString& campo = columnas_.at(columna).CampoDatos;
+    if (campo.isEmpty()) return QVariant();
+    if (!fuente_)
+        throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
+    const int indice = fuente_->IndiceCampo(campo);
+    if (indice < 0)
+        throw ErrorLdv(
+            errores::kCampoDesconocido,
+            QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
+    return fuente_->ValorEnPosicion(fila + 1, indice);
+}
+
+int Rejilla::FilaActual() const {
+    if (!fuente_ || !fuente_->EstaAbierto()) return -1;
+    const int posicion = fuente_->AbsolutePosition();
+    return posicion < 1 ? -1 : posicion - 1;
+}
+
+void Rejilla::setFilaActual(int fila) {
+    if (!fuente_)
+        throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
+    fuente_->setAbsolutePosition(fila + 1);
+    FilaCambiada();
+}
+
+QVariant Rejilla::Bookmark() const {
+    if (FilaActual() < 0) return QVariant();
+    return fuente_->Bookmark();
+}
+
+}  // namespace utilvex
