@@ -21,7 +21,8 @@ using utilvex::bd::Recordset;
 
 namespace {
 
-const QString kTextoEmpresa = QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
+const QString kTextoEmpresa =
+    QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
 const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 
 // One column of Empresasm after NumEmp and the record property it pairs with; the
@@ -33,55 +34,63 @@ struct Par {
     bool modificable;  // Servidor, NomBaseDatos and RutaBD are never updated
 };
 
-#define PAR_TEXTO(col, prop, mod) \
-    Par{col, [](const ClsEmpresa& e) { return QVariant(e.prop()); }, \
-        [](ClsEmpresa& e, const QVariant& v) { e.set##prop(v.toString()); }, mod}
-#define PAR_BIT(col, prop) \
-    Par{col, [](const ClsEmpresa& e) { return QVariant(e.prop()); }, \
-        [](ClsEmpresa& e, const QVariant& v) { e.set##prop(v.toBool()); }, true}
+using LeeTexto = QString (ClsEmpresa::*)() const;
+using FijaTexto = void (ClsEmpresa::*)(const QString&);
+using LeeBit = bool (ClsEmpresa::*)() const;
+using FijaBit = void (ClsEmpresa::*)(bool);
+
+Par Texto(const char* columna, LeeTexto lee, FijaTexto fija, bool modificable = true) {
+    return {columna, [lee](const ClsEmpresa& e) { return QVariant((e.*lee)()); },
+            [fija](ClsEmpresa& e, const QVariant& v) { (e.*fija)(v.toString()); }, modificable};
+}
+
+Par Bit(const char* columna, LeeBit lee, FijaBit fija) {
+    return {columna, [lee](const ClsEmpresa& e) { return QVariant((e.*lee)()); },
+            [fija](ClsEmpresa& e, const QVariant& v) { (e.*fija)(v.toBool()); }, true};
+}
 
 const std::vector<Par>& Pares() {
     static const std::vector<Par> pares = {
-        PAR_TEXTO("NomEmp", Nombre, true),
-        PAR_TEXTO("NomCEmp", NombreCorto, true),
-        PAR_TEXTO("Direccion", Direccion, true),
-        PAR_TEXTO("Ciudad", Ciudad, true),
-        PAR_TEXTO("Poblacion", Poblacion, true),
-        PAR_TEXTO("Estado", Estado, true),
+        Texto("NomEmp", &ClsEmpresa::Nombre, &ClsEmpresa::setNombre),
+        Texto("NomCEmp", &ClsEmpresa::NombreCorto, &ClsEmpresa::setNombreCorto),
+        Texto("Direccion", &ClsEmpresa::Direccion, &ClsEmpresa::setDireccion),
+        Texto("Ciudad", &ClsEmpresa::Ciudad, &ClsEmpresa::setCiudad),
+        Texto("Poblacion", &ClsEmpresa::Poblacion, &ClsEmpresa::setPoblacion),
+        Texto("Estado", &ClsEmpresa::Estado, &ClsEmpresa::setEstado),
         Par{"CodPost", [](const ClsEmpresa& e) { return QVariant(static_cast<qint32>(e.CodigoPostal())); },
-            [](ClsEmpresa& e, const QVariant& v) { e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong())); },
+            [](ClsEmpresa& e, const QVariant& v) {
+                e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong()));
+            },
             true},
-        PAR_TEXTO("RFC", RFC, true),
-        PAR_TEXTO("RegPat", RegPat, true),
-        PAR_TEXTO("NumSegSoc", NumSegSoc, true),
-        PAR_TEXTO("Telefono", Telefonos, true),
-        PAR_TEXTO("Email", Email, true),
-        PAR_TEXTO("Servidor", Servidor, false),
-        PAR_TEXTO("NomBaseDatos", NomBaseDatos, false),
+        Texto("RFC", &ClsEmpresa::RFC, &ClsEmpresa::setRFC),
+        Texto("RegPat", &ClsEmpresa::RegPat, &ClsEmpresa::setRegPat),
+        Texto("NumSegSoc", &ClsEmpresa::NumSegSoc, &ClsEmpresa::setNumSegSoc),
+        Texto("Telefono", &ClsEmpresa::Telefonos, &ClsEmpresa::setTelefonos),
+        Texto("Email", &ClsEmpresa::Email, &ClsEmpresa::setEmail),
+        Texto("Servidor", &ClsEmpresa::Servidor, &ClsEmpresa::setServidor, false),
+        Texto("NomBaseDatos", &ClsEmpresa::NomBaseDatos, &ClsEmpresa::setNomBaseDatos, false),
         Par{"RutaBD", [](const ClsEmpresa& e) { return QVariant(e.Directorio().toString()); },
             [](ClsEmpresa& e, const QVariant& v) { e.setDirectorio(QVariant(v.toString())); }, false},
         Par{"MascCta", [](const ClsEmpresa& e) { return QVariant(e.Mascara().toString()); },
             [](ClsEmpresa& e, const QVariant& v) { e.setMascara(QVariant(v.toString())); }, true},
         Par{"NumNiveles", [](const ClsEmpresa& e) { return QVariant(static_cast<int>(e.Niveles())); },
-            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); }, true},
-        PAR_BIT("DesoElimOpc", DesoElimOpc),
-        PAR_BIT("Decimales", Decimales),
-        PAR_BIT("Secuencial", Secuencial),
-        PAR_BIT("FolioUnico", FolioUnico),
-        PAR_BIT("ContabEnLinea", ContabilizarEnLinea),
-        PAR_BIT("AltaCtasEnTras", AltaAutoCETS),
-        PAR_BIT("PerAjuste", PerAjuste),
-        PAR_BIT("AltaCtasEnPol", AltaAutoCECP),
-        PAR_BIT("Deptos", Departamentos),
-        PAR_BIT("Multimoneda", MonedaExtranjera),
-        PAR_BIT("SugSigNumCta", SugSigNumCta),
-        PAR_BIT("UtilCatRanCta", UtilCatRanCta),
+            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); },
+            true},
+        Bit("DesoElimOpc", &ClsEmpresa::DesoElimOpc, &ClsEmpresa::setDesoElimOpc),
+        Bit("Decimales", &ClsEmpresa::Decimales, &ClsEmpresa::setDecimales),
+        Bit("Secuencial", &ClsEmpresa::Secuencial, &ClsEmpresa::setSecuencial),
+        Bit("FolioUnico", &ClsEmpresa::FolioUnico, &ClsEmpresa::setFolioUnico),
+        Bit("ContabEnLinea", &ClsEmpresa::ContabilizarEnLinea, &ClsEmpresa::setContabilizarEnLinea),
+        Bit("AltaCtasEnTras", &ClsEmpresa::AltaAutoCETS, &ClsEmpresa::setAltaAutoCETS),
+        Bit("PerAjuste", &ClsEmpresa::PerAjuste, &ClsEmpresa::setPerAjuste),
+        Bit("AltaCtasEnPol", &ClsEmpresa::AltaAutoCECP, &ClsEmpresa::setAltaAutoCECP),
+        Bit("Deptos", &ClsEmpresa::Departamentos, &ClsEmpresa::setDepartamentos),
+        Bit("Multimoneda", &ClsEmpresa::MonedaExtranjera, &ClsEmpresa::setMonedaExtranjera),
+        Bit("SugSigNumCta", &ClsEmpresa::SugSigNumCta, &ClsEmpresa::setSugSigNumCta),
+        Bit("UtilCatRanCta", &ClsEmpresa::UtilCatRanCta, &ClsEmpresa::setUtilCatRanCta),
     };
     return pares;
 }
-
-#undef PAR_TEXTO
-#undef PAR_BIT
 
 QString TablaEmpresas(const ClsEmpresa& emp) {
     return utilvex::BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, emp.Clave());
@@ -129,7 +138,8 @@ bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
 }
 
 bool clsCnsEmpresas::AbreConexion() {
-    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), utilvex::BiblioFunc().BaseDatosEmp());
+    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(),
+                                         utilvex::BiblioFunc().BaseDatosEmp());
 }
 
 bool clsCnsEmpresas::AbreConsulta() {
@@ -141,7 +151,8 @@ bool clsCnsEmpresas::AbreConsulta() {
 
 ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
     if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de empresas no está abierta"));
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de empresas no está abierta"));
     const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
     ClsEmpresa emp;
     emp.Crea(static_cast<std::int16_t>(lista_->Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
@@ -152,13 +163,15 @@ ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
 
 void clsCnsEmpresas::Despliega() {
     if (!grid_)
-        throw ErrorLdv(utilvex::errores::kArgumentoInvalido, QStringLiteral("La consulta no tiene rejilla asignada"));
+        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                       QStringLiteral("La consulta no tiene rejilla asignada"));
     grid_->setFuenteDatos(lista_.get());
 }
 
 void clsCnsEmpresas::Refresca() {
     if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de empresas no está abierta"));
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de empresas no está abierta"));
     lista_->Requery();
     if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
 }

@@ -21,7 +21,8 @@ using utilvex::bd::Conexion;
 
 namespace {
 
-const QString kTextoEmpresa = QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
+const QString kTextoEmpresa =
+    QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
 const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
@@ -79,14 +80,15 @@ bool clsCnsUsuarios::AbreConexion() {
 
 bool clsCnsUsuarios::AbreConsulta() {
     if (lista_ && lista_->EstaAbierto()) return false;
-    lista_ = utilvex::AbreRecordsetConsulta(eventos_, *cnn_,
-                                            QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
+    lista_ = utilvex::AbreRecordsetConsulta(
+        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
     return lista_ != nullptr;
 }
 
 ClsUsuario clsCnsUsuarios::ObtUsuAct() {
     if (!lista_ || !empresa_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de usuarios no está abierta"));
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de usuarios no está abierta"));
     const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
     ClsUsuario usu;
     usu.CreaUsuVirtual(lista_->Valor(QStringLiteral("ClvAcceso")).toString(),
@@ -98,13 +100,15 @@ ClsUsuario clsCnsUsuarios::ObtUsuAct() {
 
 void clsCnsUsuarios::Despliega() {
     if (!grid_)
-        throw ErrorLdv(utilvex::errores::kArgumentoInvalido, QStringLiteral("La consulta no tiene rejilla asignada"));
+        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                       QStringLiteral("La consulta no tiene rejilla asignada"));
     grid_->setFuenteDatos(lista_.get());
 }
 
 void clsCnsUsuarios::Refresca() {
     if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado, QStringLiteral("La lista de usuarios no está abierta"));
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de usuarios no está abierta"));
     lista_->Requery();
     if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
 }
@@ -163,9 +167,10 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
         // Under the write lock: a user added from another connection meanwhile is seen.
         if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave))
             throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
-        cnn_->Ejecuta(QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
-                          .arg(Tabla()),
-                      {hash, QueUsu.Nombre(), QueUsu.Perfil(), foto});
+        cnn_->Ejecuta(
+            QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
+                .arg(Tabla()),
+            {hash, QueUsu.Nombre(), QueUsu.Perfil(), foto});
     });
     if (hecho) {
         QueUsu.setClave(hash);

@@ -1,9 +1,9 @@
 #pragma once
 // Shared pieces of the list-object tests: the component reset, a listener that
 // writes down the events it receives, and the databases the lists read.
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "EntornoPruebas.h"
 #include "umbrava/ClavesAcceso.h"
@@ -53,8 +53,8 @@ public:
 
     QStringList vistos;
     QStringList descripciones;
-    QStringList campos;                  // field names handed to InitCtls
-    std::function<void()> alInitCtls;    // what the screen does there (hand over its grid)
+    QStringList campos;                // field names handed to InitCtls
+    std::function<void()> alInitCtls;  // what the screen does there (hand over its grid)
     std::function<void(long)> alError;
 };
 

@@ -6,8 +6,8 @@
 #include "umbrava/clsCnsEmpresas.h"
 
 using namespace pruebas_listas;
-using umbrava::ClsEmpresa;
 using umbrava::clsCnsEmpresas;
+using umbrava::ClsEmpresa;
 
 namespace {
 

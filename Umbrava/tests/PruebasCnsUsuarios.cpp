@@ -14,8 +14,8 @@
 #include "umbrava/clsCnsUsuarios.h"
 
 using namespace pruebas_listas;
-using umbrava::ClsUsuario;
 using umbrava::clsCnsUsuarios;
+using umbrava::ClsUsuario;
 
 namespace {
 
@@ -63,7 +63,8 @@ protected:
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
             filas.append({rs->Valor(QStringLiteral("ClvAcceso")).toString(),
                           rs->Valor(QStringLiteral("Nombre")).toString().trimmed(),
-                          rs->Valor(QStringLiteral("Perfil")).toString(), rs->Valor(QStringLiteral("Fotografia"))});
+                          rs->Valor(QStringLiteral("Perfil")).toString(),
+                          rs->Valor(QStringLiteral("Fotografia"))});
         return filas;
     }
     Fila FilaDe(const QString& nombre) {
@@ -117,7 +118,8 @@ TEST_F(CnsUsuarios, AgregarGuardaElHashDeLaClaveNormalizadaYNuncaLaClave) {
 TEST_F(CnsUsuarios, UnaClaveQueYaTieneOtroUsuarioSeRechaza) {
     ClsUsuario abc = Nuevo(QStringLiteral("abc"), QStringLiteral("Primero"));
     ASSERT_TRUE(cns->Agregar(abc));
-    for (const QString& clave : {QStringLiteral("ABC"), QStringLiteral(" abc"), QStringLiteral("aBc  "), kAdmin}) {
+    for (const QString& clave :
+         {QStringLiteral("ABC"), QStringLiteral(" abc"), QStringLiteral("aBc  "), kAdmin}) {
         oyente.vistos.clear();
         oyente.descripciones.clear();
         ClsUsuario otro = Nuevo(clave, QStringLiteral("Segundo"));
@@ -134,8 +136,11 @@ TEST_F(CnsUsuarios, UnaClaveVaciaODeMasDeSeisCaracteresSeRechaza) {
         bool aceptada;
     };
     const std::vector<Caso> casos = {
-        {QString(), false}, {QStringLiteral("   "), false}, {QStringLiteral("ABCDEFG"), false},
-        {QStringLiteral("ABCDEF"), true}, {QStringLiteral("Z"), true},
+        {QString(), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("ABCDEFG"), false},
+        {QStringLiteral("ABCDEF"), true},
+        {QStringLiteral("Z"), true},
     };
     int filas = 1;
     for (const Caso& caso : casos) {
@@ -246,8 +251,8 @@ TEST_F(CnsUsuarios, CambiarLaClaveLaVuelveAGuardarComoHashYUnaAjenaSeRechaza) {
 
 TEST_F(CnsUsuarios, LaFotoVaYVuelveByteABytePorRsUsuarios) {
     struct Caso {
-        int bytes;            // -1: the file does not exist
-        QString error;        // "" when accepted
+        int bytes;      // -1: the file does not exist
+        QString error;  // "" when accepted
         bool guardada;
     };
     const std::vector<Caso> casos = {
@@ -359,7 +364,8 @@ TEST_F(CnsUsuarios, DosConexionesAgreganLaMismaClaveALaVez) {
     QStringList todos = errores[0] + errores[1];
     EXPECT_EQ(todos, QStringList{QStringLiteral("Error(4005)")});
     int conLaClave = 0;
-    for (const Fila& f : Filas()) conLaClave += umbrava::VerificaClave(QStringLiteral("MISMA"), f.clave) ? 1 : 0;
+    for (const Fila& f : Filas())
+        conLaClave += umbrava::VerificaClave(QStringLiteral("MISMA"), f.clave) ? 1 : 0;
     EXPECT_EQ(conLaClave, 1);
 }
 

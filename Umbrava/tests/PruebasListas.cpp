@@ -41,7 +41,8 @@ struct CasoUsuarios {
     static void CreaBaseSinTabla() { CreaBDSinTablas(kBDEmpresa); }
     static QString PrimerCampo() { return QStringLiteral("ClvAcceso"); }
     static void AgregaFila() {
-        Abre(kBDEmpresa)->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre) VALUES ('x', 'Otro')"));
+        Abre(kBDEmpresa)
+            ->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre) VALUES ('x', 'Otro')"));
     }
 };
 
@@ -130,7 +131,8 @@ TYPED_TEST(ListaConsulta, UnSegundoInicializaNoAbreNadaYContestaFalse) {
 
     ClsEmpresa otra = Empresa(9, QStringLiteral("NoExiste"));  // ignored: the first company stays
     EXPECT_FALSE(this->cns->Inicializa(&otra));
-    EXPECT_EQ(this->oyente.vistos, (QStringList{QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(False)")}));
+    EXPECT_EQ(this->oyente.vistos,
+              (QStringList{QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(False)")}));
     EXPECT_EQ(this->rejilla.NumFilas(), 1);  // still open and bound
     TypeParam::AgregaFila();
     this->cns->Refresca();
@@ -170,8 +172,10 @@ protected:
     }
     void TearDown() override { ReiniciaComponente(); }
     long long Filas() {
-        return Abre(kBDEmpresa)->Consulta(QStringLiteral("SELECT COUNT(*) AS N FROM Otra"))->Valor(
-            QStringLiteral("N")).toLongLong();
+        return Abre(kBDEmpresa)
+            ->Consulta(QStringLiteral("SELECT COUNT(*) AS N FROM Otra"))
+            ->Valor(QStringLiteral("N"))
+            .toLongLong();
     }
 
     std::unique_ptr<utilvex::bd::Conexion> cnn;
@@ -196,7 +200,8 @@ TEST_F(EscrituraLista, ElErrorVaAntesODespuesDelRollbackYNadaQuedaEscrito) {
         enTransaccionAlAvisar.clear();
         const bool hecho = umbrava::EscribeEnTransaccion(&oyente, *cnn, caso.orden, [&] {
             cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
-            if (caso.propio) throw umbrava::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
+            if (caso.propio)
+                throw umbrava::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
             cnn->Ejecuta(QStringLiteral("INSERT INTO NoHay (Num) VALUES (1)"));
         });
         EXPECT_FALSE(hecho);

@@ -26,11 +26,17 @@ class clsCnsEmpresasEventos : public utilvex::EventosConsulta {};
 
 class clsCnsEmpresas {
 public:
-    // Error numbers of the company list (there is no 3003).
-    static constexpr long kErrConexion = 3000;  // "El objeto conexión de la consulta es inválido"
-    static constexpr long kErrLista = 3001;     // "El objeto resordset de la consulta es invalido"
-    static constexpr long kErrEmpresa = 3002;   // "El objeto empresa actual utilizado por la consulta es invalido"
-    static constexpr long kErrRejilla = 3004;   // "El usuario no enlazo su grid al recordset de la consulta"
+    // Error numbers of the company list (there is no 3003), with their texts:
+    //   3000 "El objeto conexión de la consulta es inválido"
+    //   3001 "El objeto resordset de la consulta es invalido"
+    //   3002 "El objeto empresa actual utilizado por la consulta es invalido"
+    //   3004 "El usuario no enlazo su grid al recordset de la consulta"
+    // The object always has its connection, and a list exists only once it is
+    // open, so 3000 and 3001 cannot arise here.
+    static constexpr long kErrConexion = 3000;
+    static constexpr long kErrLista = 3001;
+    static constexpr long kErrEmpresa = 3002;
+    static constexpr long kErrRejilla = 3004;
 
     explicit clsCnsEmpresas(clsCnsEmpresasEventos* eventos = nullptr);
     ~clsCnsEmpresas();

@@ -33,15 +33,24 @@ class clsCnsUsuariosEventos : public utilvex::EventosConsulta {};
 
 class clsCnsUsuarios {
 public:
-    // Error numbers of the users list.
-    static constexpr long kErrConexion = 4000;       // "El objeto conexión de la consulta es inválido"
-    static constexpr long kErrLista = 4001;          // "El objeto resordset de la consulta es invalido"
-    static constexpr long kErrEmpresa = 4002;        // "El objeto empresa actual utilizado por la consulta es invalido"
-    static constexpr long kErrRejilla = 4004;        // "El usuario no enlazo su grid al recordset de la consulta"
-    static constexpr long kErrClaveExiste = 4005;    // "Existe un usuario con esta clave"
-    static constexpr long kErrLongitudClave = 4006;  // "La clave de acceso debe tener de uno a seis caracteres"
-    static constexpr long kErrFotoIlegible = 4007;   // the picture file cannot be read
-    static constexpr long kErrFotoGrande = 4008;     // the picture file is longer than kMaxBytesFoto
+    // Error numbers of the users list, with their texts:
+    //   4000 "El objeto conexión de la consulta es inválido"
+    //   4001 "El objeto resordset de la consulta es invalido"
+    //   4002 "El objeto empresa actual utilizado por la consulta es invalido"
+    //   4004 "El usuario no enlazo su grid al recordset de la consulta"
+    //   4005 "Existe un usuario con esta clave"
+    //   4006 "La clave de acceso debe tener de uno a seis caracteres"
+    //   4007 the picture file cannot be read; 4008 it is longer than kMaxBytesFoto
+    // The object always has its connection, and a list exists only once it is
+    // open, so 4000 and 4001 cannot arise here.
+    static constexpr long kErrConexion = 4000;
+    static constexpr long kErrLista = 4001;
+    static constexpr long kErrEmpresa = 4002;
+    static constexpr long kErrRejilla = 4004;
+    static constexpr long kErrClaveExiste = 4005;
+    static constexpr long kErrLongitudClave = 4006;
+    static constexpr long kErrFotoIlegible = 4007;
+    static constexpr long kErrFotoGrande = 4008;
     static constexpr int kMaxBytesFoto = 32767;
 
     explicit clsCnsUsuarios(clsCnsUsuariosEventos* eventos = nullptr);
