@@ -177,8 +177,8 @@ void FrmEmpresas::InitCtls(utilvex::bd::Recordset& Campos) {
     };
     dgEmpresas_->setColumnas({
         {QStringLiteral("Clave"), campo(0), 60},
-        {QStringLiteral("Nombre"), campo(1), 300},
-        {QStringLiteral("Dirección"), campo(3), 300},
+        {QStringLiteral("Nombre"), campo(1), 280},
+        {QStringLiteral("Dirección"), campo(3)},
     });
     pfoCnsEmpresas_->setGridEmpresas(dgEmpresas_);
 }
