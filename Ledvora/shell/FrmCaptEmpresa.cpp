@@ -351,22 +351,22 @@ void FrmCaptEmpresa::IniciaCaptura() {
     txtServidor_->setEnabled(false);
     txtRutaBD_->setEnabled(false);
     switch (pfintOpcion) {
-        case opcAgregar:
-            // A new company starts from the placeholder values; the register gives
-            // it its number when the row is inserted.
-            pfclsEmpresa = std::make_unique<umbrava::ClsEmpresa>();
-            pfclsEmpresa->Crea(1, umbrava::VIRTUAL);
-            MuestraEmpresa();
-            break;
-        case opcModificar:
-            txtNomBaseDatos_->setEnabled(false);
-            // The name is shown as stored: a stored name need not fit the mask of
-            // a new one, and this box is not written back.
-            txtNomBaseDatos_->setInputMask(QString());
-            txtNomBaseDatos_->setMaxLength(kLargoNomBD);
-            if (pfclsEmpresa) MuestraEmpresa();
-            break;
-        default: break;
+    case opcAgregar:
+        // A new company starts from the placeholder values; the register gives
+        // it its number when the row is inserted.
+        pfclsEmpresa = std::make_unique<umbrava::ClsEmpresa>();
+        pfclsEmpresa->Crea(1, umbrava::VIRTUAL);
+        MuestraEmpresa();
+        break;
+    case opcModificar:
+        txtNomBaseDatos_->setEnabled(false);
+        // The name is shown as stored: a stored name need not fit the mask of
+        // a new one, and this box is not written back.
+        txtNomBaseDatos_->setInputMask(QString());
+        txtNomBaseDatos_->setMaxLength(kLargoNomBD);
+        if (pfclsEmpresa) MuestraEmpresa();
+        break;
+    default: break;
     }
     if (pfclsEmpresa) mascaraGuardada_ = pfclsEmpresa->Mascara().toString().trimmed();
 }
@@ -554,12 +554,12 @@ bool FrmCaptEmpresa::ValidaNomBD(const QString& nombre) {
         r = umbrava::SINCONEXION;
     }
     switch (r) {
-        case umbrava::NOEXISTEBD: return true;
-        case umbrava::NOERROR: Mensaje(kTextoNomBDExiste); return false;
-        default:
-            // The server could not be reached or asked: the name cannot be told free.
-            Mensaje(kTextoNomBDSinVerificar);
-            return false;
+    case umbrava::NOEXISTEBD: return true;
+    case umbrava::NOERROR: Mensaje(kTextoNomBDExiste); return false;
+    default:
+        // The server could not be reached or asked: the name cannot be told free.
+        Mensaje(kTextoNomBDSinVerificar);
+        return false;
     }
 }
 
@@ -573,9 +573,9 @@ std::optional<int> FrmCaptEmpresa::PeriodosDeLaEmpresa() {
         const QString nombre = pfclsEmpresa->NomBaseDatos().trimmed();
         if (nombre.isEmpty()) return 0;
         switch (Vigilante().ExisteBDEmp(nombre)) {
-            case umbrava::NOEXISTEBD: return 0;  // no database yet: no periods
-            case umbrava::NOERROR: break;
-            default: return std::nullopt;
+        case umbrava::NOEXISTEBD: return 0;  // no database yet: no periods
+        case umbrava::NOERROR: break;
+        default: return std::nullopt;
         }
         utilvex::clsBiblioFunc& biblio = utilvex::BiblioFunc();
         utilvex::bd::Conexion cnn;
@@ -677,37 +677,37 @@ bool FrmCaptEmpresa::Escribe(bool nueva) {
 void FrmCaptEmpresa::Aceptar() {
     if (!pfclsEmpresa) return;
     switch (pfintOpcion) {
-        case opcAgregar:
-            if (!ValidaNomBD(txtNomBaseDatos_->text())) {
-                FocoEnPestania2(txtNomBaseDatos_);
-                return;
-            }
-            if (!ValidaMascara(txtMascCta_->displayText())) {
-                FocoEnPestania2(txtMascCta_);
-                return;
-            }
-            AsignaEmpresa();
-            if (!Escribe(true)) {
-                Mensaje(kTextoErrorAgregar);
-                return;
-            }
-            break;
-        case opcModificar:
-            if (!ValidaMascara(txtMascCta_->displayText())) {
-                FocoEnPestania2(txtMascCta_);
-                return;
-            }
-            if (!MascaraModificable()) {
-                FocoEnPestania2(txtMascCta_);
-                return;
-            }
-            AsignaEmpresa();
-            if (!Escribe(false)) {
-                Mensaje(kTextoErrorModificar);
-                return;
-            }
-            break;
-        default: return;
+    case opcAgregar:
+        if (!ValidaNomBD(txtNomBaseDatos_->text())) {
+            FocoEnPestania2(txtNomBaseDatos_);
+            return;
+        }
+        if (!ValidaMascara(txtMascCta_->displayText())) {
+            FocoEnPestania2(txtMascCta_);
+            return;
+        }
+        AsignaEmpresa();
+        if (!Escribe(true)) {
+            Mensaje(kTextoErrorAgregar);
+            return;
+        }
+        break;
+    case opcModificar:
+        if (!ValidaMascara(txtMascCta_->displayText())) {
+            FocoEnPestania2(txtMascCta_);
+            return;
+        }
+        if (!MascaraModificable()) {
+            FocoEnPestania2(txtMascCta_);
+            return;
+        }
+        AsignaEmpresa();
+        if (!Escribe(false)) {
+            Mensaje(kTextoErrorModificar);
+            return;
+        }
+        break;
+    default: return;
     }
     // The write is done: the list shows it, and the dialog closes.
     try {
