@@ -62,7 +62,7 @@ bool DigitosRedondeados(double valor, int decimales, std::string& entero, std::s
     size_t nz = 0;
     while (nz + 1 < entero.size() && entero[nz] == '0') ++nz;
     entero.erase(0, nz);
-    if (entero.empty()) entero = "0";
+    if (entero.empty()) entero.push_back('0');
     return true;
 }
 

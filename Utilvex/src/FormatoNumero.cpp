@@ -52,7 +52,7 @@ void Redondea(Decimal& d, int decimales) {
     const std::size_t quitar = std::size_t(-decimales - d.exponente);
     if (d.digitos.size() <= quitar) d.digitos.insert(0, quitar + 1 - d.digitos.size(), '0');
     const bool sube = d.digitos[d.digitos.size() - quitar] >= '5';
-    d.digitos.resize(d.digitos.size() - quitar);
+    d.digitos.erase(d.digitos.size() - quitar);
     d.exponente = -decimales;
     if (!sube) return;
     std::size_t i = d.digitos.size();
@@ -170,7 +170,7 @@ QString TextoSimple(const Decimal& d) {
     std::string entero, fraccion;
     Partes(d, entero, fraccion);
     while (!fraccion.empty() && fraccion.back() == '0') fraccion.pop_back();
-    if (entero.empty()) entero = "0";
+    if (entero.empty()) entero.push_back('0');
     QString texto = QString::fromLatin1(entero.data(), qsizetype(entero.size()));
     if (!fraccion.empty()) texto += u'.' + QString::fromLatin1(fraccion.data(), qsizetype(fraccion.size()));
     if (d.negativo && !d.EsCero()) texto.prepend(u'-');
