@@ -1,6 +1,8 @@
 // The database layer against the bare sqlite3 interface on the same work:
 // 100,000 rows inserted in one transaction with bound values, and 100,000 rows
-// fetched (into a static recordset; bare: stepped, every column read).
+// fetched (into a static recordset; bare: stepped, every column read). Two more
+// cases show what comes on top of either: the fetched recordset read field by
+// field, and a bare program that keeps the rows it steps through.
 // Both sides use the same file, journal (WAL), synchronous level and collation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -158,6 +160,31 @@ void LeeCapa(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// The fetch and then every field of every row read through the layer, typed as
+// Campo::Valor gives it (texts, dates and money become QString, QDateTime and
+// double here): what a screen that shows the whole result pays.
+void LeeCapaYCadaCampo(benchmark::State& state) {
+    const QString nombre = QStringLiteral("LeeCapaYCadaCampo");
+    PreparaBD(nombre, true);
+    Conexion cnn;
+    cnn.Abrir(QString(), QStringLiteral("SRV"), nombre);
+    const QString sql = QString::fromLatin1(kLee);
+    for (auto _ : state) {
+        auto rs = cnn.Consulta(sql);
+        const int columnas = rs->NumCampos();
+        qsizetype leidos = 0;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            for (int c = 0; c < columnas; ++c) {
+                const QVariant v = rs->Campos(c).Valor();
+                leidos += v.isNull() ? 0 : 1;
+                benchmark::DoNotOptimize(v);
+            }
+        }
+        if (leidos != static_cast<qsizetype>(kFilas) * columnas) state.SkipWithError("campos");
+    }
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
 void LeeBare(benchmark::State& state) {
     const QString ruta = PreparaBD(QStringLiteral("LeeBare"), true);
     sqlite3* db = AbreBare(ruta);
@@ -230,5 +257,6 @@ void LeeBareCopia(benchmark::State& state) {
 BENCHMARK(InsertaCapa)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(InsertaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeCapa)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LeeCapaYCadaCampo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeBareCopia)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "base/Regional.h"
@@ -55,6 +56,73 @@ int ComparaPlegado(QStringView valor, const QString& literalPlegado) {
     const QString p = PliegaTexto(v.toString());
     const int r = QStringView(p).compare(QStringView(literalPlegado));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+// The same on the UTF-8 bytes of a fetched cell. Plain ASCII bytes are the code
+// units of their text, so the ASCII path gives what the QString path gives.
+std::string_view SinBlancosFinales(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+bool EsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+inline char16_t MinusculaAscii(char16_t x) { return (x >= 'A' && x <= 'Z') ? char16_t(x + 32) : x; }
+
+int ComparaAsciiSinCaso(std::string_view a, QStringView b) {
+    const std::size_t nb = static_cast<std::size_t>(b.size());
+    const std::size_t n = std::min(a.size(), nb);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t x = MinusculaAscii(static_cast<unsigned char>(a[i]));
+        const char16_t y = MinusculaAscii(b[static_cast<qsizetype>(i)].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == nb ? 0 : (a.size() < nb ? -1 : 1);
+}
+
+int ComparaAsciiSinCaso(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t x = MinusculaAscii(static_cast<unsigned char>(a[i]));
+        const char16_t y = MinusculaAscii(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Code-unit order of ASCII bytes against a text, letter case counting.
+int ComparaExacto(std::string_view a, QStringView b) {
+    const std::size_t nb = static_cast<std::size_t>(b.size());
+    const std::size_t n = std::min(a.size(), nb);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t x = static_cast<unsigned char>(a[i]);
+        const char16_t y = b[static_cast<qsizetype>(i)].unicode();
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == nb ? 0 : (a.size() < nb ? -1 : 1);
+}
+
+int ComparaExacto(std::string_view a, std::string_view b) {
+    const int r = a.compare(b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+// Whether `patron` (ASCII, folded) appears case-blind in `valor` at `desde`, the
+// value read as if blank-padded to `largo` bytes.
+bool CoincideEn(std::string_view valor, std::size_t largo, std::size_t desde, QStringView patron) {
+    const std::size_t n = static_cast<std::size_t>(patron.size());
+    if (desde + n > largo) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = desde + i;
+        const char16_t x = k < valor.size() ? MinusculaAscii(static_cast<unsigned char>(valor[k])) : u' ';
+        if (x != MinusculaAscii(patron[static_cast<qsizetype>(i)].unicode())) return false;
+    }
+    return true;
 }
 
 [[noreturn]] void Rechaza(long numero, const QString& descripcion) {
@@ -448,20 +516,96 @@ Criterio Criterio::Analiza(const QString& texto, const QStringList& nombres, con
 // ---------------------------------------------------------------------------
 // Evaluation
 
-bool Criterio::Cumple(const QVector<QVariant>& fila) const {
-    return raiz_ < 0 || Evalua(raiz_, fila);
+bool Criterio::Cumple(const TablaCeldas& tabla, const Celda* fila) const {
+    return raiz_ < 0 || Evalua(raiz_, tabla, fila);
 }
 
-bool Criterio::Evalua(int nodo, const QVector<QVariant>& fila) const {
+bool Criterio::Cumple(const QVector<QVariant>& fila) const {
+    if (raiz_ < 0) return true;
+    const TablaCeldas tabla = TablaCeldas::DeVariantes({fila}, static_cast<int>(fila.size()));
+    return Evalua(raiz_, tabla, tabla.Fila(0));
+}
+
+bool Criterio::Evalua(int nodo, const TablaCeldas& tabla, const Celda* fila) const {
     const Nodo& n = nodos_[static_cast<size_t>(nodo)];
     switch (n.clase) {
-    case Nodo::Y: return Evalua(n.a, fila) && Evalua(n.b, fila);
-    case Nodo::O: return Evalua(n.a, fila) || Evalua(n.b, fila);
+    case Nodo::Y: return Evalua(n.a, tabla, fila) && Evalua(n.b, tabla, fila);
+    case Nodo::O: return Evalua(n.a, tabla, fila) || Evalua(n.b, tabla, fila);
     case Nodo::Hoja: break;
     }
     const Clausula& c = clausulas_[static_cast<size_t>(n.a)];
-    if (c.columna >= fila.size()) return false;
-    return EvaluaClausula(c, fila[c.columna]);
+    if (c.columna >= tabla.Columnas()) return false;
+    return EvaluaCelda(c, tabla, fila[c.columna]);
+}
+
+bool Criterio::EvaluaCelda(const Clausula& c, const TablaCeldas& tabla, const Celda& celda) const {
+    const TipoCelda tipo = celda.tipo;
+    if (tipo == TipoCelda::Nulo) return false;
+    const bool entero = tipo == TipoCelda::Entero, real = tipo == TipoCelda::Real;
+    switch (c.clase) {
+    case ClaseDato::Moneda:
+        if (entero && c.escalaExacta)
+            return Resultado(c.op, ComparaEscalado(celda.entero, c.escalado, c.resto));
+        if (entero)
+            return Resultado(c.op, ComparaDoble(static_cast<double>(celda.entero) / 10000.0, c.numero));
+        if (real) return Resultado(c.op, ComparaDoble(celda.real / 10000.0, c.numero));
+        break;
+    case ClaseDato::Entero:
+        if (entero) {
+            const std::int64_t s = celda.entero;
+            if (c.escalaExacta && s > -900000000000000LL && s < 900000000000000LL)
+                return Resultado(c.op, ComparaEscalado(s * 10000, c.escalado, c.resto));
+            return Resultado(c.op, ComparaDoble(static_cast<double>(s), c.numero));
+        }
+        if (real) return Resultado(c.op, ComparaDoble(celda.real, c.numero));
+        break;
+    case ClaseDato::Real:
+        if (entero) return Resultado(c.op, ComparaDoble(static_cast<double>(celda.entero), c.numero));
+        if (real) return Resultado(c.op, ComparaDoble(celda.real, c.numero));
+        break;
+    case ClaseDato::Bit:
+        if (entero) {
+            // Booleans as the objects hold them: True is -1.
+            const int v = celda.entero != 0 ? -1 : 0;
+            const int l = c.numero != 0 ? -1 : 0;
+            return Resultado(c.op, v < l ? -1 : (v > l ? 1 : 0));
+        }
+        break;
+    case ClaseDato::Fecha:
+        if (tipo == TipoCelda::Texto) {
+            const std::string_view s = tabla.Bytes(celda);
+            if (!EsAscii(s)) break;
+            const QStringView f(c.fecha);
+            int r;
+            if (c.soloDia) {
+                r = ComparaExacto(s.substr(0, 10), f);
+            } else if (s.size() >= 19) {
+                r = ComparaExacto(s.substr(0, 19), f);
+            } else {
+                // A date without its time part stands for midnight.
+                char completo[19];
+                const std::size_t dia = std::min<std::size_t>(s.size(), 10);
+                std::memcpy(completo, s.data(), dia);
+                std::memcpy(completo + dia, " 00:00:00", 9);
+                r = ComparaExacto(std::string_view(completo, std::min<std::size_t>(dia + 9, 19)), f);
+            }
+            return Resultado(c.op, r);
+        }
+        break;
+    case ClaseDato::SinTipo:
+        if ((entero || real) && c.literalNumerico && c.op != Operador::Como)
+            return Resultado(c.op,
+                             ComparaDoble(entero ? static_cast<double>(celda.entero) : celda.real, c.numero));
+        [[fallthrough]];
+    case ClaseDato::Texto:
+        if (tipo == TipoCelda::Texto) {
+            const std::string_view s = tabla.Bytes(celda);
+            if (EsAscii(s)) return ComparaTextoAscii(c, s);
+            return ComparaTextoClausula(c, tabla.Texto(celda));
+        }
+        break;
+    }
+    return EvaluaClausula(c, tabla.Variante(celda));
 }
 
 bool Criterio::Resultado(Operador op, int r) {
@@ -507,6 +651,33 @@ bool Criterio::ComparaTextoClausula(const Clausula& c, const QString& valor) con
         if (c.relleno == 0 || !p.endsWith(QLatin1Char(' '))) return false;
         const QString relleno = v.toString().leftJustified(c.relleno, QLatin1Char(' '));
         return relleno.contains(p, cs);
+    }
+    default: return false;
+    }
+}
+
+bool Criterio::ComparaTextoAscii(const Clausula& c, std::string_view valor) const {
+    if (c.op != Operador::Como)
+        return Resultado(c.op, ComparaAsciiSinCaso(SinBlancosFinales(valor), c.texto));
+    if (c.patron == Patron::Todo) return true;
+    if (c.patron == Patron::Exacto) return ComparaAsciiSinCaso(SinBlancosFinales(valor), c.texto) == 0;
+    if (!c.textoAscii) return false;  // a folded non-ASCII letter never meets an ASCII value
+    const QStringView p(c.texto);
+    const std::size_t np = static_cast<std::size_t>(p.size());
+    switch (c.patron) {
+    case Patron::Sufijo: {
+        const std::string_view v = SinBlancosFinales(valor);
+        return v.size() >= np && CoincideEn(v, v.size(), v.size() - np, p);
+    }
+    case Patron::Prefijo:
+    case Patron::Contiene: {
+        // A char(n) value reads back blank-padded to n: a prefix or a contained part
+        // ending in blanks may run into the padding.
+        const std::size_t largo = std::max(valor.size(), static_cast<std::size_t>(std::max(c.relleno, 0)));
+        if (c.patron == Patron::Prefijo) return CoincideEn(valor, largo, 0, p);
+        for (std::size_t desde = 0; desde + np <= largo; ++desde)
+            if (CoincideEn(valor, largo, desde, p)) return true;
+        return false;
     }
     default: return false;
     }
@@ -629,34 +800,79 @@ int ComparaValores(ClaseDato clase, const QVariant& x, const QVariant& y) {
 }  // namespace
 
 void Orden::Ordena(QVector<int>& filas, const QVector<QVector<QVariant>>& datos) const {
+    int columnas = 0;
+    for (const QVector<QVariant>& fila : datos) columnas = std::max(columnas, static_cast<int>(fila.size()));
+    Ordena(filas, TablaCeldas::DeVariantes(datos, columnas));
+}
+
+void Orden::Ordena(QVector<int>& filas, const TablaCeldas& datos) const {
     if (claves_.empty() || filas.size() < 2) return;
-    // Text keys are folded once per row, not at every comparison.
-    std::vector<QVector<QString>> plegados(claves_.size());
+    // The cells of each row, found once rather than at every comparison.
+    std::vector<const Celda*> celdas(static_cast<size_t>(datos.Filas()));
+    datos.RecorreFilas([&](int f, const Celda* fila) { celdas[static_cast<size_t>(f)] = fila; });
+    // Text keys: a text of plain ASCII compares on its bytes, folded as it goes;
+    // any other value of a text column is folded once, here, and compared by its
+    // folded form (ASCII bytes are the code units of their text, so both kinds
+    // order together as the folded texts do).
+    std::vector<std::vector<QString>> plegados(claves_.size());
     for (size_t k = 0; k < claves_.size(); ++k) {
-        if (claves_[k].clase != ClaseDato::Texto) continue;
-        plegados[k].resize(datos.size());
         const int c = claves_[k].columna;
+        if (claves_[k].clase != ClaseDato::Texto || c >= datos.Columnas()) continue;
         for (int f : filas) {
-            const QVector<QVariant>& fila = datos[f];
-            if (c < fila.size() && !fila[c].isNull()) plegados[k][f] = PliegaTexto(fila[c].toString());
+            const Celda& celda = celdas[static_cast<size_t>(f)][c];
+            if (celda.tipo == TipoCelda::Nulo) continue;
+            if (celda.tipo == TipoCelda::Texto && EsAscii(datos.Bytes(celda))) continue;
+            if (plegados[k].empty()) plegados[k].resize(static_cast<size_t>(datos.Filas()));
+            plegados[k][static_cast<size_t>(f)] = PliegaTexto(datos.Variante(celda).toString());
         }
     }
-    static const QVariant nulo;
-    auto antes = [&](int a, int b) {
-        const QVector<QVariant>& x = datos[a];
-        const QVector<QVariant>& y = datos[b];
-        for (size_t k = 0; k < claves_.size(); ++k) {
-            const Clave& clave = claves_[k];
-            const QVariant& va = clave.columna < x.size() ? x[clave.columna] : nulo;
-            const QVariant& vb = clave.columna < y.size() ? y[clave.columna] : nulo;
-            int r;
-            if (clave.clase == ClaseDato::Texto && !va.isNull() && !vb.isNull()) {
-                const int c = plegados[k][a].compare(plegados[k][b]);
-                r = c < 0 ? -1 : (c > 0 ? 1 : 0);
-            } else {
-                r = ComparaValores(clave.clase, va, vb);
+    static const Celda nula;
+    auto celdaDe = [&](int fila, int columna) -> const Celda& {
+        return columna < datos.Columnas() ? celdas[static_cast<size_t>(fila)][columna] : nula;
+    };
+    auto comparaTexto = [&](size_t k, int a, const Celda& x, int b, const Celda& y) {
+        const std::vector<QString>& p = plegados[k];
+        auto plegado = [&p](int f) -> const QString* {
+            return p.empty() || p[static_cast<size_t>(f)].isNull() ? nullptr : &p[static_cast<size_t>(f)];
+        };
+        const QString* pa = plegado(a);
+        const QString* pb = plegado(b);
+        if (!pa && !pb)
+            return ComparaAsciiSinCaso(SinBlancosFinales(datos.Bytes(x)), SinBlancosFinales(datos.Bytes(y)));
+        if (!pa) return ComparaAsciiSinCaso(SinBlancosFinales(datos.Bytes(x)), *pb);
+        if (!pb) return -ComparaAsciiSinCaso(SinBlancosFinales(datos.Bytes(y)), *pa);
+        const int r = pa->compare(*pb);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    };
+    auto compara = [&](size_t k, int a, int b) {
+        const Clave& clave = claves_[k];
+        const Celda& x = celdaDe(a, clave.columna);
+        const Celda& y = celdaDe(b, clave.columna);
+        const bool nx = x.tipo == TipoCelda::Nulo, ny = y.tipo == TipoCelda::Nulo;
+        if (nx || ny) return nx == ny ? 0 : (nx ? -1 : 1);  // nulls first, as the server sorts
+        switch (clave.clase) {
+        case ClaseDato::Texto: return comparaTexto(k, a, x, b, y);
+        case ClaseDato::Fecha:
+            if (x.tipo == TipoCelda::Texto && y.tipo == TipoCelda::Texto) {
+                const std::string_view sx = datos.Bytes(x), sy = datos.Bytes(y);
+                if (EsAscii(sx) && EsAscii(sy)) return ComparaExacto(sx, sy);
             }
-            if (r != 0) return clave.descendente ? r > 0 : r < 0;
+            break;
+        case ClaseDato::Entero:
+        case ClaseDato::Moneda:
+        case ClaseDato::Bit:
+            if (x.tipo == TipoCelda::Entero && y.tipo == TipoCelda::Entero)
+                return x.entero < y.entero ? -1 : (x.entero > y.entero ? 1 : 0);
+            break;
+        case ClaseDato::Real:
+        case ClaseDato::SinTipo: break;
+        }
+        return ComparaValores(clave.clase, datos.Variante(x), datos.Variante(y));
+    };
+    auto antes = [&](int a, int b) {
+        for (size_t k = 0; k < claves_.size(); ++k) {
+            const int r = compara(k, a, b);
+            if (r != 0) return claves_[k].descendente ? r > 0 : r < 0;
         }
         return false;
     };

@@ -13,7 +13,10 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+#include "TablaCeldas.h"
 
 namespace utilvex::bd {
 
@@ -43,7 +46,12 @@ public:
     bool Vacio() const { return raiz_ < 0; }
     int NumClausulas() const { return static_cast<int>(clausulas_.size()); }
 
-    // Whether a fetched row (raw values as SQLite gave them) satisfies the criterion.
+    // Whether a fetched row satisfies the criterion. Integers and money compare as
+    // 64-bit integers, dates and ASCII texts on their bytes; other texts are
+    // converted once per compared cell.
+    bool Cumple(const TablaCeldas& tabla, const Celda* fila) const;  // the cells of a row of `tabla`
+    bool Cumple(const TablaCeldas& tabla, int fila) const { return Cumple(tabla, tabla.Fila(fila)); }
+    // The same for one row built by hand (raw values as SQLite gives them).
     bool Cumple(const QVector<QVariant>& fila) const;
 
     enum class Operador { Mayor, Menor, Igual, MayorIgual, MenorIgual, Diferente, Como };
@@ -85,10 +93,15 @@ private:
         int b = -1;  // Y/O: right node
     };
 
-    bool Evalua(int nodo, const QVector<QVariant>& fila) const;
+    bool Evalua(int nodo, const TablaCeldas& tabla, const Celda* fila) const;
+    bool EvaluaCelda(const Clausula& c, const TablaCeldas& tabla, const Celda& celda) const;
+    // The general path, on the value as a QVariant: what a cell that no fast path
+    // takes is evaluated by.
     bool EvaluaClausula(const Clausula& c, const QVariant& valor) const;
     static bool Resultado(Operador op, int comparacion);
     bool ComparaTextoClausula(const Clausula& c, const QString& valor) const;
+    // A text of ASCII bytes (the most common case) without building a QString.
+    bool ComparaTextoAscii(const Clausula& c, std::string_view valor) const;
 
     friend class AnalizadorCriterio;
     std::vector<Clausula> clausulas_;
@@ -102,6 +115,10 @@ class Orden {
 public:
     static Orden Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
     bool Vacio() const { return claves_.empty(); }
+    // Orders `filas` (row indices of `datos`). Text keys are folded once per row
+    // that is not plain ASCII; ASCII texts, numbers and dates compare on the cells.
+    void Ordena(QVector<int>& filas, const TablaCeldas& datos) const;
+    // The same over rows built by hand (raw values as SQLite gives them).
     void Ordena(QVector<int>& filas, const QVector<QVector<QVariant>>& datos) const;
 
 private:

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "RecordsetDatos.h"
+#include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
@@ -42,21 +43,30 @@ Clase ClaseDe(const QString& tipo, int& ancho) {
     return Clase::Cruda;
 }
 
-void LeeColumna(sqlite3_stmt* st, int c, QVariant& celda) {
-    switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER: celda.setValue(static_cast<qlonglong>(sqlite3_column_int64(st, c))); break;
-    case SQLITE_FLOAT: celda.setValue(sqlite3_column_double(st, c)); break;
-    case SQLITE_TEXT: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        celda.setValue(QString::fromUtf8(p, sqlite3_column_bytes(st, c)));
-        break;
-    }
-    case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-        celda.setValue(QByteArray(p, sqlite3_column_bytes(st, c)));
-        break;
-    }
-    default: break;  // NULL: the cell stays an empty variant
+// Copies the row the statement stands on into a new row of the table: texts and
+// blobs into its arena, so nothing points into SQLite's memory afterwards.
+void LeeFila(Conexion& cnn, sqlite3_stmt* st, int columnas, TablaCeldas& tabla) {
+    Celda* celda = tabla.NuevaFila();
+    for (int c = 0; c < columnas; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: TablaCeldas::PonEntero(celda[c], sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: TablaCeldas::PonReal(celda[c], sqlite3_column_double(st, c)); break;
+        case SQLITE_TEXT: {
+            const unsigned char* p = sqlite3_column_text(st, c);
+            if (!p) cnn.FallaSqlite(SQLITE_NOMEM);  // the only way a text has no bytes
+            const int n = sqlite3_column_bytes(st, c);
+            tabla.PonBytes(celda[c], TipoCelda::Texto, p, static_cast<std::size_t>(n));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const void* p = sqlite3_column_blob(st, c);
+            const int n = sqlite3_column_bytes(st, c);
+            if (!p && n > 0) cnn.FallaSqlite(SQLITE_NOMEM);
+            tabla.PonBytes(celda[c], TipoCelda::Blob, p, static_cast<std::size_t>(n));
+            break;
+        }
+        default: break;  // NULL: the cell stays null
+        }
     }
 }
 
@@ -102,14 +112,9 @@ void Recordset::Requery() {
         tipos << (dt ? QString::fromUtf8(dt).trimmed().toUpper() : QString());
         clases[c] = ClaseDe(tipos.last(), anchos[c]);
     }
-    QVector<QVector<QVariant>> filas;
+    TablaCeldas filas(columnas);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> fila(columnas);
-        QVariant* celda = fila.data();
-        for (int c = 0; c < columnas; ++c) LeeColumna(st, c, celda[c]);
-        filas.append(std::move(fila));
-    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) LeeFila(cnn, st, columnas, filas);
     if (rc != SQLITE_DONE) cnn.FallaSqlite(sqlite3_extended_errcode(cnn.Manejador()));
 
     d_->nombres = std::move(nombres);
@@ -123,7 +128,7 @@ void Recordset::Requery() {
 
 void Recordset::Cerrar() {
     d_->abierto = false;
-    d_->filas.clear();
+    d_->filas = TablaCeldas();
     d_->visibles.clear();
     d_->pos = -1;
 }
@@ -165,17 +170,26 @@ int Recordset::IndiceCampo(const QString& nombre) const { return d_->Columna(nom
 QString Recordset::NombreColumna(int columna) const { return d_->nombres.value(columna); }
 QString Recordset::TipoColumna(int columna) const { return d_->tipos.value(columna); }
 
-QVariant Recordset::ValorCrudo(int fila, int columna) const {
-    if (!d_->abierto) Cerrado();
-    if (fila < 0 || fila >= d_->filas.size()) SinRegistro();
-    if (columna < 0 || columna >= d_->nombres.size()) {
+void Recordset::Datos::Verifica(int fila, int columna) const {
+    if (!abierto) Cerrado();
+    if (fila < 0 || fila >= filas.Filas()) SinRegistro();
+    if (columna < 0 || columna >= nombres.size()) {
         throw ErrorLdv(kCampoDesconocido, QStringLiteral("No existe el campo número %1").arg(columna));
     }
-    return d_->filas.at(fila).at(columna);
+}
+
+QVariant Recordset::ValorCrudo(int fila, int columna) const {
+    d_->Verifica(fila, columna);
+    return d_->filas.Variante(fila, columna);
+}
+
+bool Recordset::EsNuloCrudo(int fila, int columna) const {
+    d_->Verifica(fila, columna);
+    return d_->filas.En(fila, columna).tipo == TipoCelda::Nulo;
 }
 
 QVariant Recordset::ValorTipado(int fila, int columna) const {
-    ValorCrudo(fila, columna);  // the checks
+    d_->Verifica(fila, columna);
     return d_->Tipado(fila, columna);
 }
 
@@ -203,32 +217,41 @@ int Recordset::Datos::Columna(const QString& nombre) const {
 }
 
 QVariant Recordset::Datos::Tipado(int fila, int columna) const {
-    const QVariant& v = filas.at(fila).at(columna);
-    if (v.isNull()) return QVariant();
+    const Celda& celda = filas.En(fila, columna);
+    switch (celda.tipo) {
+    case TipoCelda::Nulo: return QVariant();
+    case TipoCelda::Blob: return filas.Variante(celda);
+    case TipoCelda::Entero:
+    case TipoCelda::Real:
+    case TipoCelda::Texto: break;
+    }
+    const bool entero = celda.tipo == TipoCelda::Entero;
     switch (clases.at(columna)) {
     case Clase::Moneda:
-        if (v.typeId() == QMetaType::LongLong) return MonedaADoble(v.toLongLong());
-        if (v.typeId() == QMetaType::Double) return v.toDouble() / 10000.0;
-        return v;
+        if (entero) return MonedaADoble(celda.entero);
+        if (celda.tipo == TipoCelda::Real) return celda.real / 10000.0;
+        break;
     case Clase::Bit:
-        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return v.toDouble() != 0;
-        return v;
+        if (entero) return celda.entero != 0;
+        if (celda.tipo == TipoCelda::Real) return celda.real != 0;
+        break;
     case Clase::Caracteres: {
-        if (v.typeId() != QMetaType::QString) return v;
-        QString s = v.toString();
+        if (celda.tipo != TipoCelda::Texto) break;
+        QString s = filas.Texto(celda);
         const qsizetype n = Caracteres(s);
         if (n < anchos.at(columna)) s.append(QString(anchos.at(columna) - n, u' '));
         return s;
     }
     case Clase::Fecha: {
-        if (v.typeId() != QMetaType::QString) return v;
-        const auto f = TextoAFecha(v.toString());
-        return f ? QVariant(*f) : v;
+        if (celda.tipo != TipoCelda::Texto) break;
+        const std::string_view b = filas.Bytes(celda);
+        const auto f = TextoUtf8AFecha(b.data(), b.size());
+        return f ? QVariant(*f) : QVariant(filas.Texto(celda));
     }
     case Clase::Entero:
-    case Clase::Cruda: return v;
+    case Clase::Cruda: break;
     }
-    return v;
+    return filas.Variante(celda);
 }
 
 // ---- Navigation

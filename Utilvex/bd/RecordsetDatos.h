@@ -6,6 +6,7 @@
 #include <QVector>
 #include <memory>
 
+#include "TablaCeldas.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace utilvex::bd {
@@ -21,8 +22,8 @@ struct Recordset::Datos {
 
     QStringList nombres;  // column names as the result gives them
     QStringList tipos;    // declared types, upper case ("MONEY", "CHAR(20)", "" for expressions)
-    // Fetched rows, raw as SQLite gave them (qlonglong, double, QString, QByteArray, null).
-    QVector<QVector<QVariant>> filas;
+    // Fetched rows, raw as SQLite gave them, in compact cells (TablaCeldas.h).
+    TablaCeldas filas;
 
     // Fetched-row indices that are visible, in order (after filter and sort).
     QVector<int> visibles;
@@ -36,6 +37,8 @@ struct Recordset::Datos {
     QVector<int> anchos;  // n of CHAR(n) columns, else 0
     std::weak_ptr<void> vida;  // of the connection (Conexion::Vida)
 
+    // Throws ErrorLdv unless the recordset is open and the cell exists.
+    void Verifica(int fila, int columna) const;
     // Value of a fetched row's column typed by its declared type (what Campo::Valor gives).
     QVariant Tipado(int fila, int columna) const;
     // Column index by name without regard to case, -1 when unknown.

@@ -36,13 +36,14 @@ void Recordset::Datos::Reconstruye(const QString& nuevoFiltro, const QString& nu
         Registra(cnn, vida, e);
     }
     QVector<int> nuevos;
-    nuevos.reserve(filas.size());
-    const int total = static_cast<int>(filas.size());
+    const int total = filas.Filas();
+    nuevos.reserve(total);
     if (criterio.Vacio()) {
         for (int i = 0; i < total; ++i) nuevos.push_back(i);
     } else {
-        for (int i = 0; i < total; ++i)
-            if (criterio.Cumple(filas[i])) nuevos.push_back(i);
+        filas.RecorreFilas([&](int i, const Celda* fila) {
+            if (criterio.Cumple(filas, fila)) nuevos.push_back(i);
+        });
     }
     ordenNuevo.Ordena(nuevos, filas);
 
@@ -82,14 +83,14 @@ void Recordset::Find(const QString& criterio, DireccionBusqueda direccion) {
     const int n = static_cast<int>(d_->visibles.size());
     if (direccion == DireccionBusqueda::Adelante) {
         for (int i = d_->pos < 0 ? 0 : d_->pos; i < n; ++i)
-            if (c.Cumple(d_->filas[d_->visibles[i]])) {
+            if (c.Cumple(d_->filas, d_->visibles[i])) {
                 d_->pos = i;
                 return;
             }
         d_->pos = n;  // EOF
     } else {
         for (int i = d_->pos >= n ? n - 1 : d_->pos; i >= 0; --i)
-            if (c.Cumple(d_->filas[d_->visibles[i]])) {
+            if (c.Cumple(d_->filas, d_->visibles[i])) {
                 d_->pos = i;
                 return;
             }

@@ -224,4 +224,32 @@ std::optional<QDateTime> TextoAFecha(const QString& texto) {
     return QDateTime(d, t);
 }
 
+namespace {
+// The decimal number the n bytes at p write, -1 unless every one is an ASCII digit.
+int Digitos(const char* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+}  // namespace
+
+std::optional<QDateTime> TextoUtf8AFecha(const char* p, std::size_t n) {
+    if ((n == 10 || n == 16 || n == 19) && p[4] == '-' && p[7] == '-' &&
+        (n == 10 || ((p[10] == ' ' || p[10] == 'T') && p[13] == ':' && (n == 16 || p[16] == ':')))) {
+        const int a = Digitos(p, 4), m = Digitos(p + 5, 2), d = Digitos(p + 8, 2);
+        const int h = n > 10 ? Digitos(p + 11, 2) : 0, mi = n > 10 ? Digitos(p + 14, 2) : 0;
+        const int s = n > 16 ? Digitos(p + 17, 2) : 0;
+        if (a >= 0 && m >= 0 && d >= 0 && h >= 0 && mi >= 0 && s >= 0) {
+            const QDate fecha(a, m, d);
+            const QTime hora(h, mi, s);
+            if (!fecha.isValid() || !hora.isValid()) return std::nullopt;
+            return QDateTime(fecha, hora);
+        }
+    }
+    return TextoAFecha(QString::fromUtf8(p, static_cast<qsizetype>(n)));
+}
+
 }  // namespace utilvex::bd

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace utilvex::bd {
 
@@ -17,6 +19,10 @@ bool EscalaDecimal(double valor, int decimales, std::int64_t& escalado);
 constexpr int kLargoFecha = 19;
 bool FechaEnTexto(const QDate& fecha, int hora, int minuto, char* salida);
 bool MomentoEnTexto(const QDateTime& momento, char* salida);  // rounded to the minute
+// TextoAFecha of a UTF-8 text (a fetched cell): the stored forms "YYYY-MM-DD",
+// "YYYY-MM-DD HH:MM" and "YYYY-MM-DD HH:MM:SS" are read without building a
+// QString; any other text goes through TextoAFecha.
+std::optional<QDateTime> TextoUtf8AFecha(const char* texto, std::size_t largo);
 // The description of a date out of that range.
 QString FechaFueraDeIntervalo(const QString& fechaMostrada);
 

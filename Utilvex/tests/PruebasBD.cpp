@@ -460,6 +460,73 @@ TEST(RecordsetBD, SinFilasBofYEofYSinConexion) {
     EXPECT_EQ(NumeroDeError([&] { lleno->Requery(); }), err::kConexionCerrada);
 }
 
+TEST(RecordsetBD, UnResultadoGrandeSeGuardaEnteroYSeLeeTalCual) {
+    // Enough rows, texts and blobs to fill many storage blocks, with values larger
+    // than a block, empty ones beside nulls, and texts outside ASCII: every value
+    // reads back exactly as it was stored, also from a second recordset that
+    // reuses the storage the first one gave back.
+    CreaBD(QStringLiteral("Bd"),
+           QStringLiteral("CREATE TABLE G (Id INTEGER PRIMARY KEY, Texto TEXT, Dato BLOB, Real REAL)"));
+    auto cnn = Abre(QStringLiteral("Bd"));
+    constexpr int kFilas = 30000;
+    auto texto = [](int i) -> QVariant {
+        if (i % 97 == 0) return QVariant();
+        if (i % 89 == 0) return QString(QLatin1String(""));
+        if (i == 7) return QString(300000, QChar(u'ñ'));  // larger than a block, alone
+        QString t = QStringLiteral("Fila %1 ").arg(i);
+        t += QString((i * 37) % 500, i % 3 ? QChar(u'x') : QChar(u'é'));
+        return t;
+    };
+    auto dato = [](int i) -> QVariant {
+        if (i % 101 == 0) return QVariant();
+        if (i % 103 == 0) return QByteArray("");
+        if (i == 11) return QByteArray(700000, '\x7f');
+        return QByteArray(i % 40, static_cast<char>(i % 251));
+    };
+    cnn->IniciaTrans();
+    // The layer binds doubles as money: the REAL column is computed by SQLite.
+    Comando ins(*cnn,
+                QStringLiteral("INSERT INTO G VALUES (?1, ?2, ?3, CASE WHEN ?1 % 7 <> 0 THEN ?1 / 8.0 END)"));
+    for (int i = 0; i < kFilas; ++i) {
+        ins.setParametros({i, texto(i), dato(i)});
+        ins.Ejecuta();
+    }
+    cnn->ConfirmaTrans();
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        auto rs = cnn->Consulta(QStringLiteral("SELECT Id, Texto, Dato, Real FROM G ORDER BY Id"));
+        ASSERT_EQ(rs->RecordCount(), kFilas);
+        int distintos = 0;
+        for (int i = 0; i < kFilas; ++i) {
+            const QVariant id = rs->ValorCrudo(i, 0), t = rs->ValorCrudo(i, 1), b = rs->ValorCrudo(i, 2),
+                           r = rs->ValorCrudo(i, 3);
+            const QVariant te = texto(i), be = dato(i);
+            bool bien = id == QVariant(qlonglong(i)) && rs->EsNuloCrudo(i, 1) == te.isNull() &&
+                        rs->EsNuloCrudo(i, 2) == be.isNull() && rs->EsNuloCrudo(i, 3) == (i % 7 == 0);
+            bien = bien && (te.isNull() ? !t.isValid() : (t.typeId() == QMetaType::QString && t == te));
+            bien = bien && (be.isNull() ? !b.isValid()
+                                        : (b.typeId() == QMetaType::QByteArray &&
+                                           b.toByteArray() == be.toByteArray()));
+            bien = bien && (i % 7 == 0 ? !r.isValid() : r == QVariant(i / 8.0));
+            if (!bien && ++distintos <= 5) ADD_FAILURE() << "fila " << i;
+        }
+        EXPECT_EQ(distintos, 0);
+        // An empty blob reads back without bytes, as SQLite gives it; an empty text is a text.
+        EXPECT_TRUE(rs->ValorCrudo(103, 2).toByteArray().isNull());
+        EXPECT_EQ(rs->ValorCrudo(89, 1), QVariant(QString(QLatin1String(""))));
+        rs->setFilter(QStringLiteral("Texto like '*xxxxx*' And Id >=29000"));
+        int esperadas = 0;
+        for (int i = 29000; i < kFilas; ++i) {
+            const QVariant te = texto(i);
+            esperadas += !te.isNull() && te.toString().contains(QLatin1String("xxxxx"));
+        }
+        EXPECT_EQ(rs->RecordCount(), esperadas);
+        rs->setFilter(QString());
+        rs->setSort(QStringLiteral("Texto DESC"));
+        EXPECT_EQ(rs->Campos(0).Valor().toLongLong(), 7);  // the 300,000 ñ sort after every "Fila ..."
+    }
+}
+
 // ---- Catalog and staged creation
 
 TEST(CatalogoBD, TablasDeUsuarioSinLasDeSqlite) {

@@ -272,3 +272,65 @@ TEST(Criterio, ComparaComoLaColacionDeLaCapa) {
         }
     }
 }
+
+TEST(Criterio, LikeEsElMismoConTextosAsciiYConLosDemas) {
+    // Each pattern keeps the values whose folded form (blank-padded to n in a
+    // char(n) column) begins with, ends with or contains its folded core, whether
+    // the value is plain ASCII (read on its bytes) or not (read as a text).
+    const QStringList valores = {"Caja", "caja chica", "CAJA  ", "Bancos", QString::fromUtf8("Ñandú"),
+                                 QString::fromUtf8("ñandú "), QString::fromUtf8("Straße x"), "STRASSE",
+                                 "", "  ", "ja", QString::fromUtf8("Ája"), "a  b", "xCAJAx"};
+    const QStringList patrones = {"caja*", "*JA", "*aja*", "caja *", "*a  *", QString::fromUtf8("ñan*"),
+                                  QString::fromUtf8("*DÚ"), "*ss*", QString::fromUtf8("*ß*"), "%an%", "str*",
+                                  "* ", "*  *", "cAjA", "*", "a  *", "*b"};
+    auto pliega = [](const QString& s) {
+        qsizetype blancos = 0;
+        while (blancos < s.size() && s[s.size() - 1 - blancos] == u' ') ++blancos;
+        return utilvex::bd::PliegaTexto(s) + QString(blancos, u' ');
+    };
+    auto sinBlancos = [](QString s) {
+        while (s.endsWith(u' ')) s.chop(1);
+        return s;
+    };
+    for (const char* tipo : {"VARCHAR(12)", "CHAR(12)"}) {
+        const int relleno = QByteArray(tipo).startsWith("CHAR") ? 12 : 0;
+        for (const QString& patron : patrones) {
+            const Criterio c = Criterio::Analiza(QStringLiteral("T like '%1'").arg(patron), {"T"}, {tipo});
+            const bool alInicio = patron.startsWith(u'*') || patron.startsWith(u'%');
+            const bool alFinal = patron.size() > 1 && (patron.endsWith(u'*') || patron.endsWith(u'%'));
+            const QString nucleo = patron.mid(alInicio ? 1 : 0, patron.size() - alInicio - alFinal);
+            for (const QString& valor : valores) {
+                const QString v = pliega(valor).leftJustified(relleno, u' ');
+                bool esperado;
+                if (patron == QLatin1String("*")) esperado = true;
+                else if (alInicio && alFinal) esperado = v.contains(pliega(nucleo));
+                else if (alFinal) esperado = v.startsWith(pliega(nucleo));
+                else if (alInicio) esperado = sinBlancos(v).endsWith(sinBlancos(pliega(nucleo)));
+                else esperado = utilvex::bd::ComparaTexto(valor, nucleo) == 0;
+                EXPECT_EQ(c.Cumple(QVector<QVariant>{valor}), esperado)
+                    << tipo << " " << valor.toStdString() << " like " << patron.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Orden, TextosAsciiYNoAsciiOrdenanComoLaColacion) {
+    // ASCII texts are compared on their bytes and the others by their folded form:
+    // together they come out in the collation's order, equal ones in their order.
+    const QStringList textos = {"caja", QString::fromUtf8("Ñandú"), "CAJA  ", "Zeta",
+                                QString::fromUtf8("Straße"), "STRASSE", "", "angel",
+                                QString::fromUtf8("Ángel"), "nandu", "zeta",
+                                QString::fromUtf8("ñandú "), "strasse x", "  ", "Caja chica"};
+    QVector<QVector<QVariant>> filas;
+    QVector<int> indices;
+    for (int i = 0; i < textos.size(); ++i) {
+        filas.push_back({textos[i]});
+        indices.push_back(i);
+    }
+    Orden::Analiza("T", {"T"}, {"VARCHAR(20)"}).Ordena(indices, filas);
+    for (int k = 1; k < indices.size(); ++k) {
+        const int r = utilvex::bd::ComparaTexto(textos[indices[k - 1]], textos[indices[k]]);
+        EXPECT_TRUE(r < 0 || (r == 0 && indices[k - 1] < indices[k]))
+            << textos[indices[k - 1]].toStdString() << " / " << textos[indices[k]].toStdString();
+    }
+}
