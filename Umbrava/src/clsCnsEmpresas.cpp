@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EscrituraLista.h"
+#include "InicioLista.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -21,9 +22,6 @@ using utilvex::bd::Recordset;
 
 namespace {
 
-const QString kTextoEmpresa =
-    QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
-const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 
 // One column of Empresasm after NumEmp and the record property it pairs with; the
 // same pairs serve reading the current row, the insert and the update.
@@ -96,11 +94,6 @@ QString TablaEmpresas(const ClsEmpresa& emp) {
     return utilvex::BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, emp.Clave());
 }
 
-utilvex::EventosConsulta& Ninguno() {
-    static utilvex::EventosConsulta nadie;
-    return nadie;
-}
-
 }  // namespace
 
 clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
@@ -111,30 +104,12 @@ clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
 clsCnsEmpresas::~clsCnsEmpresas() = default;
 
 bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
-    if (!empresa_) {
-        if (!Empresa) {
-            ev.FinConsulta(false);
-            ev.Error(kErrEmpresa, kTextoEmpresa);
-            return false;
-        }
-        empresa_ = Empresa;  // the first company given, for the object's whole life
-    }
-    ev.IniConsulta();
-    const bool conectada = AbreConexion();
-    const bool abierta = AbreConsulta();  // tried whatever the connection answered
-    if (conectada && abierta) {
-        ev.InitCtls(*lista_);
-        if (!grid_) {
-            ev.FinConsulta(false);
-            ev.Error(kErrRejilla, kTextoRejilla);
-            return false;
-        }
-        ev.FinConsulta(true);
-        return true;
-    }
-    ev.FinConsulta(false);
-    return false;
+    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
+                           [this] { return AbreConexion(); },
+                           [this] { return AbreConsulta(); },
+                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
+                           [this] { return grid_ != nullptr; }};
+    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
 }
 
 bool clsCnsEmpresas::AbreConexion() {

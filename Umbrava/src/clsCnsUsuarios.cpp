@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "EscrituraLista.h"
+#include "InicioLista.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ModAcceso.h"
@@ -21,18 +22,10 @@ using utilvex::bd::Conexion;
 
 namespace {
 
-const QString kTextoEmpresa =
-    QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
-const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
 const QString kTextoFotoGrande =
     QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
-
-utilvex::EventosConsulta& Ninguno() {
-    static utilvex::EventosConsulta nadie;
-    return nadie;
-}
 
 }  // namespace
 
@@ -48,30 +41,12 @@ QString clsCnsUsuarios::Tabla() const {
 }
 
 bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
-    if (!empresa_) {
-        if (!Empresa) {
-            ev.FinConsulta(false);
-            ev.Error(kErrEmpresa, kTextoEmpresa);
-            return false;
-        }
-        empresa_ = Empresa;  // the first company given, for the object's whole life
-    }
-    ev.IniConsulta();
-    const bool conectada = AbreConexion();
-    const bool abierta = AbreConsulta();  // tried whatever the connection answered
-    if (conectada && abierta) {
-        ev.InitCtls(*lista_);
-        if (!grid_) {
-            ev.FinConsulta(false);
-            ev.Error(kErrRejilla, kTextoRejilla);
-            return false;
-        }
-        ev.FinConsulta(true);
-        return true;
-    }
-    ev.FinConsulta(false);
-    return false;
+    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
+                           [this] { return AbreConexion(); },
+                           [this] { return AbreConsulta(); },
+                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
+                           [this] { return grid_ != nullptr; }};
+    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
 }
 
 bool clsCnsUsuarios::AbreConexion() {
@@ -116,7 +91,7 @@ void clsCnsUsuarios::Refresca() {
 // The writes need the company (its users table); without one they are refused.
 bool clsCnsUsuarios::TieneEmpresa() {
     if (empresa_) return true;
-    (eventos_ ? *eventos_ : Ninguno()).Error(kErrEmpresa, kTextoEmpresa);
+    (eventos_ ? *eventos_ : SinOyente()).Error(kErrEmpresa, kTextoEmpresaLista);
     return false;
 }
 
@@ -126,7 +101,7 @@ bool clsCnsUsuarios::TieneEmpresa() {
 bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
     foto = QVariant();
     if (archivo.isEmpty()) return true;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
         ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
@@ -148,7 +123,7 @@ bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
 
 bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
     const std::optional<QString> clave = NormalizaClave(QueUsu.ClaveNueva());
     if (!clave) {
         ev.Error(kErrLongitudClave, kTextoLongitudClave);
@@ -181,7 +156,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
 
 bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : Ninguno();
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
     // Stored keys are hashes, which hold no blanks: a key read padded still names its row.
     const QString actual = ClvUsu.trimmed();
     std::optional<QString> clave;

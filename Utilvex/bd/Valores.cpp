@@ -73,6 +73,16 @@ bool EscalaDecimal(double valor, int decimales, std::int64_t& escalado) {
     // integer digits, `decimales` fraction digits (zeros when missing), and the
     // next digit decides the rounding, half away from zero.
     if (!std::isfinite(valor) || decimales < 0 || decimales > 18) return false;
+    if (decimales == 4) {
+        // Most amounts: when the product is a whole number well inside 2^53 it is the
+        // scaled decimal (its error is far below half a unit), and rounding the
+        // decimal text could not give anything else.
+        const double producto = valor * 10000.0;
+        if (std::fabs(producto) < 0x1p50 && producto == std::nearbyint(producto)) {
+            escalado = static_cast<std::int64_t>(producto);
+            return true;
+        }
+    }
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
     if (res.ec != std::errc()) return false;

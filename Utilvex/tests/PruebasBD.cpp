@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 
 #include "EntornoPruebas.h"
 #include "utilvex/ErrorLdv.h"
@@ -535,6 +536,23 @@ TEST(CreacionBDPrueba, PublicarDejaSoloElArchivoConSusTablas) {
     EXPECT_EQ(NumeroDeError([] { CreacionBD c(QStringLiteral("SRV"), QStringLiteral("Master")); }), err::kBDExiste);
     cnn.reset();
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});  // no journal left
+}
+
+TEST(ValoresBD, LaMonedaDeUnDobleEsSuTextoDecimalRedondeado) {
+    // Every amount agrees with the rounding of its shortest decimal text at 4 places.
+    std::mt19937_64 azar(20020131);
+    std::uniform_int_distribution<long long> entero(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<int> decimales(0, 7);
+    for (int i = 0; i < 200000; ++i) {
+        double divisor = 1;
+        for (int d = decimales(azar); d > 0; --d) divisor *= 10;
+        const double v = static_cast<double>(entero(azar)) / divisor;
+        const QString texto = RedondeaDecimal(v, 4);
+        const qsizetype punto = texto.indexOf(u'.');
+        const QString digitos = punto < 0 ? texto + QStringLiteral("0000")
+                                          : texto.left(punto) + texto.mid(punto + 1).leftJustified(4, u'0');
+        ASSERT_EQ(DobleAMoneda(v), digitos.toLongLong()) << texto.toStdString();
+    }
 }
 
 TEST(ValoresBD, FechasSmalldatetime) {
