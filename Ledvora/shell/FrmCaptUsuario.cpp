@@ -107,8 +107,10 @@ const NodoArbol kArbol[] = {
     {"Calculadora", "Calculadora", "050600", "Herramientas"},
 };
 
-const QString kTextoRegistrar = QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo");
-const QString kTextoEliminar = QStringLiteral("Ocurrio un error al intentar eliminar al usuario, intente de nuevo");
+const QString kTextoRegistrar =
+    QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo");
+const QString kTextoEliminar =
+    QStringLiteral("Ocurrio un error al intentar eliminar al usuario, intente de nuevo");
 const QString kTextoModificar =
     QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, intente de nuevo");
 
@@ -144,7 +146,8 @@ QPixmap DecodificaFoto(const QByteArray& bytes) {
 }  // namespace
 
 const QString FrmCaptUsuario::kTextoNoEsImagen = QStringLiteral("El archivo elegido no es una imagen");
-const QString FrmCaptUsuario::kTextoFotoGrande = QStringLiteral("La fotografía no debe exceder de 32,767 bytes");
+const QString FrmCaptUsuario::kTextoFotoGrande =
+    QStringLiteral("La fotografía no debe exceder de 32,767 bytes");
 const QString FrmCaptUsuario::kTextoFotoIlegible =
     QStringLiteral("No fue posible leer el archivo de la fotografía");
 

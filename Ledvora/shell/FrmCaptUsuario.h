@@ -44,9 +44,9 @@ public:
     static constexpr int kRolId = Qt::UserRole;
     static constexpr int kRolClave = Qt::UserRole + 1;
     // Texts of a refused photo file.
-    static const QString kTextoNoEsImagen;   // "El archivo elegido no es una imagen"
-    static const QString kTextoFotoGrande;   // "La fotografía no debe exceder de 32,767 bytes"
-    static const QString kTextoFotoIlegible; // "No fue posible leer el archivo de la fotografía"
+    static const QString kTextoNoEsImagen;    // "El archivo elegido no es una imagen"
+    static const QString kTextoFotoGrande;    // "La fotografía no debe exceder de 32,767 bytes"
+    static const QString kTextoFotoIlegible;  // "No fue posible leer el archivo de la fotografía"
 
     // `lista` is the users list object of the list window: the dialog writes
     // through it and reads the stored photo of its current row.

@@ -187,9 +187,12 @@ void FrmCnsUsuarios::InitCtls(utilvex::bd::Recordset& Campos) {
 
 void FrmCnsUsuarios::FinConsulta(bool Exito) {
     QApplication::beep();
-    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito") : QStringLiteral("Ocurrio un error"));
+    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito")
+                               : QStringLiteral("Ocurrio un error"));
 }
 
-void FrmCnsUsuarios::Error(long Numero, const QString& Descripcion) { MsgBox(TextoError(Numero, Descripcion)); }
+void FrmCnsUsuarios::Error(long Numero, const QString& Descripcion) {
+    MsgBox(TextoError(Numero, Descripcion));
+}
 
 }  // namespace ledvora

@@ -56,8 +56,9 @@ class Usuarios : public pruebas::PruebaPantallas {
 protected:
     // Logs into company 1 as the administrator, with the user "Prueba"
     // (kClavePrueba, `perfilPrueba`) in its table, or as that user when
-    // `comoPrueba` is true; then opens the users list.
-    FrmCnsUsuarios* Entra(const QString& perfilPrueba = QString(), bool comoPrueba = false) {
+    // `comoPrueba` is true; then opens the users list (unless `abreLista` is false).
+    FrmCnsUsuarios* Entra(const QString& perfilPrueba = QString(), bool comoPrueba = false,
+                          bool abreLista = true) {
         pruebas::PreparaInstalacion();
         pruebas::AgregaUsuario(1, kClavePrueba, QStringLiteral("Prueba"), perfilPrueba);
         EXPECT_TRUE(pruebas::ArrancaConAcceso(guion, comoPrueba ? kClavePrueba : pruebas::kClaveAdmin));
@@ -67,6 +68,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(v));
         QTest::qWait(30);  // the first activation's request, when there is one, is answered
         guion.Limpia();
+        if (!abreLista) return nullptr;
         auto* lista = qobject_cast<FrmCnsUsuarios*>(v->MuestraHija(QStringLiteral("FrmCnsUsuarios")));
         EXPECT_NE(lista, nullptr);
         return lista;
@@ -110,7 +112,8 @@ protected:
     }
 
     // Presses a toolbar button; the dialog it opens meets `manejador`.
-    void Pulsa(FrmCnsUsuarios* lista, const char* boton, std::function<void(FrmCaptUsuario&)> manejador = {}) {
+    void Pulsa(FrmCnsUsuarios* lista, const char* boton,
+               std::function<void(FrmCaptUsuario&)> manejador = {}) {
         if (manejador)
             guion.AlAbrir(QStringLiteral("FrmCaptUsuario"),
                           [manejador](QDialog& d) { manejador(static_cast<FrmCaptUsuario&>(d)); });
@@ -183,7 +186,8 @@ TEST_F(Usuarios, LaListaMuestraLosNombresSinClavesYSusBotones) {
     EXPECT_TRUE(lista->TodoEstaBien);
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Catálogo de usuarios"));
     EXPECT_EQ(lista->Tag(), QStringLiteral("10100"));
-    EXPECT_EQ(lista->findChild<QLabel*>(QStringLiteral("labUsuarios"))->text(), QStringLiteral("U S U A R I O S"));
+    EXPECT_EQ(lista->findChild<QLabel*>(QStringLiteral("labUsuarios"))->text(),
+              QStringLiteral("U S U A R I O S"));
     ledvora::RejillaQt* g = lista->dgUsuarios();
     ASSERT_EQ(g->NumColumnas(), 1);
     EXPECT_EQ(g->Columna(0).Titulo, QStringLiteral("Nombre"));
@@ -191,17 +195,34 @@ TEST_F(Usuarios, LaListaMuestraLosNombresSinClavesYSusBotones) {
     QStringList nombres = NombresEnRejilla(lista);
     nombres.sort();
     EXPECT_EQ(nombres, (QStringList{QStringLiteral("Prueba"), QStringLiteral("Usuario")}));
-    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(), QStringLiteral("Conexión establecida con exito"));
+    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(),
+              QStringLiteral("Conexión establecida con exito"));
 
     QStringList botones;
     for (QAction* a : lista->findChild<QToolBar*>(QStringLiteral("tbUsuarios"))->actions())
-        botones << a->objectName() + QLatin1Char('/') + a->text() + QLatin1Char('/') + a->property("Tag").toString();
+        botones << a->objectName() + QLatin1Char('/') + a->text() + QLatin1Char('/') +
+                       a->property("Tag").toString();
     EXPECT_EQ(botones, (QStringList{"IDAGREGAR/Agregar/020100", "IDMODIFICAR/Modificar/020200",
                                     "IDELIMINAR/Eliminar/020300"}));
     // One instance: the menu item brings the open window forward.
     ledvora::VentanaPrincipal()->Elemento(QStringLiteral("ItmUsuarios"))->trigger();
     EXPECT_EQ(ledvora::VentanaPrincipal()->AreaMdi()->subWindowList().size(), 1);
     EXPECT_TRUE(guion.Mensajes().isEmpty());
+}
+
+// A list that cannot be read is told, and the main window closes the window again.
+TEST_F(Usuarios, UnaListaQueNoSePuedeLeerLoDiceYSeCierra) {
+    Entra(QString(), false, false);
+    ledvora::FrmMainTovalix* v = ledvora::VentanaPrincipal();
+    ASSERT_NE(v, nullptr);
+    EjecutaEnEmpresa(QStringLiteral("DROP TABLE %1"), {});
+    EXPECT_EQ(v->MuestraHija(QStringLiteral("FrmCnsUsuarios")), nullptr);
+    ASSERT_EQ(guion.Mensajes().size(), 1);
+    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": ")))
+        << guion.Mensajes()[0].texto.toStdString();
+    EXPECT_EQ(guion.Mensajes()[0].titulo, QString());
+    EXPECT_EQ(v->Panel(1)->text(), QStringLiteral("Ocurrio un error"));
+    EXPECT_TRUE(pruebas::Espera([v] { return v->AreaMdi()->subWindowList().isEmpty(); }));
 }
 
 // The tree holds every node with its key, text, id and parent, in order, each
@@ -272,7 +293,8 @@ TEST_F(Usuarios, ElArbolDeDerechosTieneCadaNodoYSusIds) {
             const QString id = n->data(0, FrmCaptUsuario::kRolId).toString();
             if (n == nodos.first()) continue;
             EXPECT_TRUE(id.size() == 6 || id.size() == 11) << id.toStdString();
-            for (const QString& otro : std::as_const(ids)) EXPECT_FALSE(otro.contains(id) || id.contains(otro));
+            for (const QString& otro : std::as_const(ids))
+                EXPECT_FALSE(otro.contains(id) || id.contains(otro));
             ids.insert(id);
         }
         // Unticking every node but the root denies every id: 38 of six digits and
@@ -386,7 +408,8 @@ TEST_F(Usuarios, UnAltaRechazadaLoDiceYNoEscribeNada) {
         if (c.error) {
             EXPECT_EQ(textos[0], QString::fromUtf8(c.error));
         }
-        EXPECT_EQ(textos[1], QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo"));
+        EXPECT_EQ(textos[1],
+                  QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo"));
         for (const pruebas::MensajeVisto& m : guion.Mensajes()) {
             EXPECT_EQ(m.titulo, QString());
             EXPECT_EQ(m.botones, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -433,10 +456,11 @@ TEST_F(Usuarios, ModificarConClaveNuevaLaCambiaYUnaAjenaSeRechaza) {
         abierto = d.isVisible();
     });
     EXPECT_TRUE(abierto);
-    EXPECT_EQ(guion.TextosMensajes(),
-              (QStringList{QStringLiteral("4005: Existe un usuario con esta clave"),
-                           QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
-                                          "intente de nuevo")}));
+    EXPECT_EQ(
+        guion.TextosMensajes(),
+        (QStringList{QStringLiteral("4005: Existe un usuario con esta clave"),
+                     QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
+                                    "intente de nuevo")}));
     ASSERT_TRUE(Tabla().contains(QStringLiteral("Prueba")));
     EXPECT_EQ(Tabla()[QStringLiteral("Prueba")].clave, antes.clave);
 
@@ -637,7 +661,8 @@ TEST_F(Usuarios, LaFotoSeEligeSeValidaAlElegirlaYSeGuarda) {
 
     for (const QString& carpeta : {QCoreApplication::applicationDirPath(), QDir::currentPath(),
                                    pruebas::CarpetaDatos(), pruebas::CarpetaConfig()})
-        EXPECT_FALSE(QFile::exists(QDir(carpeta).filePath(QStringLiteral("FotoTemp.bmp")))) << carpeta.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(carpeta).filePath(QStringLiteral("FotoTemp.bmp"))))
+            << carpeta.toStdString();
 }
 
 // A stored photo that is too large or is not a picture shows nothing, without a message.
@@ -689,9 +714,8 @@ TEST_F(Usuarios, UnUsuarioNuevoEntraSinLaOpcionQueSeLeNego) {
     });
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
 
-    guion.AlAbrir(QStringLiteral("FrmSalir"), [](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
-    });
+    guion.AlAbrir(QStringLiteral("FrmSalir"),
+                  [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click(); });
     ledvora::VentanaPrincipal()->close();
     pruebas::ReiniciaTodo();
 
