@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringEncoder>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Archivos.h"
 #include "ValoresInternos.h"
@@ -129,17 +132,59 @@ struct Conexion::Datos {
     NivelAislamiento nivel = NivelAislamiento::LecturaConfirmada;
     QList<ErrorProveedor> errores;
     QHash<QString, sqlite3_stmt*> sentencias;
+    // The text last run and its statement: a loop that runs one text again and
+    // again finds it without hashing.
+    QString ultimoSql;
+    sqlite3_stmt* ultima = nullptr;
+    // Bound texts in UTF-8, one buffer per parameter, reused from run to run. They
+    // are bound without copy (SQLITE_STATIC); every run ends by clearing the
+    // bindings, so no statement keeps pointing into them.
+    std::vector<std::string> textos;
     std::shared_ptr<int> vida = std::make_shared<int>(0);
 
     void FinalizaSentencias() {
         for (sqlite3_stmt* s : std::as_const(sentencias)) sqlite3_finalize(s);
         sentencias.clear();
+        ultimoSql.clear();
+        ultima = nullptr;
     }
     void Guarda(const QString& sql, sqlite3_stmt* st) {
         if (sentencias.size() >= kMaxSentencias) FinalizaSentencias();
         sentencias.insert(sql, st);
     }
+    sqlite3_stmt* Busca(const QString& sql) {
+        if (ultima && sql.size() == ultimoSql.size() &&
+            (sql.constData() == ultimoSql.constData() || sql == ultimoSql)) {
+            return ultima;
+        }
+        const auto it = sentencias.constFind(sql);
+        if (it == sentencias.constEnd()) return nullptr;
+        ultimoSql = sql;
+        ultima = it.value();
+        return ultima;
+    }
 };
+
+namespace {
+
+// UTF-16 to UTF-8 into a reused buffer: plain ASCII copied directly, anything else
+// through Qt's encoder.
+void EnUtf8(std::string& destino, QStringView texto) {
+    const qsizetype n = texto.size();
+    destino.resize(static_cast<size_t>(n) * 3);
+    char* out = destino.data();
+    const char16_t* in = texto.utf16();
+    qsizetype i = 0;
+    for (; i < n && in[i] < 0x80; ++i) out[i] = static_cast<char>(in[i]);
+    char* fin = out + i;
+    if (i < n) {
+        QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        fin = codificador.appendToBuffer(fin, texto.mid(i));
+    }
+    destino.resize(static_cast<size_t>(fin - out));
+}
+
+}  // namespace
 
 Conexion::Conexion() : d_(std::make_unique<Datos>()) {}
 
@@ -363,7 +408,7 @@ void Conexion::FallaSqlite(int codigo, const QString& contexto) {
 
 sqlite3_stmt* Conexion::PreparaUna(const QString& sql) {
     VerificaAbierta();
-    if (auto it = d_->sentencias.constFind(sql); it != d_->sentencias.constEnd()) return it.value();
+    if (sqlite3_stmt* st = d_->Busca(sql)) return st;
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const char* resto = nullptr;
@@ -386,6 +431,17 @@ void Conexion::Vincula(sqlite3_stmt* st, const QVariantList& parametros) {
                                .arg(esperados)
                                .arg(parametros.size()));
     }
+    if (d_->textos.size() < static_cast<size_t>(esperados)) d_->textos.resize(static_cast<size_t>(esperados));
+    auto texto = [&](int n, QStringView t) {
+        std::string& b = d_->textos[static_cast<size_t>(n - 1)];
+        EnUtf8(b, t);
+        return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    auto fecha = [&](int n, bool ok, const char* buf) {
+        std::string& b = d_->textos[static_cast<size_t>(n - 1)];
+        b.assign(buf, kLargoFecha);
+        return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
+    };
     for (int i = 0; i < esperados; ++i) {
         const QVariant& v = parametros.at(i);
         const int n = i + 1;
@@ -395,16 +451,10 @@ void Conexion::Vincula(sqlite3_stmt* st, const QVariantList& parametros) {
             rc = sqlite3_bind_null(st, n);
         } else {
             switch (tipo) {
-            case QMetaType::QString: {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(st, n, u.constData(), static_cast<sqlite3_uint64>(u.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            }
+            case QMetaType::QString: rc = texto(n, *static_cast<const QString*>(v.constData())); break;
             case QMetaType::QChar: {
-                const QByteArray u = QString(v.toChar()).toUtf8();
-                rc = sqlite3_bind_text64(st, n, u.constData(), static_cast<sqlite3_uint64>(u.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                const QChar c = v.toChar();
+                rc = texto(n, QStringView(&c, 1));
                 break;
             }
             case QMetaType::Bool: rc = sqlite3_bind_int64(st, n, v.toBool() ? 1 : 0); break;
@@ -440,28 +490,34 @@ void Conexion::Vincula(sqlite3_stmt* st, const QVariantList& parametros) {
                 rc = sqlite3_bind_int64(st, n, escalado);
                 break;
             }
-            case QMetaType::QDate:
-            case QMetaType::QDateTime: {
-                const QDate fecha = tipo == QMetaType::QDate ? v.toDate() : QDate();
-                const QDateTime momento = tipo == QMetaType::QDateTime ? v.toDateTime() : QDateTime();
-                if ((tipo == QMetaType::QDate && !fecha.isValid()) ||
-                    (tipo == QMetaType::QDateTime && !momento.isValid())) {
+            case QMetaType::QDate: {
+                const QDate& f = *static_cast<const QDate*>(v.constData());
+                if (!f.isValid()) {
                     rc = sqlite3_bind_null(st, n);  // an empty date is NULL
                     break;
                 }
-                QString texto;
-                try {
-                    texto = tipo == QMetaType::QDate ? FechaATexto(fecha) : FechaATexto(momento);
-                } catch (const ErrorLdv& e) {
-                    Falla(e.Numero(), e.Descripcion());
+                char buf[kLargoFecha];
+                const bool ok = FechaEnTexto(f, 0, 0, buf);
+                if (!ok) Falla(kValorInvalido, FechaFueraDeIntervalo(f.toString(QStringLiteral("dd/MM/yyyy"))));
+                rc = fecha(n, ok, buf);
+                break;
+            }
+            case QMetaType::QDateTime: {
+                const QDateTime& m = *static_cast<const QDateTime*>(v.constData());
+                if (!m.isValid()) {
+                    rc = sqlite3_bind_null(st, n);
+                    break;
                 }
-                const QByteArray u = texto.toLatin1();
-                rc = sqlite3_bind_text64(st, n, u.constData(), static_cast<sqlite3_uint64>(u.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                char buf[kLargoFecha];
+                const bool ok = MomentoEnTexto(m, buf);
+                if (!ok) {
+                    Falla(kValorInvalido, FechaFueraDeIntervalo(m.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+                }
+                rc = fecha(n, ok, buf);
                 break;
             }
             case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
+                const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
                 rc = sqlite3_bind_blob64(st, n, b.constData(), static_cast<sqlite3_uint64>(b.size()),
                                          SQLITE_TRANSIENT);
                 break;
@@ -491,10 +547,8 @@ void Conexion::Libera(sqlite3_stmt* st) {
 long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) {
     VerificaAbierta();
     sqlite3* db = d_->db;
-    sqlite3_stmt* st = nullptr;
-    if (auto it = d_->sentencias.constFind(sql); it != d_->sentencias.constEnd()) {
-        st = it.value();
-    } else {
+    sqlite3_stmt* st = d_->Busca(sql);
+    if (!st) {
         const QByteArray u = sql.toUtf8();
         const char* resto = nullptr;
         int rc = sqlite3_prepare_v3(db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,

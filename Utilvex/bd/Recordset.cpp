@@ -42,19 +42,21 @@ Clase ClaseDe(const QString& tipo, int& ancho) {
     return Clase::Cruda;
 }
 
-QVariant LeeColumna(sqlite3_stmt* st, int c) {
+void LeeColumna(sqlite3_stmt* st, int c, QVariant& celda) {
     switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, c)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_INTEGER: celda.setValue(static_cast<qlonglong>(sqlite3_column_int64(st, c))); break;
+    case SQLITE_FLOAT: celda.setValue(sqlite3_column_double(st, c)); break;
     case SQLITE_TEXT: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st, c)));
+        celda.setValue(QString::fromUtf8(p, sqlite3_column_bytes(st, c)));
+        break;
     }
     case SQLITE_BLOB: {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(st, c)));
+        celda.setValue(QByteArray(p, sqlite3_column_bytes(st, c)));
+        break;
     }
-    default: return QVariant();
+    default: break;  // NULL: the cell stays an empty variant
     }
 }
 
@@ -103,9 +105,9 @@ void Recordset::Requery() {
     QVector<QVector<QVariant>> filas;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> fila;
-        fila.reserve(columnas);
-        for (int c = 0; c < columnas; ++c) fila.append(LeeColumna(st, c));
+        QVector<QVariant> fila(columnas);
+        QVariant* celda = fila.data();
+        for (int c = 0; c < columnas; ++c) LeeColumna(st, c, celda[c]);
         filas.append(std::move(fila));
     }
     if (rc != SQLITE_DONE) cnn.FallaSqlite(sqlite3_extended_errcode(cnn.Manejador()));

@@ -55,7 +55,7 @@ bool DigitosRedondeados(double valor, int decimales, std::string& entero, std::s
                     break;
                 }
             }
-            if (j < 0) entero.insert(entero.begin(), '1');
+            if (j < 0) entero = std::string(1, '1') + entero;
         }
     }
     // Leading zeros of the integer part, keeping one.
@@ -69,18 +69,44 @@ bool DigitosRedondeados(double valor, int decimales, std::string& entero, std::s
 }  // namespace
 
 bool EscalaDecimal(double valor, int decimales, std::int64_t& escalado) {
-    std::string entero, fraccion;
-    bool negativo = false;
-    if (!DigitosRedondeados(valor, decimales, entero, fraccion, negativo)) return false;
-    // Accumulate negatively so that the most negative value fits as well.
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    std::int64_t acc = 0;
-    for (const std::string* parte : {&entero, &fraccion}) {
-        for (char c : *parte) {
-            const int dig = c - '0';
-            if (acc < (kMin + dig) / 10) return false;
-            acc = acc * 10 - dig;
+    // One pass over the shortest fixed-notation text, without allocating: the
+    // integer digits, `decimales` fraction digits (zeros when missing), and the
+    // next digit decides the rounding, half away from zero.
+    if (!std::isfinite(valor) || decimales < 0 || decimales > 18) return false;
+    if (decimales == 4) {
+        // Most amounts: when the product is a whole number well inside 2^53 it is the
+        // scaled decimal (its error is far below half a unit), and rounding the
+        // decimal text could not give anything else.
+        const double producto = valor * 10000.0;
+        if (std::fabs(producto) < 0x1p50 && producto == std::nearbyint(producto)) {
+            escalado = static_cast<std::int64_t>(producto);
+            return true;
         }
+    }
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
+    if (res.ec != std::errc()) return false;
+    const char* p = buf;
+    const char* const fin = res.ptr;
+    const bool negativo = (p < fin && *p == '-');
+    if (negativo) ++p;
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t acc = 0;  // accumulated negatively, so that the most negative value fits
+    auto suma = [&](int dig) {
+        if (acc < (kMin + dig) / 10) return false;
+        acc = acc * 10 - dig;
+        return true;
+    };
+    for (; p < fin && *p != '.'; ++p) {
+        if (!suma(*p - '0')) return false;
+    }
+    if (p < fin) ++p;  // the point
+    for (int i = 0; i < decimales; ++i) {
+        if (!suma(p < fin ? *p++ - '0' : 0)) return false;
+    }
+    if (p < fin && *p >= '5') {
+        if (acc == kMin) return false;
+        --acc;
     }
     if (!negativo) {
         if (acc == kMin) return false;
@@ -114,58 +140,77 @@ QString RedondeaDecimal(double valor, int decimales) {
         return QString::number(valor);
     }
     while (!fraccion.empty() && fraccion.back() == '0') fraccion.pop_back();
-    std::string texto = entero;
-    if (!fraccion.empty()) texto += '.' + fraccion;
-    if (negativo && texto != "0") texto.insert(texto.begin(), '-');
-    return QString::fromLatin1(texto.data(), static_cast<qsizetype>(texto.size()));
+    QString texto = QString::fromLatin1(entero.data(), static_cast<qsizetype>(entero.size()));
+    if (!fraccion.empty()) {
+        texto += u'.';
+        texto += QString::fromLatin1(fraccion.data(), static_cast<qsizetype>(fraccion.size()));
+    }
+    if (negativo && texto != QLatin1String("0")) texto.prepend(u'-');
+    return texto;
 }
 
 namespace {
 
-const QDateTime& MinimoSmall() {
-    static const QDateTime m(QDate(1900, 1, 1), QTime(0, 0));
-    return m;
-}
-
-QString Texto(const QDate& d, int hora, int minuto) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:00", d.year(), d.month(), d.day(), hora, minuto);
-    return QString::fromLatin1(buf);
-}
-
 [[noreturn]] void FueraDeIntervalo(const QString& que) {
-    throw ErrorLdv(errores::kValorInvalido,
-                   QStringLiteral("La fecha %1 está fuera del intervalo permitido (01/01/1900 a 06/06/2079)")
-                       .arg(que));
+    throw ErrorLdv(errores::kValorInvalido, FechaFueraDeIntervalo(que));
 }
 
 }  // namespace
 
-QString FechaATexto(const QDateTime& momento) {
-    if (!momento.isValid()) {
-        throw ErrorLdv(errores::kValorInvalido, QStringLiteral("La fecha no es válida"));
-    }
-    // smalldatetime keeps minutes: 29.998 seconds or less round down, the rest up.
+QString FechaFueraDeIntervalo(const QString& fechaMostrada) {
+    return QStringLiteral("La fecha %1 está fuera del intervalo permitido (01/01/1900 a 06/06/2079)").arg(fechaMostrada);
+}
+
+namespace {
+void Dos(char* p, int n) {
+    p[0] = static_cast<char>('0' + n / 10);
+    p[1] = static_cast<char>('0' + n % 10);
+}
+}  // namespace
+
+bool FechaEnTexto(const QDate& fecha, int hora, int minuto, char* salida) {
+    int a = 0, m = 0, d = 0;
+    fecha.getDate(&a, &m, &d);
+    if (!fecha.isValid() || a < 1900 || a > 2079 || (a == 2079 && (m > 6 || (m == 6 && d > 6)))) return false;
+    Dos(salida, a / 100);
+    Dos(salida + 2, a % 100);
+    salida[4] = '-';
+    Dos(salida + 5, m);
+    salida[7] = '-';
+    Dos(salida + 8, d);
+    salida[10] = ' ';
+    Dos(salida + 11, hora);
+    salida[13] = ':';
+    Dos(salida + 14, minuto);
+    std::memcpy(salida + 16, ":00", 3);
+    return true;
+}
+
+bool MomentoEnTexto(const QDateTime& momento, char* salida) {
+    if (!momento.isValid()) return false;
     QDate d = momento.date();
-    QTime t = momento.time();
+    const QTime t = momento.time();
     int minutos = t.hour() * 60 + t.minute();
     if (t.second() * 1000 + t.msec() >= 29999) ++minutos;
     if (minutos == 24 * 60) {
         d = d.addDays(1);
         minutos = 0;
     }
-    if (d < MinimoSmall().date() || d > QDate(2079, 6, 6)) {
-        FueraDeIntervalo(momento.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    }
-    return Texto(d, minutos / 60, minutos % 60);
+    return FechaEnTexto(d, minutos / 60, minutos % 60, salida);
+}
+
+QString FechaATexto(const QDateTime& momento) {
+    if (!momento.isValid()) throw ErrorLdv(errores::kValorInvalido, QStringLiteral("La fecha no es válida"));
+    char buf[kLargoFecha];
+    if (!MomentoEnTexto(momento, buf)) FueraDeIntervalo(momento.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    return QString::fromLatin1(buf, kLargoFecha);
 }
 
 QString FechaATexto(const QDate& fecha) {
     if (!fecha.isValid()) throw ErrorLdv(errores::kValorInvalido, QStringLiteral("La fecha no es válida"));
-    if (fecha < QDate(1900, 1, 1) || fecha > QDate(2079, 6, 6)) {
-        FueraDeIntervalo(fecha.toString(QStringLiteral("dd/MM/yyyy")));
-    }
-    return Texto(fecha, 0, 0);
+    char buf[kLargoFecha];
+    if (!FechaEnTexto(fecha, 0, 0, buf)) FueraDeIntervalo(fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    return QString::fromLatin1(buf, kLargoFecha);
 }
 
 std::optional<QDateTime> TextoAFecha(const QString& texto) {

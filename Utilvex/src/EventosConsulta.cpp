@@ -6,7 +6,8 @@
 
 namespace utilvex {
 
-void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista, AlcanceErrores alcance) {
+void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista,
+                    AlcanceErrores alcance) {
     if (!eventos) return;
     for (const auto& e : lista) {
         eventos->Error(e.Numero, e.Descripcion);

@@ -12,7 +12,9 @@ void Rejilla::CompruebaColumna(int indice) const {
                        QStringLiteral("La columna %1 no existe en la rejilla").arg(indice));
 }
 
-int Rejilla::NumColumnas() const { return static_cast<int>(columnas_.size()); }
+int Rejilla::NumColumnas() const {
+    return static_cast<int>(columnas_.size());
+}
 
 const ColumnaRejilla& Rejilla::Columna(int indice) const {
     CompruebaColumna(indice);
@@ -52,7 +54,9 @@ void Rejilla::setFuenteDatos(bd::Recordset* rs) {
     DatosCambiados();
 }
 
-void Rejilla::ReBind() { DatosCambiados(); }
+void Rejilla::ReBind() {
+    DatosCambiados();
+}
 
 int Rejilla::NumFilas() const {
     if (!fuente_ || !fuente_->EstaAbierto()) return 0;
@@ -67,8 +71,9 @@ QVariant Rejilla::Valor(int fila, int columna) const {
         throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
     const int indice = fuente_->IndiceCampo(campo);
     if (indice < 0)
-        throw ErrorLdv(errores::kCampoDesconocido,
-                       QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
+        throw ErrorLdv(
+            errores::kCampoDesconocido,
+            QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
     return fuente_->ValorEnPosicion(fila + 1, indice);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 
 #include "EntornoPruebas.h"
 #include "utilvex/ErrorLdv.h"
@@ -537,6 +538,23 @@ TEST(CreacionBDPrueba, PublicarDejaSoloElArchivoConSusTablas) {
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});  // no journal left
 }
 
+TEST(ValoresBD, LaMonedaDeUnDobleEsSuTextoDecimalRedondeado) {
+    // Every amount agrees with the rounding of its shortest decimal text at 4 places.
+    std::mt19937_64 azar(20020131);
+    std::uniform_int_distribution<long long> entero(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<int> decimales(0, 7);
+    for (int i = 0; i < 200000; ++i) {
+        double divisor = 1;
+        for (int d = decimales(azar); d > 0; --d) divisor *= 10;
+        const double v = static_cast<double>(entero(azar)) / divisor;
+        const QString texto = RedondeaDecimal(v, 4);
+        const qsizetype punto = texto.indexOf(u'.');
+        const QString digitos = punto < 0 ? texto + QStringLiteral("0000")
+                                          : texto.left(punto) + texto.mid(punto + 1).leftJustified(4, u'0');
+        ASSERT_EQ(DobleAMoneda(v), digitos.toLongLong()) << texto.toStdString();
+    }
+}
+
 TEST(ValoresBD, FechasSmalldatetime) {
     EXPECT_EQ(FechaATexto(QDate(2002, 1, 31)), QStringLiteral("2002-01-31 00:00:00"));
     EXPECT_EQ(FechaATexto(QDateTime(QDate(2002, 1, 31), QTime(23, 59, 30))), QStringLiteral("2002-02-01 00:00:00"));
@@ -546,4 +564,28 @@ TEST(ValoresBD, FechasSmalldatetime) {
     EXPECT_EQ(TextoAFecha(QStringLiteral("2079-06-06 23:59:00")), QDateTime(QDate(2079, 6, 6), QTime(23, 59)));
     EXPECT_EQ(TextoAFecha(QStringLiteral("2002-02-30 00:00:00")), std::nullopt);
     EXPECT_EQ(TextoAFecha(QStringLiteral("31/01/2002")), std::nullopt);
+}
+
+TEST(RecordsetBD, ValorEnPosicionNoMueveElCursor) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Clave, Saldo) VALUES ('1', 'a', 10000), ('2', 'b', 25000)"));
+    auto rs = cnn->Consulta(QStringLiteral("SELECT NumCta, Clave, Saldo FROM Cta ORDER BY NumCta"));
+    EXPECT_EQ(rs->ValorEnPosicion(2, 1), QVariant(QStringLiteral("b    ")));
+    EXPECT_EQ(rs->ValorEnPosicion(2, 2), QVariant(2.5));
+    EXPECT_EQ(rs->AbsolutePosition(), 1);
+    EXPECT_EQ(NumeroDeError([&] { rs->ValorEnPosicion(3, 0); }), err::kArgumentoInvalido);
+    EXPECT_EQ(NumeroDeError([&] { rs->ValorEnPosicion(1, 3); }), err::kCampoDesconocido);
+}
+
+TEST(ConexionBD, ModoLecturaNoEscribe) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    Conexion cnn;
+    cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
+    cnn.Abrir(QString(), QStringLiteral("SRV"), QStringLiteral("Bd"));
+    EXPECT_EQ(cnn.Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
+    EXPECT_EQ(NumeroDeError([&] { cnn.Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')")); }) & 0xFF,
+              SQLITE_READONLY);
+    EXPECT_EQ(NumeroDeError([&] { cnn.setPropiedad(QStringLiteral("Persist Security Info"), true); }),
+              err::kArgumentoInvalido);
 }

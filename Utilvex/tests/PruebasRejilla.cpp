@@ -25,8 +25,9 @@ namespace {
 std::unique_ptr<bd::Conexion> AbreFrutas() {
     {
         bd::CreacionBD nueva(QStringLiteral("local"), QStringLiteral("Rejillas"));
-        nueva.Cnn().Ejecuta(QStringLiteral(
-            "CREATE TABLE Frutas (Num INTEGER PRIMARY KEY, Nombre CHAR(10) NOT NULL, Precio MONEY NOT NULL)"));
+        nueva.Cnn().Ejecuta(
+            QStringLiteral("CREATE TABLE Frutas (Num INTEGER PRIMARY KEY, Nombre CHAR(10) NOT NULL, Precio "
+                           "MONEY NOT NULL)"));
         const std::vector<std::pair<QString, double>> filas = {
             {QStringLiteral("Mango"), 12.5}, {QStringLiteral("Pera"), 8.0}, {QStringLiteral("Uva"), 30.25}};
         for (const auto& [nombre, precio] : filas)
@@ -97,10 +98,9 @@ TEST(Rejilla, MuestraLasFilasDelRecordsetSinMoverSuCursor) {
     EXPECT_EQ(g.FuenteDatos(), rs.get());
     EXPECT_EQ(g.NumFilas(), 3);
     // Char columns read back padded; money as a double; no data field gives nothing.
-    const QList<QVariantList> esperado = {
-        {QStringLiteral("Mango     "), 12.5, QVariant()},
-        {QStringLiteral("Pera      "), 8.0, QVariant()},
-        {QStringLiteral("Uva       "), 30.25, QVariant()}};
+    const QList<QVariantList> esperado = {{QStringLiteral("Mango     "), 12.5, QVariant()},
+                                          {QStringLiteral("Pera      "), 8.0, QVariant()},
+                                          {QStringLiteral("Uva       "), 30.25, QVariant()}};
     EXPECT_EQ(g.Contenido(), esperado);
     EXPECT_EQ(g.Valor(1, 1).toInt(), 2);
     EXPECT_EQ(rs->AbsolutePosition(), 3);  // reading rows never moved the cursor

@@ -23,8 +23,11 @@ struct ColumnaRejilla {
     ColumnaRejilla() = default;
     ColumnaRejilla(QString titulo, QString campo = QString(), int ancho = -1, QString formato = QString(),
                    bool visible = true)
-        : Titulo(std::move(titulo)), CampoDatos(std::move(campo)), Ancho(ancho),
-          FormatoNumero(std::move(formato)), Visible(visible) {}
+        : Titulo(std::move(titulo)),
+          CampoDatos(std::move(campo)),
+          Ancho(ancho),
+          FormatoNumero(std::move(formato)),
+          Visible(visible) {}
 
     QString Titulo;         // caption over the column
     QString CampoDatos;     // name of the recordset field it shows; "" shows nothing

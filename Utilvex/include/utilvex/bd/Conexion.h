@@ -1,6 +1,12 @@
 #pragma once
 // A connection to a database of the data folder, in the manner of an ADO
 // connection: opened by provider, server and database name.
+//
+// Every connection runs with foreign keys on, the WAL journal, a busy timeout of
+// 5 seconds and the collation "LDV" registered (case- and trailing-blank-blind
+// comparison; table definitions write "COLLATE LDV" on key and text columns, see
+// Colacion.h). A database "X" is the file "<data folder>/X.sqlite", matched
+// without regard to case; "master" is the catalog, with no file of its own.
 #include <QList>
 #include <QMap>
 #include <QString>

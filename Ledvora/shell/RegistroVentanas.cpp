@@ -1,0 +1,40 @@
+#include "shell/RegistroVentanas.h"
+
+#include <QHash>
+
+namespace ledvora {
+namespace {
+
+QHash<QString, RegistroVentanas::FabricaHija>& Hijas() {
+    static QHash<QString, RegistroVentanas::FabricaHija> hijas;
+    return hijas;
+}
+
+QHash<QString, RegistroVentanas::FabricaDialogo>& Dialogos() {
+    static QHash<QString, RegistroVentanas::FabricaDialogo> dialogos;
+    return dialogos;
+}
+
+}  // namespace
+
+bool RegistroVentanas::RegistraHija(const QString& nombre, FabricaHija fabrica) {
+    Hijas().insert(nombre, std::move(fabrica));
+    return true;
+}
+
+bool RegistroVentanas::RegistraDialogo(const QString& nombre, FabricaDialogo fabrica) {
+    Dialogos().insert(nombre, std::move(fabrica));
+    return true;
+}
+
+void RegistroVentanas::QuitaHija(const QString& nombre) { Hijas().remove(nombre); }
+
+void RegistroVentanas::QuitaDialogo(const QString& nombre) { Dialogos().remove(nombre); }
+
+RegistroVentanas::FabricaHija RegistroVentanas::Hija(const QString& nombre) { return Hijas().value(nombre); }
+
+RegistroVentanas::FabricaDialogo RegistroVentanas::Dialogo(const QString& nombre) {
+    return Dialogos().value(nombre);
+}
+
+}  // namespace ledvora

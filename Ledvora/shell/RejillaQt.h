@@ -1,0 +1,45 @@
+#pragma once
+// The data grid of the screens: a table view that implements the grid
+// interface of the query objects (utilvex::Rejilla). It shows the visible rows
+// of its recordset through the columns set on it; the view's current row is the
+// recordset's cursor, both ways: choosing a row moves the cursor, and a row made
+// current through the interface becomes the view's current row.
+#include <QTableView>
+
+#include "utilvex/Rejilla.h"
+
+namespace ledvora {
+
+class ModeloRejilla;
+
+class RejillaQt : public QTableView, public utilvex::Rejilla {
+    Q_OBJECT
+
+public:
+    explicit RejillaQt(QWidget* padre = nullptr);
+    ~RejillaQt() override;
+
+    // The grid's caption ("E M P R E S A S"), shown by the screen above the grid.
+    QString Titulo() const { return titulo_; }
+    void setTitulo(const QString& titulo) { titulo_ = titulo; }
+
+    // The text shown in a cell: the value formatted by its column's number
+    // format, blanks of fixed-width text removed at the right.
+    static QString TextoCelda(const QVariant& valor, const QString& formatoNumero);
+
+protected:
+    void ColumnasCambiadas() override;
+    void DatosCambiados() override;
+    void FilaCambiada() override;
+
+private:
+    void AplicaColumnas();
+    void MuestraFilaActual();
+    void FilaElegida(const QModelIndex& actual);
+
+    ModeloRejilla* modelo_;
+    QString titulo_;
+    bool sincronizando_ = false;
+};
+
+}  // namespace ledvora

@@ -1,0 +1,99 @@
+#pragma once
+// The harness of the screen tests: message boxes and modal dialogs answered by
+// script (and written down), the run state and the components reset before
+// every test, a fixed clock, and a prepared installation (global database,
+// administrator key, company databases) made through the real components.
+#include <QDateTime>
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "shell/Interaccion.h"
+
+namespace pruebas {
+
+struct MensajeVisto {
+    QString texto;
+    QString titulo;
+    QMessageBox::Icon icono;
+    QMessageBox::StandardButtons botones;
+};
+
+// Installed for its lifetime as the program's message function and modal-dialog
+// runner; the components' message sink reaches it too.
+class Guion : public ledvora::Interaccion {
+public:
+    Guion();
+    ~Guion() override;
+
+    // Answers of the next message boxes, in order. With none left, a box is
+    // answered with its first button (Ok, Yes).
+    void Responde(QMessageBox::StandardButton respuesta) { respuestas_.push_back(respuesta); }
+
+    // What the next modal dialog named `nombre` meets: the handler works on the
+    // dialog (shown, not run) as a user would; the dialog's result is the answer.
+    // A dialog still open when its handler returns is closed by its close box;
+    // one with no handler left is closed by its close box at once.
+    void AlAbrir(const QString& nombre, std::function<void(QDialog&)> manejador);
+
+    const QList<MensajeVisto>& Mensajes() const { return mensajes_; }
+    QStringList TextosMensajes() const;
+    // Object names of the modal dialogs run, in order.
+    const QStringList& Dialogos() const { return dialogos_; }
+    void Limpia();
+
+    QMessageBox::StandardButton Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
+                                        QMessageBox::StandardButtons botones) override;
+    int Modal(QDialog& dialogo) override;
+
+private:
+    std::deque<QMessageBox::StandardButton> respuestas_;
+    QHash<QString, std::deque<std::function<void(QDialog&)>>> manejadores_;
+    QList<MensajeVisto> mensajes_;
+    QStringList dialogos_;
+};
+
+// The moment every screen test runs at.
+QDateTime MomentoFijo();  // 15 January 2027, 10:00
+
+// Resets the program's run state and the shared state of the components, as a
+// fresh process would have them (done before and after every test).
+void ReiniciaTodo();
+
+// A prepared installation, made through the real components and then forgotten
+// by them (the next start finds it as a later run would): the global database
+// with company 1 (database created) and the companies of `otras` (name,
+// database name; their databases created when `conBase` is true), and the
+// administrator key.
+struct EmpresaPrueba {
+    QString nombre;
+    QString nomBaseDatos;
+    bool conBase = true;
+};
+extern const QString kClaveAdmin;  // "QZ7XK9"
+void PreparaInstalacion(const QList<EmpresaPrueba>& otras = {});
+// Empties this test's settings and data folders (a case of a table starts afresh).
+void VaciaCarpetas();
+// Adds a user to a company's users table (its key stored as a hash).
+void AgregaUsuario(std::int16_t empresa, const QString& clave, const QString& nombre, const QString& perfil);
+
+// Runs the program's start with a login handler: answers whether a window was left open.
+bool ArrancaConAcceso(Guion& guion, const QString& clave, int fila = 0);
+
+// Processes events until `condicion` holds or the time runs out.
+bool Espera(const std::function<bool()>& condicion, int milisegundos = 2000);
+
+// A test of the screens: fixed clock and a fresh run state, a Guion installed.
+class PruebaPantallas : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Guion guion;
+};
+
+}  // namespace pruebas

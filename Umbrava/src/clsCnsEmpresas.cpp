@@ -1,0 +1,187 @@
+#include "umbrava/clsCnsEmpresas.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "EscrituraLista.h"
+#include "InicioLista.h"
+#include "umbrava/ModAcceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/Rejilla.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace umbrava {
+
+using utilvex::ErrorLdv;
+using utilvex::bd::Conexion;
+using utilvex::bd::Recordset;
+
+namespace {
+
+
+// One column of Empresasm after NumEmp and the record property it pairs with; the
+// same pairs serve reading the current row, the insert and the update.
+struct Par {
+    const char* columna;
+    std::function<QVariant(const ClsEmpresa&)> lee;
+    std::function<void(ClsEmpresa&, const QVariant&)> asigna;
+    bool modificable;  // Servidor, NomBaseDatos and RutaBD are never updated
+};
+
+using LeeTexto = QString (ClsEmpresa::*)() const;
+using FijaTexto = void (ClsEmpresa::*)(const QString&);
+using LeeBit = bool (ClsEmpresa::*)() const;
+using FijaBit = void (ClsEmpresa::*)(bool);
+
+Par Texto(const char* columna, LeeTexto lee, FijaTexto fija, bool modificable = true) {
+    return {columna, [lee](const ClsEmpresa& e) { return QVariant((e.*lee)()); },
+            [fija](ClsEmpresa& e, const QVariant& v) { (e.*fija)(v.toString()); }, modificable};
+}
+
+Par Bit(const char* columna, LeeBit lee, FijaBit fija) {
+    return {columna, [lee](const ClsEmpresa& e) { return QVariant((e.*lee)()); },
+            [fija](ClsEmpresa& e, const QVariant& v) { (e.*fija)(v.toBool()); }, true};
+}
+
+const std::vector<Par>& Pares() {
+    static const std::vector<Par> pares = {
+        Texto("NomEmp", &ClsEmpresa::Nombre, &ClsEmpresa::setNombre),
+        Texto("NomCEmp", &ClsEmpresa::NombreCorto, &ClsEmpresa::setNombreCorto),
+        Texto("Direccion", &ClsEmpresa::Direccion, &ClsEmpresa::setDireccion),
+        Texto("Ciudad", &ClsEmpresa::Ciudad, &ClsEmpresa::setCiudad),
+        Texto("Poblacion", &ClsEmpresa::Poblacion, &ClsEmpresa::setPoblacion),
+        Texto("Estado", &ClsEmpresa::Estado, &ClsEmpresa::setEstado),
+        Par{"CodPost", [](const ClsEmpresa& e) { return QVariant(static_cast<qint32>(e.CodigoPostal())); },
+            [](ClsEmpresa& e, const QVariant& v) {
+                e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong()));
+            },
+            true},
+        Texto("RFC", &ClsEmpresa::RFC, &ClsEmpresa::setRFC),
+        Texto("RegPat", &ClsEmpresa::RegPat, &ClsEmpresa::setRegPat),
+        Texto("NumSegSoc", &ClsEmpresa::NumSegSoc, &ClsEmpresa::setNumSegSoc),
+        Texto("Telefono", &ClsEmpresa::Telefonos, &ClsEmpresa::setTelefonos),
+        Texto("Email", &ClsEmpresa::Email, &ClsEmpresa::setEmail),
+        Texto("Servidor", &ClsEmpresa::Servidor, &ClsEmpresa::setServidor, false),
+        Texto("NomBaseDatos", &ClsEmpresa::NomBaseDatos, &ClsEmpresa::setNomBaseDatos, false),
+        Par{"RutaBD", [](const ClsEmpresa& e) { return QVariant(e.Directorio().toString()); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setDirectorio(QVariant(v.toString())); }, false},
+        Par{"MascCta", [](const ClsEmpresa& e) { return QVariant(e.Mascara().toString()); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setMascara(QVariant(v.toString())); }, true},
+        Par{"NumNiveles", [](const ClsEmpresa& e) { return QVariant(static_cast<int>(e.Niveles())); },
+            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); },
+            true},
+        Bit("DesoElimOpc", &ClsEmpresa::DesoElimOpc, &ClsEmpresa::setDesoElimOpc),
+        Bit("Decimales", &ClsEmpresa::Decimales, &ClsEmpresa::setDecimales),
+        Bit("Secuencial", &ClsEmpresa::Secuencial, &ClsEmpresa::setSecuencial),
+        Bit("FolioUnico", &ClsEmpresa::FolioUnico, &ClsEmpresa::setFolioUnico),
+        Bit("ContabEnLinea", &ClsEmpresa::ContabilizarEnLinea, &ClsEmpresa::setContabilizarEnLinea),
+        Bit("AltaCtasEnTras", &ClsEmpresa::AltaAutoCETS, &ClsEmpresa::setAltaAutoCETS),
+        Bit("PerAjuste", &ClsEmpresa::PerAjuste, &ClsEmpresa::setPerAjuste),
+        Bit("AltaCtasEnPol", &ClsEmpresa::AltaAutoCECP, &ClsEmpresa::setAltaAutoCECP),
+        Bit("Deptos", &ClsEmpresa::Departamentos, &ClsEmpresa::setDepartamentos),
+        Bit("Multimoneda", &ClsEmpresa::MonedaExtranjera, &ClsEmpresa::setMonedaExtranjera),
+        Bit("SugSigNumCta", &ClsEmpresa::SugSigNumCta, &ClsEmpresa::setSugSigNumCta),
+        Bit("UtilCatRanCta", &ClsEmpresa::UtilCatRanCta, &ClsEmpresa::setUtilCatRanCta),
+    };
+    return pares;
+}
+
+QString TablaEmpresas(const ClsEmpresa& emp) {
+    return utilvex::BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, emp.Clave());
+}
+
+}  // namespace
+
+clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
+    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    AseguraInicioModAcceso();
+}
+
+clsCnsEmpresas::~clsCnsEmpresas() = default;
+
+bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
+    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
+                           [this] { return AbreConexion(); },
+                           [this] { return AbreConsulta(); },
+                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
+                           [this] { return grid_ != nullptr; }};
+    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
+}
+
+bool clsCnsEmpresas::AbreConexion() {
+    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(),
+                                         utilvex::BiblioFunc().BaseDatosEmp());
+}
+
+bool clsCnsEmpresas::AbreConsulta() {
+    if (lista_ && lista_->EstaAbierto()) return false;
+    lista_ = utilvex::AbreRecordsetConsulta(
+        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY NumEmp").arg(TablaEmpresas(*empresa_)));
+    return lista_ != nullptr;
+}
+
+ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
+    if (!lista_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de empresas no está abierta"));
+    const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
+    ClsEmpresa emp;
+    emp.Crea(static_cast<std::int16_t>(lista_->Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
+    for (const Par& par : Pares()) par.asigna(emp, lista_->Valor(QString::fromLatin1(par.columna)));
+    lista_->setBookmark(marca);
+    return emp;
+}
+
+void clsCnsEmpresas::Despliega() {
+    if (!grid_)
+        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                       QStringLiteral("La consulta no tiene rejilla asignada"));
+    grid_->setFuenteDatos(lista_.get());
+}
+
+void clsCnsEmpresas::Refresca() {
+    if (!lista_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de empresas no está abierta"));
+    lista_->Requery();
+    if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
+}
+
+bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
+    QStringList columnas, marcas;
+    QVariantList valores;
+    for (const Par& par : Pares()) {
+        columnas << QString::fromLatin1(par.columna);
+        marcas << QStringLiteral("?");
+        valores << par.lee(QueEmp);
+    }
+    return Escribe(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(TablaEmpresas(QueEmp), columnas.join(QStringLiteral(", ")),
+                            marcas.join(QStringLiteral(", "))),
+                   valores);
+}
+
+bool clsCnsEmpresas::Modificar(ClsEmpresa& QueEmp) {
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const Par& par : Pares()) {
+        if (!par.modificable) continue;
+        asignaciones << QStringLiteral("%1 = ?").arg(QString::fromLatin1(par.columna));
+        valores << par.lee(QueEmp);
+    }
+    valores << static_cast<int>(QueEmp.Clave());
+    return Escribe(QStringLiteral("UPDATE %1 SET %2 WHERE NumEmp = ?")
+                       .arg(TablaEmpresas(QueEmp), asignaciones.join(QStringLiteral(", "))),
+                   valores);
+}
+
+bool clsCnsEmpresas::Escribe(const QString& sql, const QVariantList& valores) {
+    return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace,
+                                [&] { cnn_->Ejecuta(sql, valores); });
+}
+
+}  // namespace umbrava

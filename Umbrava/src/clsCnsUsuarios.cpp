@@ -1,0 +1,215 @@
+#include "umbrava/clsCnsUsuarios.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "EscrituraLista.h"
+#include "InicioLista.h"
+#include "umbrava/ClavesAcceso.h"
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/ModAcceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/Rejilla.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace umbrava {
+
+using utilvex::ErrorLdv;
+using utilvex::bd::Conexion;
+
+namespace {
+
+const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
+const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
+const QString kTextoFotoGrande =
+    QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
+
+}  // namespace
+
+clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos)
+    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    AseguraInicioModAcceso();
+}
+
+clsCnsUsuarios::~clsCnsUsuarios() = default;
+
+QString clsCnsUsuarios::Tabla() const {
+    return utilvex::BiblioFunc().ArmaNomTabla(utilvex::USU_DAT, empresa_->Clave());
+}
+
+bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
+    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
+                           [this] { return AbreConexion(); },
+                           [this] { return AbreConsulta(); },
+                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
+                           [this] { return grid_ != nullptr; }};
+    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
+}
+
+bool clsCnsUsuarios::AbreConexion() {
+    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), empresa_->NomBaseDatos());
+}
+
+bool clsCnsUsuarios::AbreConsulta() {
+    if (lista_ && lista_->EstaAbierto()) return false;
+    lista_ = utilvex::AbreRecordsetConsulta(
+        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
+    return lista_ != nullptr;
+}
+
+ClsUsuario clsCnsUsuarios::ObtUsuAct() {
+    if (!lista_ || !empresa_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de usuarios no está abierta"));
+    const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
+    ClsUsuario usu;
+    usu.CreaUsuVirtual(lista_->Valor(QStringLiteral("ClvAcceso")).toString(),
+                       lista_->Valor(QStringLiteral("Nombre")).toString(),
+                       lista_->Valor(QStringLiteral("Perfil")).toString(), empresa_->Clave());
+    lista_->setBookmark(marca);
+    return usu;
+}
+
+void clsCnsUsuarios::Despliega() {
+    if (!grid_)
+        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                       QStringLiteral("La consulta no tiene rejilla asignada"));
+    grid_->setFuenteDatos(lista_.get());
+}
+
+void clsCnsUsuarios::Refresca() {
+    if (!lista_)
+        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
+                       QStringLiteral("La lista de usuarios no está abierta"));
+    lista_->Requery();
+    if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
+}
+
+// The writes need the company (its users table); without one they are refused.
+bool clsCnsUsuarios::TieneEmpresa() {
+    if (empresa_) return true;
+    (eventos_ ? *eventos_ : SinOyente()).Error(kErrEmpresa, kTextoEmpresaLista);
+    return false;
+}
+
+// The bytes of the picture file into `foto`; no file name, or an empty file,
+// leaves `foto` empty (no picture). A file that cannot be read or is too long is
+// refused with an Error: false.
+bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
+    foto = QVariant();
+    if (archivo.isEmpty()) return true;
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
+        return false;
+    }
+    // One byte past the limit tells a file that is too long, whatever its kind.
+    const QByteArray bytes = f.read(kMaxBytesFoto + 1);
+    if (f.error() != QFileDevice::NoError) {
+        ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
+        return false;
+    }
+    if (bytes.size() > kMaxBytesFoto) {
+        ev.Error(kErrFotoGrande, kTextoFotoGrande.arg(archivo));
+        return false;
+    }
+    if (!bytes.isEmpty()) foto = bytes;
+    return true;
+}
+
+bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
+    if (!TieneEmpresa()) return false;
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    const std::optional<QString> clave = NormalizaClave(QueUsu.ClaveNueva());
+    if (!clave) {
+        ev.Error(kErrLongitudClave, kTextoLongitudClave);
+        return false;
+    }
+    QVariant foto;
+    if (!LeeFoto(QueUsu.NomArchFoto(), foto)) return false;
+    QString hash;
+    try {
+        hash = HashDeClave(*clave);
+    } catch (const ErrorLdv& e) {
+        ev.Error(e.Numero(), e.Descripcion());
+        return false;
+    }
+    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
+        // Under the write lock: a user added from another connection meanwhile is seen.
+        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave))
+            throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
+        cnn_->Ejecuta(
+            QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
+                .arg(Tabla()),
+            {hash, QueUsu.Nombre(), QueUsu.Perfil(), foto});
+    });
+    if (hecho) {
+        QueUsu.setClave(hash);
+        QueUsu.setClaveNueva(QString());
+    }
+    return hecho;
+}
+
+bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
+    if (!TieneEmpresa()) return false;
+    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    // Stored keys are hashes, which hold no blanks: a key read padded still names its row.
+    const QString actual = ClvUsu.trimmed();
+    std::optional<QString> clave;
+    QString hash;
+    if (!QueUsu.ClaveNueva().isEmpty()) {
+        clave = NormalizaClave(QueUsu.ClaveNueva());
+        if (!clave) {
+            ev.Error(kErrLongitudClave, kTextoLongitudClave);
+            return false;
+        }
+        try {
+            hash = HashDeClave(*clave);
+        } catch (const ErrorLdv& e) {
+            ev.Error(e.Numero(), e.Descripcion());
+            return false;
+        }
+    }
+    QVariant foto;
+    if (!LeeFoto(QueUsu.NomArchFoto(), foto)) return false;
+
+    QStringList asignaciones = {QStringLiteral("Nombre = ?"), QStringLiteral("Perfil = ?")};
+    QVariantList valores = {QueUsu.Nombre(), QueUsu.Perfil()};
+    if (clave) {
+        asignaciones << QStringLiteral("ClvAcceso = ?");
+        valores << hash;
+    }
+    if (foto.isValid()) {
+        asignaciones << QStringLiteral("Fotografia = ?");
+        valores << foto;
+    }
+    valores << actual;
+    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::DeshaceYError, [&] {
+        if (clave) {
+            const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave);
+            if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
+        }
+        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")
+                          .arg(Tabla(), asignaciones.join(QStringLiteral(", "))),
+                      valores);
+    });
+    if (hecho && clave) {
+        QueUsu.setClave(hash);
+        QueUsu.setClaveNueva(QString());
+    }
+    return hecho;
+}
+
+bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
+    if (!TieneEmpresa()) return false;
+    const QString actual = ClvUsu.trimmed();
+    return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
+        cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
+    });
+}
+
+}  // namespace umbrava

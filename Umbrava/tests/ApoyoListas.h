@@ -1,0 +1,99 @@
+#pragma once
+// Shared pieces of the list-object tests: the component reset, a listener that
+// writes down the events it receives, and the databases the lists read.
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <functional>
+
+#include "EntornoPruebas.h"
+#include "umbrava/ClavesAcceso.h"
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/Conexiones.h"
+#include "umbrava/Esquema.h"
+#include "umbrava/ModAcceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/RejillaRegistro.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/CreacionBD.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace pruebas_listas {
+
+inline const QString kServidor = QStringLiteral("local");
+
+// Every test starts with the component as a fresh process would have it.
+inline void ReiniciaComponente() {
+    umbrava::CnnBDEmp().reset();
+    umbrava::CnnBDGlobal().reset();
+    utilvex::ReiniciaValoresCompartidos();
+    umbrava::ReiniciaModAcceso();
+}
+
+// The events of a query object, as texts: "IniConsulta", "InitCtls",
+// "FinConsulta(True)", "FinConsulta(False)", "Error(<number>)".
+template <class Eventos>
+class Oyente : public Eventos {
+public:
+    void Error(long Numero, const QString& Descripcion) override {
+        vistos << QStringLiteral("Error(%1)").arg(Numero);
+        descripciones << Descripcion;
+        if (alError) alError(Numero);
+    }
+    void InitCtls(utilvex::bd::Recordset& Campos) override {
+        vistos << QStringLiteral("InitCtls");
+        campos.clear();
+        for (int i = 0; i < Campos.NumCampos(); ++i) campos << Campos.Campos(i).Nombre();
+        if (alInitCtls) alInitCtls();
+    }
+    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
+    void FinConsulta(bool Exito) override {
+        vistos << (Exito ? QStringLiteral("FinConsulta(True)") : QStringLiteral("FinConsulta(False)"));
+    }
+
+    QStringList vistos;
+    QStringList descripciones;
+    QStringList campos;                // field names handed to InitCtls
+    std::function<void()> alInitCtls;  // what the screen does there (hand over its grid)
+    std::function<void(long)> alError;
+};
+
+// The global database with its register holding company 1.
+inline void CreaRegistro() {
+    utilvex::bd::CreacionBD nueva(kServidor, utilvex::BiblioFunc().BaseDatosEmp());
+    umbrava::esquema::CreaTablaEmpresasm(nueva.Cnn());
+    umbrava::esquema::InsertaEmpresaInicial(nueva.Cnn());
+    nueva.Publica();
+}
+
+// A company database with its users table holding the administrator (key `claveAdmin`).
+inline void CreaBDEmpresa(const QString& nombre, std::int16_t empresa, const QString& claveAdmin) {
+    utilvex::bd::CreacionBD nueva(kServidor, nombre);
+    umbrava::esquema::CreaTablaUsu(nueva.Cnn(), empresa);
+    umbrava::esquema::InsertaAdministrador(nueva.Cnn(), empresa, umbrava::HashDeClave(claveAdmin));
+    nueva.Publica();
+}
+
+// A database of that name that lacks the table a list reads.
+inline void CreaBDSinTablas(const QString& nombre) {
+    utilvex::bd::CreacionBD nueva(kServidor, nombre);
+    nueva.Cnn().Ejecuta(QStringLiteral("CREATE TABLE Otra (Num INTEGER)"));
+    nueva.Publica();
+}
+
+// A company record as the screens hand it over.
+inline umbrava::ClsEmpresa Empresa(std::int16_t clave, const QString& nomBaseDatos) {
+    umbrava::ClsEmpresa e;
+    e.Crea(clave, umbrava::VIRTUAL);
+    e.setServidor(kServidor);
+    e.setNomBaseDatos(nomBaseDatos);
+    return e;
+}
+
+inline std::unique_ptr<utilvex::bd::Conexion> Abre(const QString& baseDatos) {
+    auto cnn = std::make_unique<utilvex::bd::Conexion>();
+    cnn->Abrir(QStringLiteral("SQLOLEDB"), kServidor, baseDatos);
+    return cnn;
+}
+
+}  // namespace pruebas_listas
