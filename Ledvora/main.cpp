@@ -1,5 +1,7 @@
 // Ledvora: the desktop program. No command line is read.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
@@ -7,6 +9,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ledvora"));
+    // Qt's own dialogs (file chooser, calendar, context menus) in Spanish, like the
+    // rest of the program; without the translation file they stay in English.
+    QTranslator traduccionQt;
+    if (traduccionQt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccionQt);
     ledvora::ConectaReceptorMensajes();
     if (!ledvora::Main()) return 0;
     const int r = app.exec();
