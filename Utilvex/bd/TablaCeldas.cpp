@@ -13,8 +13,8 @@ namespace utilvex::bd {
 
 namespace {
 
-constexpr std::size_t kBloque = 256 * 1024;       // bytes of a block
-constexpr std::size_t kBloquesGuardados = 128;    // the reserve keeps at most 32 MB
+constexpr std::size_t kBloque = TablaCeldas::kBloque;
+constexpr std::size_t kBloquesGuardados = 128;  // the reserve keeps at most 32 MB
 
 // Blocks of kBloque bytes given back by destroyed tables, for the next ones. It
 // lives as long as the program (never destroyed, so that a table destroyed late
@@ -117,8 +117,8 @@ TablaCeldas TablaCeldas::DeVariantes(const QVector<QVector<QVariant>>& filas, in
     return t;
 }
 
-Celda* TablaCeldas::NuevaFila() {
-    if (filas_ == std::numeric_limits<int>::max()) {
+Celda* TablaCeldas::NuevaFilaEnBloqueNuevo() {
+    if (filas_ == kMaxFilas) {
         throw ErrorLdv(errores::kValorInvalido,
                        QStringLiteral("El resultado tiene más filas de las que un recordset puede guardar"));
     }
@@ -126,21 +126,14 @@ Celda* TablaCeldas::NuevaFila() {
         ++filas_;
         return nullptr;
     }
-    const std::size_t n = static_cast<std::size_t>(columnas_);
-    if (libresEnBloque_ == 0) {
-        const std::size_t capacidad = std::max(kBloque, n * sizeof(Celda));
-        Bloque<Celda> bloque(static_cast<Celda*>(NuevoBloque(capacidad)), Devuelve{capacidad});
-        bloquesCeldas_.push_back(std::move(bloque));
-        libresEnBloque_ = filasPorBloque_;
-    }
-    Celda* fila = bloquesCeldas_.back().get() + (filasPorBloque_ - libresEnBloque_) * n;
-    for (std::size_t c = 0; c < n; ++c) new (fila + c) Celda();
-    --libresEnBloque_;
-    ++filas_;
-    return fila;
+    const std::size_t capacidad = std::max(kBloque, static_cast<std::size_t>(columnas_) * sizeof(Celda));
+    Bloque<Celda> bloque(static_cast<Celda*>(NuevoBloque(capacidad)), Devuelve{capacidad});
+    bloquesCeldas_.push_back(std::move(bloque));
+    libresEnBloque_ = filasPorBloque_;
+    return NuevaFila();
 }
 
-void TablaCeldas::PonBytes(Celda& c, TipoCelda tipo, const void* datos, std::size_t n) {
+void TablaCeldas::PonBytesEnBloqueNuevo(Celda& c, TipoCelda tipo, const void* datos, std::size_t n) {
     if (n > std::numeric_limits<std::uint32_t>::max()) {
         throw ErrorLdv(errores::kValorInvalido, QStringLiteral("Un valor del resultado es demasiado largo"));
     }

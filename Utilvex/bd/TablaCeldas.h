@@ -15,7 +15,10 @@
 #include <QVector>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -87,8 +90,17 @@ public:
     QString Texto(const Celda& c) const;  // of a text cell
 
     // Building: NuevaFila appends a row of null cells and gives its first cell
-    // (nullptr when the table has no columns); the Pon* fill one of them.
-    Celda* NuevaFila();
+    // (nullptr when the table has no columns); the Pon* fill one of them. The
+    // common case (room left in the last block) is inline; the rest is out of line.
+    Celda* NuevaFila() {
+        if (libresEnBloque_ == 0 || filas_ == kMaxFilas) return NuevaFilaEnBloqueNuevo();
+        const std::size_t n = static_cast<std::size_t>(columnas_);
+        Celda* fila = bloquesCeldas_.back().get() + (filasPorBloque_ - libresEnBloque_) * n;
+        for (std::size_t c = 0; c < n; ++c) new (fila + c) Celda();
+        --libresEnBloque_;
+        ++filas_;
+        return fila;
+    }
     static void PonEntero(Celda& c, std::int64_t v) {
         c.entero = v;
         c.largo = 0;
@@ -100,9 +112,23 @@ public:
         c.tipo = TipoCelda::Real;
     }
     // Copies `n` bytes into the table (Texto or Blob).
-    void PonBytes(Celda& c, TipoCelda tipo, const void* datos, std::size_t n);
+    void PonBytes(Celda& c, TipoCelda tipo, const void* datos, std::size_t n) {
+        if (n == 0 || n > libresEnBytes_) return PonBytesEnBloqueNuevo(c, tipo, datos, n);
+        const std::size_t desde = kBloque - libresEnBytes_;
+        std::memcpy(bloquesBytes_[bloqueBytesActual_].get() + desde, datos, n);
+        libresEnBytes_ -= n;
+        c.inicio = (static_cast<std::uint64_t>(bloqueBytesActual_) << 32) | desde;
+        c.largo = static_cast<std::uint32_t>(n);
+        c.tipo = tipo;
+    }
+
+    static constexpr std::size_t kBloque = 256 * 1024;  // bytes of a block
 
 private:
+    static constexpr int kMaxFilas = std::numeric_limits<int>::max();
+    Celda* NuevaFilaEnBloqueNuevo();
+    void PonBytesEnBloqueNuevo(Celda& c, TipoCelda tipo, const void* datos, std::size_t n);
+
     // A block goes back to the reserve (or to the system) when its holder goes.
     struct Devuelve {
         std::size_t capacidad = 0;
