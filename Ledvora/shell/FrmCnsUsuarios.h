@@ -2,33 +2,23 @@
 // The users list: a child window of the main window (Tag "10100") that shows the
 // names of the current company's users in the grid dgUsuarios over the users
 // list object, and offers adding, changing and deleting a user through the user
-// dialog. Access keys are never shown.
+// dialog. Access keys are never shown. Toolbar, double click, status panel and
+// errors as every list window (FrmLista).
 #include <QSize>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
 
-#include "shell/FrmHija.h"
+#include "shell/FrmLista.h"
 #include "umbrava/clsCnsUsuarios.h"
-
-class QAction;
-class QLabel;
-class QToolBar;
 
 namespace ledvora {
 
-class RejillaQt;
-
-class FrmCnsUsuarios : public FrmHija, public umbrava::clsCnsUsuariosEventos {
+class FrmCnsUsuarios : public FrmListaCon<umbrava::clsCnsUsuariosEventos> {
     Q_OBJECT
 
 public:
-    // Tags of the toolbar buttons; the window's Tag in front gives the right each needs.
-    static const QString kTagAgregar;    // "020100"
-    static const QString kTagModificar;  // "020200"
-    static const QString kTagEliminar;   // "020300"
-
     explicit FrmCnsUsuarios(QWidget* padre = nullptr);
     ~FrmCnsUsuarios() override;
 
@@ -45,26 +35,16 @@ public:
 
     // The list object (the dialog writes through it); nullptr before Carga.
     umbrava::clsCnsUsuarios* pfoCnsUsuarios() const { return pfoCnsUsuarios_.get(); }
-    RejillaQt* dgUsuarios() const { return dgUsuarios_; }
+    RejillaQt* dgUsuarios() const { return Rejilla(); }
 
     // The window opens wide enough for its toolbar and a full name.
     QSize sizeHint() const override { return {420, 300}; }
 
-    // ---- Events of the list object
-    void IniConsulta() override;
+    // The grid's column from the fields of the list; then the grid goes to the list object.
     void InitCtls(utilvex::bd::Recordset& Campos) override;
-    void FinConsulta(bool Exito) override;
-    void Error(long Numero, const QString& Descripcion) override;
 
 private:
-    void BotonPulsado(QAction* boton);
-    void DobleClic();
-    void EscribePanelMensajes(const QString& texto);
-
     std::unique_ptr<umbrava::clsCnsUsuarios> pfoCnsUsuarios_;
-    QToolBar* tbUsuarios_;
-    QLabel* labTitulo_;
-    RejillaQt* dgUsuarios_;
 };
 
 }  // namespace ledvora

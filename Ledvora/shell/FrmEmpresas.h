@@ -2,30 +2,22 @@
 // The company list: a child window of the main window (Tag "10000") that shows
 // every company of the register in the grid dgEmpresas over the company list
 // object, and offers adding and changing a company through the company dialog.
-// Companies are never deleted.
+// Companies are never deleted. Toolbar, double click, status panel and errors as
+// every list window (FrmLista).
+#include <QSize>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
 
-#include "shell/FrmHija.h"
+#include "shell/FrmLista.h"
 #include "umbrava/clsCnsEmpresas.h"
-
-class QAction;
-class QLabel;
-class QToolBar;
 
 namespace ledvora {
 
-class RejillaQt;
-
-class FrmEmpresas : public FrmHija, public umbrava::clsCnsEmpresasEventos {
+class FrmEmpresas : public FrmListaCon<umbrava::clsCnsEmpresasEventos> {
     Q_OBJECT
 
 public:
-    // Ids of the toolbar buttons, the window's Tag in front (the rights they need).
-    static const QString kTagAgregar;    // "020100"
-    static const QString kTagModificar;  // "020200"
-
     explicit FrmEmpresas(QWidget* padre = nullptr);
     ~FrmEmpresas() override;
 
@@ -41,25 +33,15 @@ public:
 
     // The list object (the company dialog writes through it); nullptr before Carga.
     umbrava::clsCnsEmpresas* pfoCnsEmpresas() const { return pfoCnsEmpresas_.get(); }
-    RejillaQt* dgEmpresas() const { return dgEmpresas_; }
+    RejillaQt* dgEmpresas() const { return Rejilla(); }
 
     QSize sizeHint() const override { return QSize(660, 320); }
 
-    // ---- Events of the list object
-    void IniConsulta() override;
+    // Columns of the grid from the fields of the list; then the grid goes to the list object.
     void InitCtls(utilvex::bd::Recordset& Campos) override;
-    void FinConsulta(bool Exito) override;
-    void Error(long Numero, const QString& Descripcion) override;
 
 private:
-    void BotonPulsado(QAction* boton);
-    void DobleClic();
-    void EscribePanelMensajes(const QString& texto);
-
     std::unique_ptr<umbrava::clsCnsEmpresas> pfoCnsEmpresas_;
-    QToolBar* tbEmpresas_;
-    QLabel* labTitulo_;
-    RejillaQt* dgEmpresas_;
 };
 
 }  // namespace ledvora

@@ -10,7 +10,9 @@
 //   "10200" accounts, "10300" journal entries, "10400" subsidiary ledger); the
 //   Edit menu finds the active window by it and calls CsDetalle with the
 //   current-row bookmark of the window's grid (a child named as the Edit
-//   dispatch says: dgEmpresas, dgUsuarios, dgCnsCuentas, dgCnsPolizas).
+//   dispatch says: dgEmpresas, dgUsuarios, dgCnsCuentas, dgCnsPolizas). What
+//   the list windows share beyond this (toolbar, double click, status panel,
+//   capture dialog) is in FrmLista.
 // - The window releases its query object when it closes (its destructor runs:
 //   the main window's sub-window deletes it on close).
 #include <QString>

@@ -168,6 +168,16 @@ bool Espera(const std::function<bool()>& condicion, int milisegundos) {
     return true;
 }
 
+QLineEdit* Caja(QWidget& ventana, const char* nombre) { return Hijo<QLineEdit>(ventana, nombre); }
+
+void Pulsa(QWidget& ventana, const char* boton) { Hijo<QPushButton>(ventana, boton)->click(); }
+
+void DobleClic(ledvora::RejillaQt* grid, int fila, int columna) {
+    const QPoint punto = grid->visualRect(grid->model()->index(fila, columna)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, punto);
+}
+
 void PruebaPantallas::SetUp() {
     ReiniciaTodo();
     base::FijaReloj(MomentoFijo());

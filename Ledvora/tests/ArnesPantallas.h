@@ -15,6 +15,13 @@
 
 #include "shell/Interaccion.h"
 
+class QLineEdit;
+class QWidget;
+
+namespace ledvora {
+class RejillaQt;
+}
+
 namespace pruebas {
 
 struct MensajeVisto {
@@ -87,6 +94,20 @@ bool ArrancaConAcceso(Guion& guion, const QString& clave, int fila = 0);
 
 // Processes events until `condicion` holds or the time runs out.
 bool Espera(const std::function<bool()>& condicion, int milisegundos = 2000);
+
+// The child of `ventana` named `nombre`; a missing one fails the test (nullptr).
+template <class T>
+T* Hijo(QWidget& ventana, const char* nombre) {
+    T* hijo = ventana.findChild<T*>(QString::fromUtf8(nombre));
+    EXPECT_NE(hijo, nullptr) << nombre;
+    return hijo;
+}
+// The text box of `ventana` named `nombre`.
+QLineEdit* Caja(QWidget& ventana, const char* nombre);
+// A click on the push button of `ventana` named `boton`.
+void Pulsa(QWidget& ventana, const char* boton);
+// A double click on a cell of a grid as a user makes it: a click, then the second one.
+void DobleClic(ledvora::RejillaQt* grid, int fila, int columna);
 
 // A test of the screens: fixed clock and a fresh run state, a Guion installed.
 class PruebaPantallas : public ::testing::Test {

@@ -24,15 +24,10 @@ QStringList ArchivosDeDatos() {
     return QDir(pruebas::CarpetaDatos()).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
 }
 
-template <typename T>
-T* Hijo(QDialog& d, const char* nombre) {
-    T* w = d.findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_NE(w, nullptr) << nombre;
-    return w;
-}
+using pruebas::Hijo;
+using pruebas::Pulsa;
 
 void Teclea(QDialog& d, const char* caja, const QString& texto) { Hijo<QLineEdit>(d, caja)->setText(texto); }
-void Pulsa(QDialog& d, const char* boton) { Hijo<QPushButton>(d, boton)->click(); }
 
 // The change-of-period dialog comes with its own screen; until then a stand-in
 // shows that the main window asks for it.

@@ -49,12 +49,7 @@ const QString kFinMenor =
     QStringLiteral("La fecha final de un periodo no puede ser menor a su fecha inicial");
 const QString kDuracion = QStringLiteral("La duración de un período no puede ser mayor a un mes");
 
-template <typename T>
-T* Hijo(QWidget& d, const char* nombre) {
-    T* w = d.findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_NE(w, nullptr) << nombre;
-    return w;
-}
+using pruebas::Hijo;
 
 QDateEdit* Sel(QDialog& d, const char* nombre) {
     return Hijo<QDateEdit>(d, nombre);

@@ -49,16 +49,11 @@ const QString kConPeriodos =
 const QString kPeriodosSinVerificar = QStringLiteral("No fue posible verificar los períodos de la empresa");
 const QString kNoTieneDerecho = QStringLiteral("No tiene derecho");
 
-template <class T>
-T* Control(QWidget& padre, const char* nombre) {
-    T* c = padre.findChild<T*>(QString::fromLatin1(nombre));
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
+using pruebas::Caja;
+using pruebas::Hijo;
+using pruebas::Pulsa;
 
-QLineEdit* Caja(QWidget& d, const char* nombre) { return Control<QLineEdit>(d, nombre); }
-QCheckBox* Casilla(QWidget& d, const char* nombre) { return Control<QCheckBox>(d, nombre); }
-void Pulsa(QWidget& d, const char* boton) { Control<QPushButton>(d, boton)->click(); }
+QCheckBox* Casilla(QWidget& d, const char* nombre) { return Hijo<QCheckBox>(d, nombre); }
 
 // Types into a box as a user would: the box emptied first.
 void Teclea(QLineEdit* caja, const QString& texto) {
@@ -73,13 +68,6 @@ void PasaFoco(QWidget* desde, QWidget* hacia) {
     QApplication::processEvents();
     hacia->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-}
-
-// A double click on a row of a grid: a click, then the second one.
-void DobleClic(ledvora::RejillaQt* grid, int fila) {
-    const QPoint punto = grid->visualRect(grid->model()->index(fila, 1)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, punto);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, punto);
 }
 
 // A click on a check box's indicator, as a user ticks or clears it.
@@ -208,15 +196,15 @@ TEST_F(Empresas, AgregarSinNombreDeBaseLoPideEnLaSegundaPestaniaYCancelarNoEscri
         EXPECT_EQ(Caja(d, "txtNumEmp")->text(), QStringLiteral("1"));
         EXPECT_FALSE(Caja(d, "txtNumEmp")->isEnabled());
         EXPECT_EQ(Caja(d, "txtNombre")->text(), QStringLiteral("Empresa Inválida S.A. de C.V."));
-        auto* pestanias = Control<QTabBar>(d, "tabCaptEmp");
+        auto* pestanias = Hijo<QTabBar>(d, "tabCaptEmp");
         EXPECT_EQ(pestanias->currentIndex(), 0);
-        EXPECT_TRUE(Control<QWidget>(d, "fraDatosGenerales")->isVisible());
-        EXPECT_FALSE(Control<QWidget>(d, "fraParamConfig")->isVisible());
+        EXPECT_TRUE(Hijo<QWidget>(d, "fraDatosGenerales")->isVisible());
+        EXPECT_FALSE(Hijo<QWidget>(d, "fraParamConfig")->isVisible());
 
         Pulsa(d, "btnAceptar");
         EXPECT_EQ(pestanias->currentIndex(), 1);
-        EXPECT_FALSE(Control<QWidget>(d, "fraDatosGenerales")->isVisible());
-        EXPECT_TRUE(Control<QWidget>(d, "fraParamConfig")->isVisible());
+        EXPECT_FALSE(Hijo<QWidget>(d, "fraDatosGenerales")->isVisible());
+        EXPECT_TRUE(Hijo<QWidget>(d, "fraParamConfig")->isVisible());
         EXPECT_TRUE(EsFoco(d, Caja(d, "txtNomBaseDatos")));
         EXPECT_TRUE(d.isVisible());
         Pulsa(d, "cmdCancelar");
@@ -252,7 +240,7 @@ TEST_F(Empresas, UnNombreDeBaseOcupadoEnElRegistroOEnElServidorSeRechaza) {
         AlAbrirDialogo([&c](QDialog& d) {
             Teclea(Caja(d, "txtNomBaseDatos"), QString::fromLatin1(c.nombre));
             Pulsa(d, "btnAceptar");
-            EXPECT_EQ(Control<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
+            EXPECT_EQ(Hijo<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
             EXPECT_TRUE(EsFoco(d, Caja(d, "txtNomBaseDatos")));
             EXPECT_TRUE(d.isVisible());
         });
@@ -284,7 +272,7 @@ TEST_F(Empresas, UnaEmpresaNuevaGuardaSusNivelesYSuBaseNaceAlEntrarElAdministrad
         Teclea(Caja(d, "txtCodPost"), QStringLiteral("01234"));
         Teclea(Caja(d, "txtNomBaseDatos"), QStringLiteral("BDNorte"));
         Teclea(Caja(d, "txtMascCta"), QStringLiteral("432100000"));  // four levels
-        Control<QRadioButton>(d, "opcDeshabilitaOpc")->setChecked(true);
+        Hijo<QRadioButton>(d, "opcDeshabilitaOpc")->setChecked(true);
         Casilla(d, "chkSecuencial")->setChecked(true);
         Casilla(d, "chkFolioUnico")->setChecked(true);
         Casilla(d, "chkDeptos")->setChecked(true);
@@ -324,11 +312,11 @@ TEST_F(Empresas, LaMascaraSeRevisaAlSalirDeSuCaja) {
     FrmEmpresas* lista = AbreLista();
     ASSERT_NE(lista, nullptr);
     AlAbrirDialogo([this](QDialog& d) {
-        Control<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
+        Hijo<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
         QLineEdit* mascara = Caja(d, "txtMascCta");
         QLineEdit* otra = Caja(d, "txtNomBaseDatos");
         Teclea(otra, QStringLiteral("Nueva"));
-        auto* muestra = Control<QLabel>(d, "labMuestraMascCta");
+        auto* muestra = Hijo<QLabel>(d, "labMuestraMascCta");
         EXPECT_EQ(muestra->text(), QString());
         EXPECT_TRUE(muestra->font().bold());
         EXPECT_TRUE(muestra->font().underline());
@@ -361,7 +349,7 @@ TEST_F(Empresas, LaMascaraSeRevisaAlSalirDeSuCaja) {
         guion.Limpia();
         Teclea(mascara, QStringLiteral("0"));
         mascara->setFocus(Qt::TabFocusReason);
-        Control<QPushButton>(d, "cmdCancelar")->setFocus(Qt::TabFocusReason);
+        Hijo<QPushButton>(d, "cmdCancelar")->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(guion.Mensajes().isEmpty());
     });
     lista->CsDetalle(QVariant(), ledvora::opcAgregar);
@@ -372,7 +360,7 @@ TEST_F(Empresas, AlSalirDeLaCajaDelNombreVacioLoPide) {
     FrmEmpresas* lista = AbreLista();
     ASSERT_NE(lista, nullptr);
     AlAbrirDialogo([this](QDialog& d) {
-        Control<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
+        Hijo<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
         QLineEdit* nombre = Caja(d, "txtNomBaseDatos");
         Teclea(nombre, QStringLiteral("   "));
         PasaFoco(nombre, Caja(d, "txtMascCta"));
@@ -403,7 +391,7 @@ TEST_F(Empresas, AceptarRevisaLaMascaraOtraVez) {
             if (c.modo == ledvora::opcAgregar) Teclea(Caja(d, "txtNomBaseDatos"), QStringLiteral("Nueva"));
             Caja(d, "txtMascCta")->setText(QString::fromLatin1(c.mascara));
             Pulsa(d, "btnAceptar");
-            EXPECT_EQ(Control<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
+            EXPECT_EQ(Hijo<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
             EXPECT_TRUE(EsFoco(d, Caja(d, "txtMascCta")));
             EXPECT_TRUE(d.isVisible());
         });
@@ -452,7 +440,7 @@ TEST_F(Empresas, LaMascaraDeUnaEmpresaConPeriodosNoCambia) {
             Pulsa(d, "btnAceptar");
             EXPECT_EQ(d.isVisible(), !c.mensaje.isEmpty());
             if (!c.mensaje.isEmpty()) {
-                EXPECT_EQ(Control<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
+                EXPECT_EQ(Hijo<QTabBar>(d, "tabCaptEmp")->currentIndex(), 1);
                 EXPECT_TRUE(EsFoco(d, Caja(d, "txtMascCta")));
             }
         });
@@ -488,7 +476,7 @@ TEST_F(Empresas, ModificarMuestraLaEmpresaGuardadaYNoRevisaNiCambiaSuBase) {
         EXPECT_FALSE(Caja(d, "txtServidor")->isEnabled());
         EXPECT_FALSE(Caja(d, "txtRutaBD")->isEnabled());
         EXPECT_EQ(Caja(d, "txtMascCta")->displayText(), QStringLiteral("4-3-2-0-0-0-0-0-0"));
-        EXPECT_TRUE(Control<QRadioButton>(d, "opcEliminaOpc")->isChecked());
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "opcEliminaOpc")->isChecked());
         // Stored Secuencial off with FolioUnico on: ticked, disabled, kept.
         EXPECT_TRUE(Casilla(d, "chkFolioUnico")->isChecked());
         EXPECT_FALSE(Casilla(d, "chkFolioUnico")->isEnabled());
@@ -523,7 +511,7 @@ TEST_F(Empresas, LaReglaDelFolio) {
     FrmEmpresas* lista = AbreLista();
     ASSERT_NE(lista, nullptr);
     AlAbrirDialogo([](QDialog& d) {
-        Control<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
+        Hijo<QTabBar>(d, "tabCaptEmp")->setCurrentIndex(1);
         QApplication::processEvents();  // the tab's controls laid out, as a user sees them
         QCheckBox* secuencial = Casilla(d, "chkSecuencial");
         QCheckBox* folio = Casilla(d, "chkFolioUnico");
@@ -575,7 +563,7 @@ TEST_F(Empresas, SinElDerechoDeModificarNiElBotonNiElDobleClicAbrenElDialogo) {
     EXPECT_EQ(modificar->text(), QStringLiteral("Modificar"));
 
     modificar->trigger();
-    DobleClic(grid, 0);
+    pruebas::DobleClic(grid, 0, 1);
     ledvora::DetalleCatActivo(ledvora::opcModificar);
     EXPECT_EQ(guion.TextosMensajes(), (QStringList{kNoTieneDerecho, kNoTieneDerecho, kNoTieneDerecho}));
     EXPECT_TRUE(guion.Dialogos().isEmpty());
@@ -599,7 +587,7 @@ TEST_F(Empresas, ConDerechoElDobleClicAbreLaEmpresaDeLaFila) {
         numero = Caja(d, "txtNumEmp")->text();
         Pulsa(d, "cmdCancelar");
     });
-    DobleClic(grid, 1);
+    pruebas::DobleClic(grid, 1, 1);
     EXPECT_EQ(guion.Dialogos(), QStringList{kDialogo});
     EXPECT_EQ(numero, QStringLiteral("2"));
     EXPECT_TRUE(guion.Mensajes().isEmpty());

@@ -40,6 +40,7 @@ namespace {
 
 using ledvora::FrmCaptUsuario;
 using ledvora::FrmCnsUsuarios;
+using pruebas::Caja;
 
 const QString kClavePrueba = QStringLiteral("PRU001");
 
@@ -160,12 +161,6 @@ protected:
         return f.readAll();
     }
 
-    static QLineEdit* Caja(FrmCaptUsuario& d, const char* nombre) {
-        return d.findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    }
-    static void Clic(FrmCaptUsuario& d, const char* boton) {
-        d.findChild<QPushButton*>(QString::fromLatin1(boton))->click();
-    }
     // The keys of the unticked nodes, in creation order.
     static QStringList Desmarcados(const FrmCaptUsuario& d) {
         QStringList claves;
@@ -340,7 +335,7 @@ TEST_F(Usuarios, LasMarcasDelArbolEditanElPerfilPorIdsCompletos) {
         Marca(d, "Usuarios", false);
         Caja(d, "txtClave")->setText(QStringLiteral("NUE001"));
         Caja(d, "txtNombre")->setText(QStringLiteral("Nuevo"));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
         EXPECT_FALSE(d.isVisible());
     });
     const auto tabla = Tabla();
@@ -364,7 +359,7 @@ TEST_F(Usuarios, AgregarGuardaElUsuarioConSuClaveComoHashYLaListaLoMuestra) {
         QTest::keyClicks(clave, QStringLiteral(" ab12345"));  // the box takes six characters
         EXPECT_EQ(clave->text(), QStringLiteral(" ab123"));
         Caja(d, "txtNombre")->setText(QStringLiteral("Ana López"));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     const auto tabla = Tabla();
     ASSERT_TRUE(tabla.contains(QStringLiteral("Ana López")));
@@ -399,7 +394,7 @@ TEST_F(Usuarios, UnAltaRechazadaLoDiceYNoEscribeNada) {
         Pulsa(lista, "IDAGREGAR", [&](FrmCaptUsuario& d) {
             Caja(d, "txtClave")->setText(QString::fromLatin1(c.clave));
             Caja(d, "txtNombre")->setText(c.nombre);
-            Clic(d, "btnAceptar");
+            pruebas::Pulsa(d, "btnAceptar");
             abierto = d.isVisible();
         });
         EXPECT_TRUE(abierto);
@@ -432,7 +427,7 @@ TEST_F(Usuarios, ModificarSinTocarNadaConservaClaveYPerfil) {
         EXPECT_EQ(Caja(d, "txtNombre")->text(), QStringLiteral("Prueba"));
         EXPECT_EQ(d.pfPerfil, QStringLiteral("010300"));
         EXPECT_EQ(Desmarcados(d), (QStringList{QStringLiteral("Raiz"), QStringLiteral("CambPer")}));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
         EXPECT_FALSE(d.isVisible());
     });
     const FilaUsuario despues = Tabla()[QStringLiteral("Prueba")];
@@ -452,7 +447,7 @@ TEST_F(Usuarios, ModificarConClaveNuevaLaCambiaYUnaAjenaSeRechaza) {
     Pulsa(lista, "IDMODIFICAR", [&](FrmCaptUsuario& d) {
         Caja(d, "txtClave")->setText(pruebas::kClaveAdmin);
         Caja(d, "txtNombre")->setText(QStringLiteral("Otro nombre"));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
         abierto = d.isVisible();
     });
     EXPECT_TRUE(abierto);
@@ -469,7 +464,7 @@ TEST_F(Usuarios, ModificarConClaveNuevaLaCambiaYUnaAjenaSeRechaza) {
     Pulsa(lista, "IDMODIFICAR", [](FrmCaptUsuario& d) {
         Caja(d, "txtClave")->setText(QStringLiteral("nva9"));
         Marca(d, "CambPer", true);
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
     const FilaUsuario despues = Tabla()[QStringLiteral("Prueba")];
@@ -492,9 +487,9 @@ TEST_F(Usuarios, EliminarPreguntaYSoloConSiBorra) {
         EXPECT_EQ(Caja(d, "txtNombre")->text(), QStringLiteral("Prueba"));
         for (const char* control : {"txtClave", "txtNombre", "imgFotografia", "tvPerfil"})
             EXPECT_FALSE(d.findChild<QWidget*>(QString::fromLatin1(control))->isEnabled()) << control;
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
         EXPECT_TRUE(d.isVisible());  // No keeps the dialog open
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
         EXPECT_FALSE(d.isVisible());
     });
     ASSERT_EQ(guion.Mensajes().size(), 2);
@@ -509,7 +504,7 @@ TEST_F(Usuarios, EliminarPreguntaYSoloConSiBorra) {
 
     // Cancelar writes nothing.
     guion.Limpia();
-    Pulsa(lista, "IDELIMINAR", [](FrmCaptUsuario& d) { Clic(d, "btnCancelar"); });
+    Pulsa(lista, "IDELIMINAR", [](FrmCaptUsuario& d) { pruebas::Pulsa(d, "btnCancelar"); });
     EXPECT_TRUE(guion.Mensajes().isEmpty());
     EXPECT_EQ(Tabla().size(), 1);
 
@@ -543,10 +538,7 @@ TEST_F(Usuarios, LosBotonesYElDobleClicPidenSuDerecho) {
         Pulsa(lista, "IDMODIFICAR");
         ledvora::RejillaQt* g = lista->dgUsuarios();
         g->setFilaActual(0);
-        const QRect celda = g->visualRect(g->model()->index(0, 0));
-        // A double click as a user makes it: a click, then the second one.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celda.center());
+        pruebas::DobleClic(g, 0, 0);
         if (c.modificar) {
             EXPECT_EQ(guion.Dialogos(), QStringList(2, QStringLiteral("FrmCaptUsuario")));
             EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
@@ -626,7 +618,7 @@ TEST_F(Usuarios, LaFotoSeEligeSeValidaAlElegirlaYSeGuarda) {
         mensajes = guion.TextosMensajes();
         Caja(d, "txtClave")->setText(QStringLiteral("FOT001"));
         Caja(d, "txtNombre")->setText(QStringLiteral("Con foto"));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     EXPECT_EQ(mensajes, (QStringList{FrmCaptUsuario::kTextoNoEsImagen, FrmCaptUsuario::kTextoFotoGrande}));
     EXPECT_EQ(guion.Dialogos().count(QStringLiteral("CmmDlgAbrir")), 5);
@@ -640,13 +632,13 @@ TEST_F(Usuarios, LaFotoSeEligeSeValidaAlElegirlaYSeGuarda) {
         EXPECT_TRUE(d.pfNomArch.isEmpty());
         EligeArchivo(otra);
         DobleClicEnFoto(d);
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     EXPECT_EQ(Tabla()[QStringLiteral("Con foto")].foto, Bytes(otra));
     EligeFila(lista, QStringLiteral("Con foto"));
     Pulsa(lista, "IDMODIFICAR", [&](FrmCaptUsuario& d) {
         Caja(d, "txtNombre")->setText(QStringLiteral("Con foto 2"));
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     EXPECT_EQ(Tabla()[QStringLiteral("Con foto 2")].foto, Bytes(otra));
 
@@ -710,7 +702,7 @@ TEST_F(Usuarios, UnUsuarioNuevoEntraSinLaOpcionQueSeLeNego) {
         EligeArchivo(foto);
         DobleClicEnFoto(d);
         Marca(d, "Empresas", false);
-        Clic(d, "btnAceptar");
+        pruebas::Pulsa(d, "btnAceptar");
     });
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
 

@@ -1,6 +1,7 @@
 #include "InicioLista.h"
 
 #include "utilvex/EventosConsulta.h"
+#include "utilvex/Rejilla.h"
 
 namespace umbrava {
 
@@ -13,8 +14,13 @@ utilvex::EventosConsulta& SinOyente() {
     return nadie;
 }
 
-bool InicializaLista(utilvex::EventosConsulta& ev, ClsEmpresa*& empresa, ClsEmpresa* dada,
+utilvex::EventosConsulta& Oyente(utilvex::EventosConsulta* eventos) {
+    return eventos ? *eventos : SinOyente();
+}
+
+bool InicializaLista(utilvex::EventosConsulta* eventos, ClsEmpresa*& empresa, ClsEmpresa* dada,
                      const PasosInicioLista& pasos) {
+    utilvex::EventosConsulta& ev = Oyente(eventos);
     if (!empresa) {
         if (!dada) {
             ev.FinConsulta(false);
@@ -27,8 +33,8 @@ bool InicializaLista(utilvex::EventosConsulta& ev, ClsEmpresa*& empresa, ClsEmpr
     const bool conectada = pasos.abreConexion();
     const bool abierta = pasos.abreConsulta();
     if (conectada && abierta) {
-        pasos.initCtls();
-        if (!pasos.hayRejilla()) {
+        ev.InitCtls(*pasos.lista);
+        if (!pasos.grid) {
             ev.FinConsulta(false);
             ev.Error(pasos.errRejilla, kTextoRejillaLista);
             return false;
@@ -38,6 +44,19 @@ bool InicializaLista(utilvex::EventosConsulta& ev, ClsEmpresa*& empresa, ClsEmpr
     }
     ev.FinConsulta(false);
     return false;
+}
+
+void DespliegaLista(utilvex::Rejilla* grid, utilvex::bd::Recordset* lista) {
+    if (!grid)
+        throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                                QStringLiteral("La consulta no tiene rejilla asignada"));
+    grid->setFuenteDatos(lista);
+}
+
+void RefrescaLista(utilvex::bd::Recordset* lista, utilvex::Rejilla* grid, const QString& textoSinLista) {
+    if (!lista) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, textoSinLista);
+    lista->Requery();
+    if (grid && grid->FuenteDatos() == lista) grid->ReBind();
 }
 
 }  // namespace umbrava

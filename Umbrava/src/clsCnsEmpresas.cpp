@@ -7,21 +7,18 @@
 #include "EscrituraLista.h"
 #include "InicioLista.h"
 #include "umbrava/ModAcceso.h"
-#include "utilvex/ErrorLdv.h"
-#include "utilvex/NumerosError.h"
-#include "utilvex/Rejilla.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace umbrava {
 
-using utilvex::ErrorLdv;
 using utilvex::bd::Conexion;
 using utilvex::bd::Recordset;
 
 namespace {
 
+const QString kTextoSinLista = QStringLiteral("La lista de empresas no está abierta");
 
 // One column of Empresasm after NumEmp and the record property it pairs with; the
 // same pairs serve reading the current row, the insert and the update.
@@ -104,12 +101,9 @@ clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
 clsCnsEmpresas::~clsCnsEmpresas() = default;
 
 bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
-    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
-                           [this] { return AbreConexion(); },
-                           [this] { return AbreConsulta(); },
-                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
-                           [this] { return grid_ != nullptr; }};
-    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
+    return InicializaLista(eventos_, empresa_, Empresa,
+                           {kErrEmpresa, kErrRejilla, [this] { return AbreConexion(); },
+                            [this] { return AbreConsulta(); }, lista_, grid_});
 }
 
 bool clsCnsEmpresas::AbreConexion() {
@@ -125,31 +119,17 @@ bool clsCnsEmpresas::AbreConsulta() {
 }
 
 ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
-    if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
-                       QStringLiteral("La lista de empresas no está abierta"));
-    const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
-    ClsEmpresa emp;
-    emp.Crea(static_cast<std::int16_t>(lista_->Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
-    for (const Par& par : Pares()) par.asigna(emp, lista_->Valor(QString::fromLatin1(par.columna)));
-    lista_->setBookmark(marca);
-    return emp;
+    return LeeFilaActual(lista_.get(), kTextoSinLista, [](Recordset& fila) {
+        ClsEmpresa emp;
+        emp.Crea(static_cast<std::int16_t>(fila.Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
+        for (const Par& par : Pares()) par.asigna(emp, fila.Valor(QString::fromLatin1(par.columna)));
+        return emp;
+    });
 }
 
-void clsCnsEmpresas::Despliega() {
-    if (!grid_)
-        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
-                       QStringLiteral("La consulta no tiene rejilla asignada"));
-    grid_->setFuenteDatos(lista_.get());
-}
+void clsCnsEmpresas::Despliega() { DespliegaLista(grid_, lista_.get()); }
 
-void clsCnsEmpresas::Refresca() {
-    if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
-                       QStringLiteral("La lista de empresas no está abierta"));
-    lista_->Requery();
-    if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
-}
+void clsCnsEmpresas::Refresca() { RefrescaLista(lista_.get(), grid_, kTextoSinLista); }
 
 bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
     QStringList columnas, marcas;

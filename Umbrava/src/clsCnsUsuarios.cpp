@@ -9,8 +9,6 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
-#include "utilvex/NumerosError.h"
-#include "utilvex/Rejilla.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
@@ -19,9 +17,11 @@ namespace umbrava {
 
 using utilvex::ErrorLdv;
 using utilvex::bd::Conexion;
+using utilvex::bd::Recordset;
 
 namespace {
 
+const QString kTextoSinLista = QStringLiteral("La lista de usuarios no está abierta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
 const QString kTextoFotoGrande =
@@ -41,12 +41,9 @@ QString clsCnsUsuarios::Tabla() const {
 }
 
 bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
-    PasosInicioLista pasos{kErrEmpresa, kErrRejilla,
-                           [this] { return AbreConexion(); },
-                           [this] { return AbreConsulta(); },
-                           [this, &ev = eventos_ ? *eventos_ : SinOyente()] { ev.InitCtls(*lista_); },
-                           [this] { return grid_ != nullptr; }};
-    return InicializaLista(eventos_ ? *eventos_ : SinOyente(), empresa_, Empresa, pasos);
+    return InicializaLista(eventos_, empresa_, Empresa,
+                           {kErrEmpresa, kErrRejilla, [this] { return AbreConexion(); },
+                            [this] { return AbreConsulta(); }, lista_, grid_});
 }
 
 bool clsCnsUsuarios::AbreConexion() {
@@ -61,37 +58,24 @@ bool clsCnsUsuarios::AbreConsulta() {
 }
 
 ClsUsuario clsCnsUsuarios::ObtUsuAct() {
-    if (!lista_ || !empresa_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
-                       QStringLiteral("La lista de usuarios no está abierta"));
-    const int marca = lista_->Bookmark();  // without a current row the layer's error reaches the caller
-    ClsUsuario usu;
-    usu.CreaUsuVirtual(lista_->Valor(QStringLiteral("ClvAcceso")).toString(),
-                       lista_->Valor(QStringLiteral("Nombre")).toString(),
-                       lista_->Valor(QStringLiteral("Perfil")).toString(), empresa_->Clave());
-    lista_->setBookmark(marca);
-    return usu;
+    // The record takes the company's number: without the company the list counts as not open.
+    return LeeFilaActual(empresa_ ? lista_.get() : nullptr, kTextoSinLista, [this](Recordset& fila) {
+        ClsUsuario usu;
+        usu.CreaUsuVirtual(fila.Valor(QStringLiteral("ClvAcceso")).toString(),
+                           fila.Valor(QStringLiteral("Nombre")).toString(),
+                           fila.Valor(QStringLiteral("Perfil")).toString(), empresa_->Clave());
+        return usu;
+    });
 }
 
-void clsCnsUsuarios::Despliega() {
-    if (!grid_)
-        throw ErrorLdv(utilvex::errores::kArgumentoInvalido,
-                       QStringLiteral("La consulta no tiene rejilla asignada"));
-    grid_->setFuenteDatos(lista_.get());
-}
+void clsCnsUsuarios::Despliega() { DespliegaLista(grid_, lista_.get()); }
 
-void clsCnsUsuarios::Refresca() {
-    if (!lista_)
-        throw ErrorLdv(utilvex::errores::kRecordsetCerrado,
-                       QStringLiteral("La lista de usuarios no está abierta"));
-    lista_->Requery();
-    if (grid_ && grid_->FuenteDatos() == lista_.get()) grid_->ReBind();
-}
+void clsCnsUsuarios::Refresca() { RefrescaLista(lista_.get(), grid_, kTextoSinLista); }
 
 // The writes need the company (its users table); without one they are refused.
 bool clsCnsUsuarios::TieneEmpresa() {
     if (empresa_) return true;
-    (eventos_ ? *eventos_ : SinOyente()).Error(kErrEmpresa, kTextoEmpresaLista);
+    Oyente(eventos_).Error(kErrEmpresa, kTextoEmpresaLista);
     return false;
 }
 
@@ -101,7 +85,7 @@ bool clsCnsUsuarios::TieneEmpresa() {
 bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
     foto = QVariant();
     if (archivo.isEmpty()) return true;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    utilvex::EventosConsulta& ev = Oyente(eventos_);
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
         ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
@@ -123,7 +107,7 @@ bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
 
 bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    utilvex::EventosConsulta& ev = Oyente(eventos_);
     const std::optional<QString> clave = NormalizaClave(QueUsu.ClaveNueva());
     if (!clave) {
         ev.Error(kErrLongitudClave, kTextoLongitudClave);
@@ -156,7 +140,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
 
 bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = eventos_ ? *eventos_ : SinOyente();
+    utilvex::EventosConsulta& ev = Oyente(eventos_);
     // Stored keys are hashes, which hold no blanks: a key read padded still names its row.
     const QString actual = ClvUsu.trimmed();
     std::optional<QString> clave;
