@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "EntornoPruebas.h"
+#include "ErroresPrueba.h"
 #include "base/Reloj.h"
 #include "umbrava/ClsPeriodo.h"
 #include "utilvex/ErrorLdv.h"
@@ -33,15 +34,7 @@ void EsperaPeriodo(const ClsPeriodo& p, const QDate& ini, const QDate& fin, int 
     EXPECT_EQ(p.EsPerAjt(), ajt);
 }
 
-long NumeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const utilvex::ErrorLdv& e) {
-        EXPECT_FALSE(e.Descripcion().isEmpty());
-        return e.Numero();
-    }
-    return 0;
-}
+using pruebas::NumeroError;
 
 }  // namespace
 

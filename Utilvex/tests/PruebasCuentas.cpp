@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "EntornoPruebas.h"
+#include "ErroresPrueba.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/NumerosError.h"
@@ -28,15 +29,7 @@ DigitosNivel Digitos(const QString& mascara) {
     return d;
 }
 
-long NumeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const utilvex::ErrorLdv& e) {
-        EXPECT_FALSE(e.Descripcion().isEmpty());
-        return e.Numero();
-    }
-    return 0;
-}
+using pruebas::NumeroError;
 
 struct Capturada {
     bool ok;
