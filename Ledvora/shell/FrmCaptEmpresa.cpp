@@ -120,8 +120,7 @@ FrmCaptEmpresa::FrmCaptEmpresa(umbrava::clsCnsEmpresas& lista, QWidget* padre)
     setWindowTitle(QStringLiteral("Registro de empresa"));
     // Fixed, without minimise and maximise buttons; a dialog over its owner, so
     // it has no entry of its own in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    HazDialogoFijo(*this);
     setModal(true);
     CreaControles();
 }

@@ -156,8 +156,7 @@ FrmCaptUsuario::FrmCaptUsuario(umbrava::clsCnsUsuarios& lista, QWidget* padre)
     setObjectName(QStringLiteral("FrmCaptUsuario"));
     setWindowTitle(QStringLiteral("Registro de usuario"));
     // A fixed dialog without minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    HazDialogoFijo(*this);
     setModal(true);
 
     // ---- Generales: key, name and photo

@@ -19,8 +19,7 @@ const QString kTitulo = QStringLiteral("Clave del administrador");
 FrmClaveAdmin::FrmClaveAdmin(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmClaveAdmin"));
     setWindowTitle(kTitulo);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    HazDialogoFijo(*this);
     setModal(true);
 
     txtClave_ = new QLineEdit(this);

@@ -23,8 +23,7 @@ namespace ledvora {
 FrmDialAcceso::FrmDialAcceso(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmDialAcceso"));
     setWindowTitle(QStringLiteral("Acceso"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    HazDialogoFijo(*this);
     setModal(true);
 
     auto* titulo = new QLabel(QStringLiteral("E M P R E S A S"), this);

@@ -8,13 +8,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "shell/Interaccion.h"
+
 namespace ledvora {
 
 FrmSalir::FrmSalir(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmSalir"));
     setWindowTitle(QStringLiteral("Salir"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    HazDialogoFijo(*this);
     setModal(true);
 
     auto* imagen = new QLabel(this);

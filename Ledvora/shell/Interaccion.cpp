@@ -74,6 +74,11 @@ int CorreModal(QDialog& dialogo) {
     return InteraccionActual().Modal(dialogo);
 }
 
+void HazDialogoFijo(QDialog& dialogo) {
+    dialogo.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+}
+
 void CentraDialogo(QDialog& dialogo) {
     dialogo.adjustSize();
     QRect marco;

@@ -30,6 +30,10 @@ QMessageBox::StandardButton MsgBox(const QString& texto, const QString& titulo =
 // The one way to run a modal dialog.
 int CorreModal(QDialog& dialogo);
 
+// Makes a dialog fixed in size, with a title and a close box but no minimise or
+// maximise buttons.
+void HazDialogoFijo(QDialog& dialogo);
+
 // Places a dialog over the centre of its owner, or of the screen when it has none.
 void CentraDialogo(QDialog& dialogo);
 
