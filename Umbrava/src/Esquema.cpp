@@ -184,14 +184,21 @@ void CreaTablaInp(Conexion& cnn, std::int16_t empresa) {
 
 // ---- Per fiscal year
 
+QString ColumnaUltNumPol(int mes) {
+    static constexpr const char* kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
+                                             "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
+    if (mes < 1 || mes > 13)
+        throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                                QStringLiteral("El mes %1 no tiene contador de pólizas").arg(mes));
+    return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
+}
+
 void CreaTablaTpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
     QStringList columnas{
         Char(QStringLiteral("TipoPol"), 2, Nulo::No) + QStringLiteral(" PRIMARY KEY"),
         Char(QStringLiteral("Descripcion"), 20, Nulo::No, QStringLiteral("''")),
     };
-    for (const char* mes :
-         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"})
-        columnas << IntNoNegativo(QStringLiteral("UltNumPol") + QLatin1String(mes));
+    for (int mes = 1; mes <= 13; ++mes) columnas << IntNoNegativo(ColumnaUltNumPol(mes));
     Ejecuta(cnn, CreaTabla(Nombre(utilvex::TPZ_DAT, empresa, perTxt), columnas));
 }
 
