@@ -221,6 +221,23 @@ TEST(ComandoBD, LosValoresSeVinculanConSuTipoYSeLeenPorElTipoDeclarado) {
     EXPECT_EQ(rs->IndiceCampo(QStringLiteral("NIVEL")), 6);
 }
 
+// What a value reads back as and what a filter compares it by come from one
+// reading of the declared type: a DATE is a date to both, a BIT(1) a Boolean.
+TEST(RecordsetBD, ValorYFiltroLeenIgualCadaTipoDeclarado) {
+    CreaBD(QStringLiteral("Bd"), QStringLiteral("CREATE TABLE T (Dia DATE, Marca BIT(1), Clave NCHAR(4));"
+                                                "INSERT INTO T VALUES ('2024-03-05', 1, 'ab'), ('2024-03-06', 0, 'cd');"));
+    auto cnn = Abre(QStringLiteral("Bd"));
+    auto rs = cnn->Consulta(QStringLiteral("SELECT Dia, Marca, Clave FROM T ORDER BY Dia"));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Dia")), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Marca")), QVariant(true));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Clave")), QVariant(QStringLiteral("ab  ")));
+    rs->setFilter(QStringLiteral("Dia > #2024-03-05# And Marca = 0 And Clave like 'cd  *'"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Dia")).toDate(), QDate(2024, 3, 6));
+    rs->setFilter(QStringLiteral("Marca = -1"));
+    EXPECT_EQ(rs->RecordCount(), 1);
+}
+
 TEST(ComandoBD, LaMonedaEsExacta) {
     CreaBD(QStringLiteral("Bd"), kDdl);
     auto cnn = Abre(QStringLiteral("Bd"));
