@@ -220,6 +220,23 @@ TEST(ComandoBD, LosValoresSeVinculanConSuTipoYSeLeenPorElTipoDeclarado) {
     EXPECT_EQ(rs->IndiceCampo(QStringLiteral("NIVEL")), 6);
 }
 
+// What a value reads back as and what a filter compares it by come from one
+// reading of the declared type: a DATE is a date to both, a BIT(1) a Boolean.
+TEST(RecordsetBD, ValorYFiltroLeenIgualCadaTipoDeclarado) {
+    CreaBD(QStringLiteral("Bd"), QStringLiteral("CREATE TABLE T (Dia DATE, Marca BIT(1), Clave NCHAR(4));"
+                                                "INSERT INTO T VALUES ('2024-03-05', 1, 'ab'), ('2024-03-06', 0, 'cd');"));
+    auto cnn = Abre(QStringLiteral("Bd"));
+    auto rs = cnn->Consulta(QStringLiteral("SELECT Dia, Marca, Clave FROM T ORDER BY Dia"));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Dia")), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Marca")), QVariant(true));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Clave")), QVariant(QStringLiteral("ab  ")));
+    rs->setFilter(QStringLiteral("Dia > #2024-03-05# And Marca = 0 And Clave like 'cd  *'"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Dia")).toDate(), QDate(2024, 3, 6));
+    rs->setFilter(QStringLiteral("Marca = -1"));
+    EXPECT_EQ(rs->RecordCount(), 1);
+}
+
 TEST(ComandoBD, LaMonedaEsExacta) {
     CreaBD(QStringLiteral("Bd"), kDdl);
     auto cnn = Abre(QStringLiteral("Bd"));
@@ -252,6 +269,20 @@ TEST(ComandoBD, LaMonedaEsExacta) {
     EXPECT_EQ(RedondeaDecimal(-0.004, 2), QStringLiteral("0"));
     EXPECT_EQ(RedondeaDecimal(1.5, 3), QStringLiteral("1.5"));
     EXPECT_EQ(RedondeaDecimal(9.995, 2), QStringLiteral("10"));
+    // Cents: an exact half of the decimal value goes to the even cent, anything past it up.
+    struct CasoCentavos {
+        double valor;
+        std::int64_t centavos;
+    };
+    for (const CasoCentavos& c :
+         {CasoCentavos{10.125, 1012}, CasoCentavos{10.135, 1014}, CasoCentavos{100.004, 10000},
+          CasoCentavos{100.006, 10001}, CasoCentavos{10.1251, 1013}, CasoCentavos{-10.125, -1012},
+          CasoCentavos{-0.005, 0}, CasoCentavos{2.675, 268}, CasoCentavos{0.1 + 0.2, 30}, CasoCentavos{7.0, 700},
+          CasoCentavos{99.995, 10000}}) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(Centavos(c.valor), c.centavos);
+    }
+    EXPECT_EQ(RedondeaCentavos(10.125), 10.12);
     for (double malo : {1e16, -1e16, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(NumeroDeError([&] { DobleAMoneda(malo); }), err::kValorInvalido);
         EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("UPDATE Cta SET Saldo = ?"), {malo}); }),
