@@ -30,6 +30,16 @@ const QString kTextoFotoGrande =
 
 }  // namespace
 
+// The slow key checks run before the write lock; a failure here is left to the
+// pass inside the transaction, which meets it again and reports it.
+void clsCnsUsuarios::VerificaAntes(const QString& clave, VerificacionesClave& hechas) {
+    try {
+        BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), clave, &hechas);
+    } catch (const ErrorLdv&) {
+        cnn_->LimpiaErrores();
+    }
+}
+
 clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos)
     : ConsultaLista(eventos) {
     AseguraInicioModAcceso();
@@ -120,9 +130,12 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
         ev.Error(e.Numero(), e.Descripcion());
         return false;
     }
+    VerificacionesClave hechas;
+    VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
-        // Under the write lock: a user added from another connection meanwhile is seen.
-        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave))
+        // Under the write lock: a user added or changed from another connection
+        // meanwhile is verified now; the others were verified before.
+        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas))
             throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         cnn_->Ejecuta(
             QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
@@ -170,9 +183,12 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
         valores << foto;
     }
     valores << actual;
+    VerificacionesClave hechas;
+    if (clave) VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::DeshaceYError, [&] {
         if (clave) {
-            const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave);
+            const std::optional<QString> duenio =
+                BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
             if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         }
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")

@@ -6,13 +6,16 @@
 // Access keys are never kept in the clear: rows are named by the stored hash
 // (ClsUsuario::Clave, column ClvAcceso), a newly typed key comes in
 // ClsUsuario::ClaveNueva and is hashed here. Inside the write's transaction a key
-// that another user of the company already has is refused.
+// that another user of the company already has is refused; the slow checks of
+// the stored hashes run before it, so the write lock is held only to verify the
+// rows that changed meanwhile.
 //
 // Events go to a listener held without owning it; a failure is reported only
 // through Error and the answer False.
 #include <QString>
 #include <memory>
 
+#include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsUsuario.h"
 #include "umbrava/ConsultaLista.h"
 #include "utilvex/EventosConsulta.h"
@@ -114,6 +117,7 @@ private:
     QString Tabla() const;
     bool TieneEmpresa();
     bool LeeFoto(const QString& archivo, QVariant& foto);
+    void VerificaAntes(const QString& clave, VerificacionesClave& hechas);
 
     std::unique_ptr<utilvex::bd::Recordset> lista_;
     utilvex::Rejilla* grid_ = nullptr;
