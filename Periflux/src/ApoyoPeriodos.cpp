@@ -2,6 +2,7 @@
 
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
+#include "umbrava/ConsultaLista.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/EventosConsulta.h"
@@ -30,7 +31,7 @@ private:
 bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn,
                           const umbrava::ClsEmpresa& empresa) {
     PasaErrores pasa(error);
-    return utilvex::AbreConexionConsulta(&pasa, cnn, empresa.Servidor(), empresa.NomBaseDatos());
+    return umbrava::ConectaBDEmpresa(&pasa, cnn, empresa);
 }
 
 std::unique_ptr<utilvex::bd::Recordset> ConsultaPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn,

@@ -22,45 +22,32 @@ bool Corrida::Avance(int progreso, int ini, int fin) {
 }
 
 bool Corrida::Inicia() {
-    return Ejecuta([this] {
-        cnn_.IniciaTrans();
-        abierta_ = true;
-    });
+    return Ejecuta([this] { trans_.emplace(cnn_); });
 }
 
 bool Corrida::Confirma() {
-    return Ejecuta([this] {
-        cnn_.ConfirmaTrans();
-        abierta_ = false;
-    });
+    return Ejecuta([this] { trans_->Confirma(); });
 }
 
 bool Corrida::Ejecuta(const std::function<void()>& trabajo) {
-    long numero = 0;
-    QString descripcion;
+    QList<utilvex::bd::ErrorProveedor> errores;
     try {
         trabajo();
         return true;
     } catch (const utilvex::ErrorLdv& e) {
-        // Taken before the rollback, whose own errors must not take its place.
-        const auto& lista = cnn_.Errores();
-        numero = lista.isEmpty() ? e.Numero() : lista.first().Numero;
-        descripcion = lista.isEmpty() ? e.Descripcion() : lista.first().Descripcion;
+        // The errors as they stood before the rollback, whose own errors must not
+        // take their place; a refusal of the layer that entered none is reported itself.
+        errores = trans_ ? trans_->Deshace() : cnn_.Errores();
+        if (errores.isEmpty()) errores.append({e.Numero(), e.Descripcion()});
     }
     Deshace();
-    cnn_.LimpiaErrores();
-    eventos_.Error(numero, descripcion);
+    eventos_.Error(errores.first().Numero, errores.first().Descripcion);
     return false;
 }
 
 void Corrida::Deshace() noexcept {
-    if (!abierta_) return;
-    abierta_ = false;
-    try {
-        if (cnn_.EnTransaccion()) cnn_.DeshaceTrans();
-    } catch (...) {
-        // The failure that led here is the one reported.
-    }
+    if (trans_) trans_->Deshace();
+    trans_.reset();
     cnn_.LimpiaErrores();
 }
 

@@ -12,10 +12,9 @@
 // so the object can run again.
 #include <QString>
 #include <functional>
+#include <optional>
 
-namespace utilvex::bd {
-class Conexion;
-}
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace periflux {
 
@@ -49,7 +48,7 @@ private:
     bool& enCurso_;
     EventosProceso& eventos_;
     utilvex::bd::Conexion& cnn_;
-    bool abierta_ = false;
+    std::optional<utilvex::bd::TransaccionEnCurso> trans_;
 };
 
 }  // namespace periflux
