@@ -23,6 +23,8 @@ namespace {
 
 const QString kTextoSinLista = QStringLiteral("La lista de usuarios no está abierta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
+const QString kTextoUltimoUsuario = QStringLiteral(
+    "No se puede eliminar al único usuario de la empresa: sin él nadie podría volver a entrar a ella");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
 const QString kTextoFotoGrande =
     QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
@@ -192,7 +194,12 @@ bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
     const QString actual = ClvUsu.trimmed();
     return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
-        cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
+        const long long borradas =
+            cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
+        // A company with no user row can never be opened again: no key would match.
+        if (borradas > 0 &&
+            cnn_->Consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tabla()))->EOF_())
+            throw RechazoEscritura{kErrUltimoUsuario, kTextoUltimoUsuario};
     });
 }
 

@@ -319,6 +319,25 @@ TEST_F(CnsUsuarios, EliminarQuitaLaFilaYSinFilaContestaTrue) {
     EXPECT_EQ(rejilla.NumFilas(), 1);
 }
 
+// The last user row is never deleted: with no row, no key (the administrator's
+// included) could ever open the company again. Anyone else may go, oneself too.
+TEST_F(CnsUsuarios, ElUltimoUsuarioNoSeEliminaYLosDemasSi) {
+    const QString admin = FilaDe(QStringLiteral("Usuario")).clave;
+    EXPECT_FALSE(cns->Eliminar(admin));
+    EXPECT_EQ(oyente.vistos, QStringList{QStringLiteral("Error(4009)")});
+    EXPECT_EQ(Filas().size(), 1);
+
+    ClsUsuario u = Nuevo(QStringLiteral("FER"), QStringLiteral("Fer"));
+    ASSERT_TRUE(cns->Agregar(u));
+    oyente.vistos.clear();
+    EXPECT_TRUE(cns->Eliminar(admin + QStringLiteral("  ")));  // padded as a grid row gives it
+    EXPECT_EQ(Filas().size(), 1);
+    EXPECT_FALSE(cns->Eliminar(u.Clave()));
+    EXPECT_TRUE(cns->Eliminar(admin));  // no row: nothing deleted, True
+    EXPECT_EQ(oyente.vistos, QStringList{QStringLiteral("Error(4009)")});
+    EXPECT_EQ(FilaDe(QStringLiteral("Fer")).clave, u.Clave());
+}
+
 TEST_F(CnsUsuarios, ModificarUnUsuarioQueNoEstaNoCambiaNada) {
     ClsUsuario nadie = Nuevo(QString(), QStringLiteral("Nadie"));
     EXPECT_TRUE(cns->Modificar(nadie, QStringLiteral("no es de nadie")));

@@ -252,6 +252,20 @@ TEST(ComandoBD, LaMonedaEsExacta) {
     EXPECT_EQ(RedondeaDecimal(-0.004, 2), QStringLiteral("0"));
     EXPECT_EQ(RedondeaDecimal(1.5, 3), QStringLiteral("1.5"));
     EXPECT_EQ(RedondeaDecimal(9.995, 2), QStringLiteral("10"));
+    // Cents: an exact half of the decimal value goes to the even cent, anything past it up.
+    struct CasoCentavos {
+        double valor;
+        std::int64_t centavos;
+    };
+    for (const CasoCentavos& c :
+         {CasoCentavos{10.125, 1012}, CasoCentavos{10.135, 1014}, CasoCentavos{100.004, 10000},
+          CasoCentavos{100.006, 10001}, CasoCentavos{10.1251, 1013}, CasoCentavos{-10.125, -1012},
+          CasoCentavos{-0.005, 0}, CasoCentavos{2.675, 268}, CasoCentavos{0.1 + 0.2, 30}, CasoCentavos{7.0, 700},
+          CasoCentavos{99.995, 10000}}) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(Centavos(c.valor), c.centavos);
+    }
+    EXPECT_EQ(RedondeaCentavos(10.125), 10.12);
     for (double malo : {1e16, -1e16, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(NumeroDeError([&] { DobleAMoneda(malo); }), err::kValorInvalido);
         EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("UPDATE Cta SET Saldo = ?"), {malo}); }),

@@ -41,6 +41,7 @@ public:
     //   4005 "Existe un usuario con esta clave"
     //   4006 "La clave de acceso debe tener de uno a seis caracteres"
     //   4007 the picture file cannot be read; 4008 it is longer than kMaxBytesFoto
+    //   4009 the delete would leave the company with no user row
     // The object always has its connection, and a list exists only once it is
     // open, so 4000 and 4001 cannot arise here.
     static constexpr long kErrConexion = 4000;
@@ -51,6 +52,7 @@ public:
     static constexpr long kErrLongitudClave = 4006;
     static constexpr long kErrFotoIlegible = 4007;
     static constexpr long kErrFotoGrande = 4008;
+    static constexpr long kErrUltimoUsuario = 4009;
     static constexpr int kMaxBytesFoto = 32767;
 
     explicit clsCnsUsuarios(clsCnsUsuariosEventos* eventos = nullptr);
@@ -93,8 +95,9 @@ public:
     // file with bytes. No such row: nothing changes, True. A failure rolls back,
     // then raises Error.
     bool Modificar(ClsUsuario& QueUsu, const QString& ClvUsu);
-    // Deletes the user whose stored key is ClvUsu. No such row: True. A failure
-    // raises Error, then rolls back.
+    // Deletes the user whose stored key is ClvUsu (the caller's own row included).
+    // No such row: True. The company's last user row is refused with Error(4009)
+    // and stays. A failure raises Error, then rolls back.
     bool Eliminar(const QString& ClvUsu);
 
     // The screen's grid, not owned; nullptr until assigned.

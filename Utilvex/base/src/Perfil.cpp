@@ -5,6 +5,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "base/Carpetas.h"
 
 namespace base {
@@ -27,7 +32,41 @@ std::optional<QPair<QString, QString>> ParClave(const QString& linea) {
     return QPair<QString, QString>{Recorta(linea.left(igual)), Recorta(linea.mid(igual + 1))};
 }
 
-bool MismoNombre(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names are compared trimmed on both sides, so " Espacio " finds the "Espacio" it wrote.
+bool MismoNombre(const QString& a, const QString& b) {
+    return Recorta(a).compare(Recorta(b), Qt::CaseInsensitive) == 0;
+}
+
+// Exclusive advisory lock on "<file>.lock" beside the file, held while a writer reads,
+// changes and replaces the file, so two running copies never lose each other's writes.
+// The lock file itself is never removed: removing it would let two writers hold locks on
+// two different files of the same name.
+class BloqueoArchivo {
+public:
+    explicit BloqueoArchivo(const QString& archivo) {
+        const QFileInfo info(archivo);
+        if (!AseguraCarpeta(info.absolutePath())) return;
+        const QByteArray ruta = QFile::encodeName(archivo + QStringLiteral(".lock"));
+        fd_ = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        int r;
+        do r = ::flock(fd_, LOCK_EX);
+        while (r < 0 && errno == EINTR);
+        if (r < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~BloqueoArchivo() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    BloqueoArchivo(const BloqueoArchivo&) = delete;
+    BloqueoArchivo& operator=(const BloqueoArchivo&) = delete;
+    bool Tomado() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // The value a read gives of a line's raw value: one pair of quotes removed when
 // asked, cut to its characters, trimmed again.
@@ -73,6 +112,20 @@ std::optional<QStringList> LineasActuales(const QString& archivo, bool& crlf) {
     return LineasDe(*texto);
 }
 
+// Replaces the file with the text; the caller holds the file's lock.
+bool ReemplazaArchivo(const QString& archivo, const QString& texto) {
+    const QFileInfo info(archivo);
+    if (!AseguraCarpeta(info.absolutePath())) return false;
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = texto.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
 }  // namespace
 
 QString Recorta(const QString& s) {
@@ -107,16 +160,8 @@ std::optional<QString> LeeTexto(const QString& archivo) {
 }
 
 bool EscribeTextoAtomico(const QString& archivo, const QString& texto) {
-    const QFileInfo info(archivo);
-    if (!AseguraCarpeta(info.absolutePath())) return false;
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = texto.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    const BloqueoArchivo bloqueo(archivo);
+    return bloqueo.Tomado() && ReemplazaArchivo(archivo, texto);
 }
 
 std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, const QString& clave,
@@ -186,12 +231,12 @@ void PonValores(QStringList& lineas, const QString& seccion, const ParesClaveVal
         if (cabecera >= 0 && !Recorta(lineas[i]).isEmpty()) finSeccion = i + 1;
     }
     if (cabecera < 0) {
-        lineas << QStringLiteral("[%1]").arg(seccion);
+        lineas << QStringLiteral("[%1]").arg(Recorta(seccion));
         cabecera = lineas.size() - 1;
         finSeccion = lineas.size();
     }
     for (const auto& [clave, valor] : pares) {
-        const QString nueva = clave + u'=' + valor;
+        const QString nueva = Recorta(clave) + u'=' + valor;
         bool puesta = false;
         for (int i = cabecera + 1; i < finSeccion; ++i) {
             const auto par = ParClave(lineas[i]);
@@ -210,13 +255,15 @@ void PonValores(QStringList& lineas, const QString& seccion, const ParesClaveVal
 bool EscribeSecciones(const QString& archivo, const QList<ValoresSeccion>& secciones) {
     for (const auto& s : secciones)
         if (!ParesValidos(s.seccion, s.pares)) return false;
+    const BloqueoArchivo bloqueo(archivo);
+    if (!bloqueo.Tomado()) return false;
     bool crlf = false;
     auto actuales = LineasActuales(archivo, crlf);
     if (!actuales) return false;
     QStringList lineas = std::move(*actuales);
     for (const auto& s : secciones) PonValores(lineas, s.seccion, s.pares);
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return EscribeTextoAtomico(archivo, lineas.join(fin) + fin);
+    return ReemplazaArchivo(archivo, lineas.join(fin) + fin);
 }
 
 bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
@@ -230,6 +277,8 @@ bool EscribeValor(const QString& archivo, const QString& seccion, const QString&
 
 bool BorraSeccion(const QString& archivo, const QString& seccion) {
     if (!QFileInfo::exists(archivo)) return true;
+    const BloqueoArchivo bloqueo(archivo);
+    if (!bloqueo.Tomado()) return false;
     bool crlf = false;
     const auto lineas = LineasActuales(archivo, crlf);
     if (!lineas) return false;
@@ -240,7 +289,7 @@ bool BorraSeccion(const QString& archivo, const QString& seccion) {
         if (!enSeccion) salida << linea;
     }
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return EscribeTextoAtomico(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
+    return ReemplazaArchivo(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
 }
 
 PerfilLeido::PerfilLeido(const QString& archivo) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "EntornoPruebas.h"
+#include "Procesos.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
 #include "base/Regional.h"
@@ -112,6 +113,36 @@ TEST(Perfil, VariasSeccionesEnUnaEscritura) {
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
     EXPECT_FALSE(base::EscribeSecciones(Ini(), {{"clsCnsCtas", {{"TotFilt", "3"}}}, {"X", {{"K", "a\nb"}}}}));
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+// Names with blanks around them, in the call or in the file, are the trimmed name:
+// the second write replaces the first and the read finds it.
+TEST(Perfil, NombresConBlancosSeRecortanAlLeerYAlEscribir) {
+    pruebas::EscribeIni(QStringLiteral("[ ACCESO ]\n  Hecha  = a\n"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "ACCESO", " Espacio ", "v"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), " ACCESO\t", "Espacio", "w"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "  Nueva ", " K ", "1"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "nueva", "k", "2"));
+    EXPECT_EQ(base::LeeValor(Ini(), " ACCESO ", " Espacio "), QStringLiteral("w"));
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", " Hecha "), QStringLiteral("a"));
+    EXPECT_EQ(base::Claves(Ini(), " acceso "), (QStringList{"Hecha", "Espacio"}));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"),
+              QStringLiteral("[ ACCESO ]\n  Hecha  = a\nEspacio=w\n[Nueva]\nk=2\n"));
+    ASSERT_TRUE(base::BorraSeccion(Ini(), " Nueva "));
+    EXPECT_EQ(base::Secciones(Ini()), QStringList{"ACCESO"});
+}
+
+// Several running copies writing one settings file at once: every write that
+// answered True is in the file.
+TEST(Perfil, EscriturasDeVariosProcesosNoSePierden) {
+    constexpr int procesos = 4, claves = 200;
+    const auto codigos = pruebas::EnProcesos(procesos, [](int p) {
+        for (int k = 0; k < claves; ++k)
+            if (!base::EscribeValor(Ini(), "ACCESO", QStringLiteral("P%1K%2").arg(p).arg(k), QString::number(k)))
+                return 1;
+        return 0;
+    });
+    EXPECT_EQ(codigos, std::vector<int>(procesos, 0));
+    EXPECT_EQ(base::Claves(Ini(), "ACCESO").size(), procesos * claves);
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "P3K199"), QStringLiteral("199"));
 }
 
 TEST(Regional, FechasYMeses) {
