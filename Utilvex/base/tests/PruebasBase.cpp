@@ -113,6 +113,8 @@ TEST(Perfil, VariasSeccionesEnUnaEscritura) {
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
     EXPECT_FALSE(base::EscribeSecciones(Ini(), {{"clsCnsCtas", {{"TotFilt", "3"}}}, {"X", {{"K", "a\nb"}}}}));
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+}
+
 // Names with blanks around them, in the call or in the file, are the trimmed name:
 // the second write replaces the first and the read finds it.
 TEST(Perfil, NombresConBlancosSeRecortanAlLeerYAlEscribir) {
