@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <csignal>
 #include <random>
+#include <unistd.h>
 
 #include "EntornoPruebas.h"
+#include "Procesos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
@@ -14,6 +18,7 @@
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
 
 using namespace utilvex;
@@ -417,6 +422,62 @@ TEST(TransaccionBD, UnaEscrituraFallidaSeDeshaceEntera) {
     EXPECT_EQ(otra->Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 1);
 }
 
+TEST(TransaccionBD, LaTransaccionEnCursoSeDeshaceAlSalirSinConfirmarYDaElPrimerError) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    auto otra = Abre(QStringLiteral("Bd"));
+    const auto movimientos = [&] { return otra->Consulta(QStringLiteral("SELECT * FROM Mov"))->RecordCount(); };
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+
+    // Left by an exception: the destructor rolls everything back.
+    EXPECT_EQ(NumeroDeError([&] {
+                  TransaccionEnCurso trans(*cnn);
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('no', 5)"));
+                  trans.Confirma();
+              }),
+              SQLITE_CONSTRAINT_FOREIGNKEY);
+    EXPECT_FALSE(cnn->EnTransaccion());
+    EXPECT_EQ(movimientos(), 0);
+    cnn->LimpiaErrores();
+
+    // Deshace answers the errors held before the rollback, and the rollback that
+    // cannot run (the connection closed meanwhile) throws nothing.
+    {
+        TransaccionEnCurso trans(*cnn);
+        EXPECT_NE(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta) VALUES ('1')")); }), 0);
+        const QList<ErrorProveedor> previos = trans.Deshace();
+        ASSERT_EQ(previos.size(), 1);
+        EXPECT_EQ(previos.front().Numero, SQLITE_CONSTRAINT_NOTNULL);
+        EXPECT_FALSE(trans.Abierta());
+        EXPECT_FALSE(cnn->EnTransaccion());
+        EXPECT_EQ(trans.Deshace().size(), 1);  // a second call rolls back nothing
+    }
+    cnn->LimpiaErrores();
+    {
+        TransaccionEnCurso trans(*cnn);
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+        cnn->Cerrar();
+        EXPECT_TRUE(trans.Deshace().isEmpty());
+    }
+    EXPECT_EQ(movimientos(), 0);
+
+    // Confirmed: the destructor leaves the write in place.
+    cnn = Abre(QStringLiteral("Bd"));
+    {
+        TransaccionEnCurso trans(*cnn);
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 7)"));
+        trans.Confirma();
+    }
+    EXPECT_EQ(movimientos(), 2);
+    // Begun inside another transaction: refused, and the one open is left alone.
+    cnn->IniciaTrans();
+    EXPECT_EQ(NumeroDeError([&] { TransaccionEnCurso anidada(*cnn); }), err::kTransaccion);
+    EXPECT_TRUE(cnn->EnTransaccion());
+    cnn->DeshaceTrans();
+}
+
 // ---- Recordsets
 
 TEST(RecordsetBD, NavegacionMarcadoresYRequery) {
@@ -634,6 +695,52 @@ TEST(CreacionBDPrueba, PublicarDejaSoloElArchivoConSusTablas) {
     EXPECT_EQ(NumeroDeError([] { CreacionBD c(QStringLiteral("SRV"), QStringLiteral("Master")); }), err::kBDExiste);
     cnn.reset();
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});  // no journal left
+}
+
+// A creation killed midway leaves its hidden staging file and journals; the next
+// creation removes them, and leaves alone those of a creation still running.
+TEST(CreacionBDPrueba, LoQueDejaUnaCreacionMuertaLoQuitaLaSiguiente) {
+    auto arrancaCreacion = [](const QString& nombre) {
+        int listo[2], fin[2];
+        EXPECT_EQ(::pipe(listo), 0);
+        EXPECT_EQ(::pipe(fin), 0);
+        const pid_t pid = pruebas::IniciaProceso([&] {
+            CreacionBD c(QStringLiteral("SRV"), nombre);
+            c.Cnn().IniciaTrans();
+            c.Cnn().Ejecuta(kDdl);
+            c.Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+            (void)!::write(listo[1], "x", 1);
+            char b;
+            (void)!::read(fin[0], &b, 1);  // waits here until killed
+            return 0;
+        });
+        char b = 0;
+        EXPECT_EQ(::read(listo[0], &b, 1), 1);
+        for (int fd : {listo[0], listo[1], fin[0], fin[1]}) ::close(fd);
+        return pid;
+    };
+    auto temporales = [] { return Archivos().filter(QRegularExpression(QStringLiteral("^\\.creando-"))); };
+
+    const pid_t muerta = arrancaCreacion(QStringLiteral("Muerta"));
+    const QStringList deLaMuerta = temporales();
+    ASSERT_GE(deLaMuerta.size(), 2);  // the staging file and its journal
+    ::kill(muerta, SIGKILL);
+    EXPECT_EQ(pruebas::EsperaProceso(muerta), 128 + SIGKILL);
+    EXPECT_EQ(temporales(), deLaMuerta);  // nothing removes them by itself
+
+    const pid_t viva = arrancaCreacion(QStringLiteral("Viva"));
+    QStringList deLaViva;
+    for (const QString& a : temporales())
+        if (!deLaMuerta.contains(a)) deLaViva << a;
+    ASSERT_GE(deLaViva.size(), 2);
+    CreaBD(QStringLiteral("Nueva"), kDdl);
+    EXPECT_EQ(temporales(), deLaViva);
+    ::kill(viva, SIGKILL);
+    EXPECT_EQ(pruebas::EsperaProceso(viva), 128 + SIGKILL);
+
+    CreaBD(QStringLiteral("Otra"));
+    EXPECT_EQ(Archivos(), (QStringList{QStringLiteral("Nueva.sqlite"), QStringLiteral("Otra.sqlite")}));
+    EXPECT_EQ(Abre(QStringLiteral("Nueva"))->Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
 }
 
 TEST(ValoresBD, LaMonedaDeUnDobleEsSuTextoDecimalRedondeado) {
