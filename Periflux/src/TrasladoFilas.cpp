@@ -6,68 +6,55 @@ namespace periflux {
 
 namespace {
 
-// A column of the later period's row and what it takes from the earlier row
-// (an expression over the earlier row's columns; "" copies the column itself).
-struct Columna {
-    const char* nombre;
-    const char* origen;
-};
+const QString kMarca = QStringLiteral("ReqTrasSaldos");
 
-constexpr const char* kMarca = "ReqTrasSaldos";
+// Columns that start again in the later period: they take their defaults.
+bool EmpiezaDeNuevo(const QString& columna) {
+    static const QStringList columnas{QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("DebeComp"),
+                                      QStringLiteral("HaberComp"), QStringLiteral("BandMov")};
+    return columnas.contains(columna, Qt::CaseInsensitive);
+}
 
-// The account: the listed columns only; Debe, Haber, DebeComp, HaberComp and
-// BandMov take their defaults, the computed columns their formulas.
-constexpr Columna kCuentas[] = {
-    {"NumCta", ""},     {"Tipo", ""},
-    {"Naturaleza", ""}, {"Descripcion", ""},
-    {"Estatus", ""},    {"Afectable", ""},
-    {"SaldoIni", "SaldoFin"},
-    {"SaldoIniComp", "SaldoFinComp"},
-    {"PreAnual", ""},   {"PreAcum", "PreMen + PreAcum"},
-    {"Deptal", ""},     {"Moneda", ""},
-    {kMarca, ""},       {"AfePolAjuCam", ""},
-};
+// What a carried column takes from the earlier row; "" for a copy of itself.
+QString Origen(const QString& columna) {
+    if (!columna.compare(QLatin1String("SaldoIni"), Qt::CaseInsensitive)) return QStringLiteral("o.SaldoFin");
+    if (!columna.compare(QLatin1String("SaldoIniComp"), Qt::CaseInsensitive)) return QStringLiteral("o.SaldoFinComp");
+    if (!columna.compare(QLatin1String("PreAcum"), Qt::CaseInsensitive)) return QStringLiteral("o.PreMen + o.PreAcum");
+    return QString();
+}
 
-// The account in a department.
-constexpr Columna kCuentasDepto[] = {
-    {"NumCta", ""},
-    {"Depto", ""},
-    {"SaldoIni", "SaldoFin"},
-    {"SaldoIniComp", "SaldoFinComp"},
-    {"Afectable", ""},
-    {kMarca, ""},
-};
-
-template <std::size_t N>
-QString Inserta(const Columna (&columnas)[N], const QString& destino, const QString& origen, Marca marca,
-                const QString& clave) {
-    QStringList nombres, valores;
-    for (const Columna& c : columnas) {
-        const QString nombre = QString::fromLatin1(c.nombre);
-        nombres << nombre;
-        if (nombre == QLatin1String(kMarca) && marca == Marca::EnCero)
-            valores << QStringLiteral("0");
-        else if (*c.origen)
-            valores << QString::fromLatin1(c.origen);
-        else
-            valores << QStringLiteral("o.") + nombre;
-    }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 AS o")
-                      .arg(destino, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), origen);
-    if (!clave.isEmpty()) sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM %1 AS d WHERE %2)").arg(destino, clave);
-    return sql;
+QStringList Clave(const utilvex::bd::DefinicionTabla& tabla) {
+    QStringList clave = tabla.clavePrimaria;
+    for (const auto& c : tabla.columnas)
+        if (c.clave) clave << c.nombre;
+    return clave;
 }
 
 }  // namespace
 
-QString InsertaCuentas(const QString& destino, const QString& origen, Marca marca, bool soloFaltantes) {
-    return Inserta(kCuentas, destino, origen, marca,
-                   soloFaltantes ? QStringLiteral("d.NumCta = o.NumCta") : QString());
-}
-
-QString InsertaCuentasDepto(const QString& destino, const QString& origen, Marca marca, bool soloFaltantes) {
-    return Inserta(kCuentasDepto, destino, origen, marca,
-                   soloFaltantes ? QStringLiteral("d.NumCta = o.NumCta AND d.Depto = o.Depto") : QString());
+QString InsertaDesde(const utilvex::bd::DefinicionTabla& destino, const QString& origen, Marca marca,
+                     bool soloFaltantes) {
+    QStringList nombres, valores;
+    for (const QString& columna : destino.ColumnasEscritas()) {
+        if (EmpiezaDeNuevo(columna)) continue;
+        nombres << columna;
+        if (!columna.compare(kMarca, Qt::CaseInsensitive) && marca == Marca::EnCero)
+            valores << QStringLiteral("0");
+        else if (const QString o = Origen(columna); !o.isEmpty())
+            valores << o;
+        else
+            valores << QStringLiteral("o.") + columna;
+    }
+    const QString tabla = utilvex::bd::CitaIdentificador(destino.nombre);
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 AS o")
+                      .arg(tabla, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), origen);
+    if (soloFaltantes) {
+        QStringList iguales;
+        for (const QString& c : Clave(destino)) iguales << QStringLiteral("d.%1 = o.%1").arg(c);
+        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM %1 AS d WHERE %2)")
+                   .arg(tabla, iguales.join(QStringLiteral(" AND ")));
+    }
+    return sql;
 }
 
 }  // namespace periflux

@@ -172,13 +172,13 @@ bool clsCreaSigPer::Ejecuta() {
         {4, [&] { umbrava::esquema::CreaTablaDpz(cnn, emp, perDst); }},
         {5,
          [&] {
-             cnn.Ejecuta(InsertaCuentas(Tabla(utilvex::CTA_DAT, emp, perDst), Tabla(utilvex::CTA_DAT, emp, perFte),
-                                        Marca::EnCero, false));
+             cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCta(emp, perDst), Tabla(utilvex::CTA_DAT, emp, perFte),
+                                      Marca::EnCero, false));
          }},
         {6,
          [&] {
-             cnn.Ejecuta(InsertaCuentasDepto(Tabla(utilvex::DPT_DAT, emp, perDst),
-                                             Tabla(utilvex::DPT_DAT, emp, perFte), Marca::EnCero, false));
+             cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCdp(emp, perDst), Tabla(utilvex::DPT_DAT, emp, perFte),
+                                      Marca::EnCero, false));
          }},
         {7,
          [&] {

@@ -8,6 +8,7 @@
 #include "TrasladoFilas.h"
 #include "periflux/NumerosError.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/Esquema.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
@@ -156,8 +157,9 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
     std::optional<Rechazo> rechazo;
     const auto faltantes = [&] {
         if (empresa_->AltaAutoCETS()) {
-            cnn.Ejecuta(InsertaCuentas(ctaDst, ctaFte, Marca::Copiada, true));
-            cnn.Ejecuta(InsertaCuentasDepto(cdpDst, cdpFte, Marca::Copiada, true));
+            const QString perDst = destino.ObtenIniPerTxt(true);
+            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCta(emp, perDst), ctaFte, Marca::Copiada, true));
+            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCdp(emp, perDst), cdpFte, Marca::Copiada, true));
             return;
         }
         // Without the automatic creation a missing row stops the whole transfer.
