@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QStringList>
 
-#include "EscrituraLista.h"
-#include "InicioLista.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
@@ -23,14 +22,26 @@ namespace {
 
 const QString kTextoSinLista = QStringLiteral("La lista de usuarios no está abierta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
+const QString kTextoUltimoUsuario = QStringLiteral(
+    "No se puede eliminar al único usuario de la empresa: sin él nadie podría volver a entrar a ella");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
 const QString kTextoFotoGrande =
     QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
 
 }  // namespace
 
+// The slow key checks run before the write lock; a failure here is left to the
+// pass inside the transaction, which meets it again and reports it.
+void clsCnsUsuarios::VerificaAntes(const QString& clave, VerificacionesClave& hechas) {
+    try {
+        BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), clave, &hechas);
+    } catch (const ErrorLdv&) {
+        cnn_->LimpiaErrores();
+    }
+}
+
 clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    : ConsultaLista(eventos) {
     AseguraInicioModAcceso();
 }
 
@@ -41,20 +52,17 @@ QString clsCnsUsuarios::Tabla() const {
 }
 
 bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
-    return InicializaLista(eventos_, empresa_, Empresa,
-                           {kErrEmpresa, kErrRejilla, [this] { return AbreConexion(); },
-                            [this] { return AbreConsulta(); }, lista_, grid_});
-}
-
-bool clsCnsUsuarios::AbreConexion() {
-    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), empresa_->NomBaseDatos());
+    PasosInicializa pasos;
+    pasos.sinEmpresa = {kErrEmpresa, kTextoEmpresaConsulta};
+    pasos.abre = {[this] { return ConectaEmpresa(); }, [this] { return AbreConsulta(); }};
+    pasos.controles = [this] { Ev().InitCtls(*lista_); };
+    pasos.faltaRejilla = [this] { return grid_ == nullptr; };
+    pasos.sinRejilla = {kErrRejilla, kTextoRejillaConsulta};
+    return Inicia(pasos, Empresa);
 }
 
 bool clsCnsUsuarios::AbreConsulta() {
-    if (lista_ && lista_->EstaAbierto()) return false;
-    lista_ = utilvex::AbreRecordsetConsulta(
-        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
-    return lista_ != nullptr;
+    return AbreLista(lista_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
 }
 
 ClsUsuario clsCnsUsuarios::ObtUsuAct() {
@@ -75,7 +83,7 @@ void clsCnsUsuarios::Refresca() { RefrescaLista(lista_.get(), grid_, kTextoSinLi
 // The writes need the company (its users table); without one they are refused.
 bool clsCnsUsuarios::TieneEmpresa() {
     if (empresa_) return true;
-    Oyente(eventos_).Error(kErrEmpresa, kTextoEmpresaLista);
+    Ev().Error(kErrEmpresa, kTextoEmpresaConsulta);
     return false;
 }
 
@@ -85,7 +93,7 @@ bool clsCnsUsuarios::TieneEmpresa() {
 bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
     foto = QVariant();
     if (archivo.isEmpty()) return true;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
         ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
@@ -107,7 +115,7 @@ bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
 
 bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     const std::optional<QString> clave = NormalizaClave(QueUsu.ClaveNueva());
     if (!clave) {
         ev.Error(kErrLongitudClave, kTextoLongitudClave);
@@ -122,9 +130,12 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
         ev.Error(e.Numero(), e.Descripcion());
         return false;
     }
+    VerificacionesClave hechas;
+    VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
-        // Under the write lock: a user added from another connection meanwhile is seen.
-        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave))
+        // Under the write lock: a user added or changed from another connection
+        // meanwhile is verified now; the others were verified before.
+        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas))
             throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         cnn_->Ejecuta(
             QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
@@ -140,7 +151,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
 
 bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     // Stored keys are hashes, which hold no blanks: a key read padded still names its row.
     const QString actual = ClvUsu.trimmed();
     std::optional<QString> clave;
@@ -172,9 +183,12 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
         valores << foto;
     }
     valores << actual;
+    VerificacionesClave hechas;
+    if (clave) VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::DeshaceYError, [&] {
         if (clave) {
-            const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave);
+            const std::optional<QString> duenio =
+                BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
             if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         }
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")
@@ -192,7 +206,12 @@ bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
     const QString actual = ClvUsu.trimmed();
     return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
-        cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
+        const long long borradas =
+            cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
+        // A company with no user row can never be opened again: no key would match.
+        if (borradas > 0 &&
+            cnn_->Consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tabla()))->EOF_())
+            throw RechazoEscritura{kErrUltimoUsuario, kTextoUltimoUsuario};
     });
 }
 

@@ -149,6 +149,34 @@ QString RedondeaDecimal(double valor, int decimales) {
     return texto;
 }
 
+std::int64_t Centavos(double valor) {
+    // Within money's range the shortest fixed text has few digits: the cents are its
+    // integer part and first two decimals, and the digits after them decide.
+    if (!std::isfinite(valor)) return 0;
+    if (std::fabs(valor) >= 1e15) return static_cast<std::int64_t>(std::nearbyint(valor * 100.0));
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
+    const char* p = buf;
+    const char* const fin = res.ptr;
+    const bool negativo = (p < fin && *p == '-');
+    if (negativo) ++p;
+    std::int64_t cents = 0;
+    for (; p < fin && *p != '.'; ++p) cents = cents * 10 + (*p - '0');
+    if (p < fin) ++p;  // the point
+    for (int i = 0; i < 2; ++i) cents = cents * 10 + (p < fin ? *p++ - '0' : 0);
+    if (p < fin) {
+        const int siguiente = *p++ - '0';
+        bool masDeMedio = siguiente > 5;
+        if (siguiente == 5)
+            for (const char* q = p; q < fin && !masDeMedio; ++q) masDeMedio = *q != '0';
+        const bool medio = siguiente == 5 && !masDeMedio;
+        if (masDeMedio || (medio && cents % 2 != 0)) ++cents;
+    }
+    return negativo ? -cents : cents;
+}
+
+double RedondeaCentavos(double valor) { return static_cast<double>(Centavos(valor)) / 100.0; }
+
 namespace {
 
 [[noreturn]] void FueraDeIntervalo(const QString& que) {

@@ -6,14 +6,18 @@
 // Access keys are never kept in the clear: rows are named by the stored hash
 // (ClsUsuario::Clave, column ClvAcceso), a newly typed key comes in
 // ClsUsuario::ClaveNueva and is hashed here. Inside the write's transaction a key
-// that another user of the company already has is refused.
+// that another user of the company already has is refused; the slow checks of
+// the stored hashes run before it, so the write lock is held only to verify the
+// rows that changed meanwhile.
 //
 // Events go to a listener held without owning it; a failure is reported only
 // through Error and the answer False.
 #include <QString>
 #include <memory>
 
+#include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsUsuario.h"
+#include "umbrava/ConsultaLista.h"
 #include "utilvex/EventosConsulta.h"
 
 namespace utilvex {
@@ -31,7 +35,7 @@ class ClsEmpresa;
 // The events of the users list: the four of every query object.
 class clsCnsUsuariosEventos : public utilvex::EventosConsulta {};
 
-class clsCnsUsuarios {
+class clsCnsUsuarios : public ConsultaLista<clsCnsUsuariosEventos> {
 public:
     // Error numbers of the users list, with their texts:
     //   4000 "El objeto conexión de la consulta es inválido"
@@ -41,6 +45,7 @@ public:
     //   4005 "Existe un usuario con esta clave"
     //   4006 "La clave de acceso debe tener de uno a seis caracteres"
     //   4007 the picture file cannot be read; 4008 it is longer than kMaxBytesFoto
+    //   4009 the delete would leave the company with no user row
     // The object always has its connection, and a list exists only once it is
     // open, so 4000 and 4001 cannot arise here.
     static constexpr long kErrConexion = 4000;
@@ -51,14 +56,13 @@ public:
     static constexpr long kErrLongitudClave = 4006;
     static constexpr long kErrFotoIlegible = 4007;
     static constexpr long kErrFotoGrande = 4008;
+    static constexpr long kErrUltimoUsuario = 4009;
     static constexpr int kMaxBytesFoto = 32767;
 
     explicit clsCnsUsuarios(clsCnsUsuariosEventos* eventos = nullptr);
     ~clsCnsUsuarios();
     clsCnsUsuarios(const clsCnsUsuarios&) = delete;
     clsCnsUsuarios& operator=(const clsCnsUsuarios&) = delete;
-
-    void setEventos(clsCnsUsuariosEventos* eventos) { eventos_ = eventos; }
 
     // Holds the first company it is given (server, database and number), connects
     // to the company's database and opens the list of its users; the screen sets
@@ -93,8 +97,9 @@ public:
     // file with bytes. No such row: nothing changes, True. A failure rolls back,
     // then raises Error.
     bool Modificar(ClsUsuario& QueUsu, const QString& ClvUsu);
-    // Deletes the user whose stored key is ClvUsu. No such row: True. A failure
-    // raises Error, then rolls back.
+    // Deletes the user whose stored key is ClvUsu (the caller's own row included).
+    // No such row: True. The company's last user row is refused with Error(4009)
+    // and stays. A failure raises Error, then rolls back.
     bool Eliminar(const QString& ClvUsu);
 
     // The screen's grid, not owned; nullptr until assigned.
@@ -108,16 +113,13 @@ public:
     utilvex::bd::Recordset* RsUsuarios() const { return lista_.get(); }
 
 private:
-    bool AbreConexion();
     bool AbreConsulta();
     QString Tabla() const;
     bool TieneEmpresa();
     bool LeeFoto(const QString& archivo, QVariant& foto);
+    void VerificaAntes(const QString& clave, VerificacionesClave& hechas);
 
-    clsCnsUsuariosEventos* eventos_;
-    std::unique_ptr<utilvex::bd::Conexion> cnn_;
     std::unique_ptr<utilvex::bd::Recordset> lista_;
-    ClsEmpresa* empresa_ = nullptr;
     utilvex::Rejilla* grid_ = nullptr;
     QString nombreArchivo_;
 };

@@ -5,6 +5,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "base/Carpetas.h"
 
 namespace base {
@@ -27,7 +32,50 @@ std::optional<QPair<QString, QString>> ParClave(const QString& linea) {
     return QPair<QString, QString>{Recorta(linea.left(igual)), Recorta(linea.mid(igual + 1))};
 }
 
-bool MismoNombre(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names are compared trimmed on both sides, so " Espacio " finds the "Espacio" it wrote.
+bool MismoNombre(const QString& a, const QString& b) {
+    return Recorta(a).compare(Recorta(b), Qt::CaseInsensitive) == 0;
+}
+
+// Exclusive advisory lock on "<file>.lock" beside the file, held while a writer reads,
+// changes and replaces the file, so two running copies never lose each other's writes.
+// The lock file itself is never removed: removing it would let two writers hold locks on
+// two different files of the same name.
+class BloqueoArchivo {
+public:
+    explicit BloqueoArchivo(const QString& archivo) {
+        const QFileInfo info(archivo);
+        if (!AseguraCarpeta(info.absolutePath())) return;
+        const QByteArray ruta = QFile::encodeName(archivo + QStringLiteral(".lock"));
+        fd_ = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        int r;
+        do r = ::flock(fd_, LOCK_EX);
+        while (r < 0 && errno == EINTR);
+        if (r < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~BloqueoArchivo() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    BloqueoArchivo(const BloqueoArchivo&) = delete;
+    BloqueoArchivo& operator=(const BloqueoArchivo&) = delete;
+    bool Tomado() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The value a read gives of a line's raw value: one pair of quotes removed when
+// asked, cut to its characters, trimmed again.
+QString ValorLeido(QString valor, const OpcionesLectura& op) {
+    if (op.quitaComillas && valor.size() >= 2 &&
+        ((valor.startsWith(u'"') && valor.endsWith(u'"')) || (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
+        valor = valor.mid(1, valor.size() - 2);
+    return Recorta(CortaCaracteres(valor, op.maxCaracteres));
+}
 
 QStringList LineasDe(const QString& texto) {
     QString t = texto;
@@ -64,6 +112,20 @@ std::optional<QStringList> LineasActuales(const QString& archivo, bool& crlf) {
     return LineasDe(*texto);
 }
 
+// Replaces the file with the text; the caller holds the file's lock.
+bool ReemplazaArchivo(const QString& archivo, const QString& texto) {
+    const QFileInfo info(archivo);
+    if (!AseguraCarpeta(info.absolutePath())) return false;
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = texto.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
 }  // namespace
 
 QString Recorta(const QString& s) {
@@ -98,16 +160,8 @@ std::optional<QString> LeeTexto(const QString& archivo) {
 }
 
 bool EscribeTextoAtomico(const QString& archivo, const QString& texto) {
-    const QFileInfo info(archivo);
-    if (!AseguraCarpeta(info.absolutePath())) return false;
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = texto.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    const BloqueoArchivo bloqueo(archivo);
+    return bloqueo.Tomado() && ReemplazaArchivo(archivo, texto);
 }
 
 std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, const QString& clave,
@@ -123,12 +177,7 @@ std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, 
         if (!enSeccion) continue;
         const auto par = ParClave(linea);
         if (!par || !MismoNombre(par->first, clave)) continue;
-        QString valor = par->second;
-        if (op.quitaComillas && valor.size() >= 2 &&
-            ((valor.startsWith(u'"') && valor.endsWith(u'"')) ||
-             (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
-            valor = valor.mid(1, valor.size() - 2);
-        return Recorta(CortaCaracteres(valor, op.maxCaracteres));
+        return ValorLeido(par->second, op);
     }
     return std::nullopt;
 }
@@ -165,12 +214,12 @@ QStringList Claves(const QString& archivo, const QString& seccion) {
     return res;
 }
 
-bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
-    if (!ParesValidos(seccion, pares)) return false;
-    bool crlf = false;
-    auto actuales = LineasActuales(archivo, crlf);
-    if (!actuales) return false;
-    QStringList lineas = std::move(*actuales);
+namespace {
+
+// Puts the keys of one section into the lines: a key already in the section is
+// replaced where it is, a new one goes after the section's last key, and a
+// missing section is added at the end.
+void PonValores(QStringList& lineas, const QString& seccion, const ParesClaveValor& pares) {
     // Finds the section: its header line and the line after its last key.
     int cabecera = -1, finSeccion = -1;
     for (int i = 0; i < lineas.size(); ++i) {
@@ -182,12 +231,12 @@ bool EscribeValores(const QString& archivo, const QString& seccion, const ParesC
         if (cabecera >= 0 && !Recorta(lineas[i]).isEmpty()) finSeccion = i + 1;
     }
     if (cabecera < 0) {
-        lineas << QStringLiteral("[%1]").arg(seccion);
+        lineas << QStringLiteral("[%1]").arg(Recorta(seccion));
         cabecera = lineas.size() - 1;
         finSeccion = lineas.size();
     }
     for (const auto& [clave, valor] : pares) {
-        const QString nueva = clave + u'=' + valor;
+        const QString nueva = Recorta(clave) + u'=' + valor;
         bool puesta = false;
         for (int i = cabecera + 1; i < finSeccion; ++i) {
             const auto par = ParClave(lineas[i]);
@@ -199,8 +248,26 @@ bool EscribeValores(const QString& archivo, const QString& seccion, const ParesC
         }
         if (!puesta) lineas.insert(finSeccion++, nueva);
     }
+}
+
+}  // namespace
+
+bool EscribeSecciones(const QString& archivo, const QList<ValoresSeccion>& secciones) {
+    for (const auto& s : secciones)
+        if (!ParesValidos(s.seccion, s.pares)) return false;
+    const BloqueoArchivo bloqueo(archivo);
+    if (!bloqueo.Tomado()) return false;
+    bool crlf = false;
+    auto actuales = LineasActuales(archivo, crlf);
+    if (!actuales) return false;
+    QStringList lineas = std::move(*actuales);
+    for (const auto& s : secciones) PonValores(lineas, s.seccion, s.pares);
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return EscribeTextoAtomico(archivo, lineas.join(fin) + fin);
+    return ReemplazaArchivo(archivo, lineas.join(fin) + fin);
+}
+
+bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
+    return EscribeSecciones(archivo, {{seccion, pares}});
 }
 
 bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave,
@@ -210,6 +277,8 @@ bool EscribeValor(const QString& archivo, const QString& seccion, const QString&
 
 bool BorraSeccion(const QString& archivo, const QString& seccion) {
     if (!QFileInfo::exists(archivo)) return true;
+    const BloqueoArchivo bloqueo(archivo);
+    if (!bloqueo.Tomado()) return false;
     bool crlf = false;
     const auto lineas = LineasActuales(archivo, crlf);
     if (!lineas) return false;
@@ -220,7 +289,36 @@ bool BorraSeccion(const QString& archivo, const QString& seccion) {
         if (!enSeccion) salida << linea;
     }
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return EscribeTextoAtomico(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
+    return ReemplazaArchivo(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
+}
+
+PerfilLeido::PerfilLeido(const QString& archivo) {
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return;
+    leido_ = true;
+    QHash<QString, QString>* actual = nullptr;
+    for (const QString& linea : LineasDe(*texto)) {
+        if (const auto sec = NombreSeccion(linea)) {
+            secciones_ << *sec;
+            actual = &valores_[sec->toCaseFolded()];
+            continue;
+        }
+        if (!actual) continue;
+        // The first line of a key wins, as LeeValor stops at it.
+        if (const auto par = ParClave(linea)) {
+            const QString clave = par->first.toCaseFolded();
+            if (!actual->contains(clave)) actual->insert(clave, par->second);
+        }
+    }
+}
+
+std::optional<QString> PerfilLeido::Valor(const QString& seccion, const QString& clave,
+                                          const OpcionesLectura& op) const {
+    const auto sec = valores_.constFind(Recorta(seccion).toCaseFolded());
+    if (sec == valores_.cend()) return std::nullopt;
+    const auto val = sec->constFind(Recorta(clave).toCaseFolded());
+    if (val == sec->cend()) return std::nullopt;
+    return ValorLeido(*val, op);
 }
 
 }  // namespace base

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "EntornoPruebas.h"
+#include "Procesos.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
 #include "base/Regional.h"
@@ -73,6 +74,77 @@ TEST(Perfil, CarpetaNuevaConModo0700) {
     ASSERT_TRUE(base::EscribeValor(Ini(), "A", "K", "v"));
     EXPECT_EQ(QFile::permissions(pruebas::CarpetaConfig() + "/sub/dir") & 0x0FFF,
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// The file parsed once answers every read as the key-by-key reader does.
+TEST(Perfil, LecturaDeUnaVezComoLaDeCadaClave) {
+    pruebas::EscribeIni(QStringLiteral("K=sin seccion\n[ACCESO]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
+                                       "Otra\nultempsel=segunda\n[ empresadef ]\nRazonSocial=\"Con comillas\"\n"
+                                       "[Acceso]\nServidor=local\nVacia=tarde\n"));
+    const base::PerfilLeido leido(Ini());
+    EXPECT_TRUE(leido.Leido());
+    EXPECT_EQ(leido.Secciones(), QStringList({"ACCESO", "empresadef", "Acceso"}));
+    const struct {
+        const char* seccion;
+        const char* clave;
+        base::OpcionesLectura op;
+    } casos[] = {
+        {"ACCESO", "ultempsel", {3}},  {"acceso", "UltEmpSel", {}},       {"ACCESO", "Vacia", {}},
+        {"ACCESO", "Falta", {}},       {"NOHAY", "K", {}},                {"ACCESO", "Nombre", {6}},
+        {"EMPRESADEF", "RazonSocial", {-1, true}}, {"EMPRESADEF", "RazonSocial", {}},
+        {"ACCESO", "Servidor", {}},    {"", "K", {}},                     {"ACCESO", "Otra", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(leido.Valor(c.seccion, c.clave, c.op), base::LeeValor(Ini(), c.seccion, c.clave, c.op))
+            << c.seccion << " " << c.clave;
+    EXPECT_FALSE(base::PerfilLeido(pruebas::CarpetaConfig() + QStringLiteral("/no.ini")).Leido());
+}
+
+// Several sections in one write: existing keys replaced in place, a missing
+// section added at the end in the order given; one bad value and nothing is written.
+TEST(Perfil, VariasSeccionesEnUnaEscritura) {
+    pruebas::EscribeIni(QStringLiteral("[clsCnsCtas]\nTotFilt=1\n[clsCnsCtasF001]\nLeyenda=a\n"));
+    ASSERT_TRUE(base::EscribeSecciones(Ini(), {{"clsCnsBalCompF001", {{"Leyenda", "b"}, {"Activo", "A"}}},
+                                               {"clsCnsBalComp", {{"TotFilt", "1"}}},
+                                               {"CLSCNSCTAS", {{"TotFilt", "2"}}}}));
+    const QString esperado = QStringLiteral(
+        "[clsCnsCtas]\nTotFilt=2\n[clsCnsCtasF001]\nLeyenda=a\n[clsCnsBalCompF001]\nLeyenda=b\nActivo=A\n"
+        "[clsCnsBalComp]\nTotFilt=1\n");
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+    EXPECT_FALSE(base::EscribeSecciones(Ini(), {{"clsCnsCtas", {{"TotFilt", "3"}}}, {"X", {{"K", "a\nb"}}}}));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+}
+
+// Names with blanks around them, in the call or in the file, are the trimmed name:
+// the second write replaces the first and the read finds it.
+TEST(Perfil, NombresConBlancosSeRecortanAlLeerYAlEscribir) {
+    pruebas::EscribeIni(QStringLiteral("[ ACCESO ]\n  Hecha  = a\n"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "ACCESO", " Espacio ", "v"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), " ACCESO\t", "Espacio", "w"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "  Nueva ", " K ", "1"));
+    ASSERT_TRUE(base::EscribeValor(Ini(), "nueva", "k", "2"));
+    EXPECT_EQ(base::LeeValor(Ini(), " ACCESO ", " Espacio "), QStringLiteral("w"));
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", " Hecha "), QStringLiteral("a"));
+    EXPECT_EQ(base::Claves(Ini(), " acceso "), (QStringList{"Hecha", "Espacio"}));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"),
+              QStringLiteral("[ ACCESO ]\n  Hecha  = a\nEspacio=w\n[Nueva]\nk=2\n"));
+    ASSERT_TRUE(base::BorraSeccion(Ini(), " Nueva "));
+    EXPECT_EQ(base::Secciones(Ini()), QStringList{"ACCESO"});
+}
+
+// Several running copies writing one settings file at once: every write that
+// answered True is in the file.
+TEST(Perfil, EscriturasDeVariosProcesosNoSePierden) {
+    constexpr int procesos = 4, claves = 200;
+    const auto codigos = pruebas::EnProcesos(procesos, [](int p) {
+        for (int k = 0; k < claves; ++k)
+            if (!base::EscribeValor(Ini(), "ACCESO", QStringLiteral("P%1K%2").arg(p).arg(k), QString::number(k)))
+                return 1;
+        return 0;
+    });
+    EXPECT_EQ(codigos, std::vector<int>(procesos, 0));
+    EXPECT_EQ(base::Claves(Ini(), "ACCESO").size(), procesos * claves);
+    EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "P3K199"), QStringLiteral("199"));
 }
 
 TEST(Regional, FechasYMeses) {

@@ -14,6 +14,13 @@ std::int64_t DobleAMoneda(double valor);
 double MonedaADoble(std::int64_t escalado);
 // Shortest decimal text of a double rounded half away from zero to `decimales`.
 QString RedondeaDecimal(double valor, int decimales);
+// An amount in whole cents, rounded on its shortest decimal text with an exact
+// half going to the even cent (10.125 -> 1012, 10.135 -> 1014, -0.005 -> 0): the
+// rounding of the balance test and of the totals the screens show. Values beyond
+// the range of money are rounded on their binary value.
+std::int64_t Centavos(double valor);
+// The same as an amount: Centavos(valor) / 100.
+double RedondeaCentavos(double valor);
 
 // smalldatetime text "YYYY-MM-DD HH:MM:00".
 QString FechaATexto(const QDateTime& momento);

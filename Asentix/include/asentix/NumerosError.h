@@ -1,0 +1,45 @@
+#pragma once
+// Error numbers of the Asentix component: the query objects' own checks (raised
+// through their Error events, with the texts their headers give) and the
+// component's refusals thrown as utilvex::ErrorLdv.
+//
+// Each part of the component keeps its own section.
+
+namespace asentix::errores {
+
+// ---- Chart of accounts and balance queries (cuentas/)
+
+// Thrown by the records (31000 series).
+constexpr long kDeptoRepetido = 31001;    // a department already in the collection
+constexpr long kDeptoInexistente = 31002;  // a position or key the collection lacks
+constexpr long kNivelInvalido = 31003;    // an account key that does not end in its level digit
+constexpr long kSinRejilla = 31004;       // a grid operation with no grid handed over
+constexpr long kSinConsulta = 31005;      // work on a set the query has not opened
+
+// The account query's own checks (clsCnsCtas).
+constexpr long kCtasConexion = 1000;
+constexpr long kCtasRecordset = 1001;
+constexpr long kCtasEmpresa = 1002;
+constexpr long kCtasPeriodo = 1003;
+constexpr long kCtasRejilla = 1004;
+constexpr long kCtasSaldo = 1005;
+constexpr long kCtasHijas = 1006;
+constexpr long kCtasDeptos = 1007;
+constexpr long kCtasMovimientos = 1008;
+constexpr long kCtasPeriodoCerrado = 1009;
+constexpr long kCtasHijasDetalle = 1010;
+constexpr long kCtasNoExiste = 1011;
+
+// The subsidiary-ledger and historic-balance queries (clsCnsAux, clsCnsSldHist).
+constexpr long kAuxConexion = 2000;
+constexpr long kAuxRecordset = 2001;
+constexpr long kAuxEmpresa = 2002;
+constexpr long kAuxPeriodo = 2003;
+constexpr long kAuxRejilla = 2004;
+constexpr long kAuxSinRegistros = 2007;
+
+// The trial balance (clsCnsBalComp) numbers from the account query's base.
+
+// ---- Journal entries and posting (polizas/)
+
+}  // namespace asentix::errores

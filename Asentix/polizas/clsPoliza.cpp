@@ -1,0 +1,19 @@
+#include "asentix/clsPoliza.h"
+
+#include "utilvex/bd/Valores.h"
+
+namespace asentix {
+
+void clsPoliza::LimpiaPartidas() {
+    cabeza_.Clear();
+    partidas_.Clear();
+}
+
+bool clsPoliza::Cuadra() const {
+    double cargos = 0;
+    double abonos = 0;
+    partidas_.TotCargosyAbonos(partidas_.Count(), cargos, abonos);
+    return utilvex::bd::Centavos(cargos) == utilvex::bd::Centavos(abonos);
+}
+
+}  // namespace asentix
