@@ -8,6 +8,7 @@
 #include "utilvex/bd/Campo.h"
 #include "utilvex/bd/Comando.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace querant {
 namespace {
@@ -34,30 +35,6 @@ bool SoloBlancos(const QString& texto) {
     }
     return true;
 }
-
-// Rolls back the read when it did not reach its commit.
-class LecturaEnCurso {
-public:
-    explicit LecturaEnCurso(utilvex::bd::Conexion& cnn) : cnn_(cnn) { cnn_.IniciaTrans(); }
-    ~LecturaEnCurso() {
-        if (abierta_ && cnn_.EnTransaccion()) {
-            try {
-                cnn_.DeshaceTrans();
-            } catch (...) {
-            }
-        }
-    }
-    LecturaEnCurso(const LecturaEnCurso&) = delete;
-    LecturaEnCurso& operator=(const LecturaEnCurso&) = delete;
-    void Confirma() {
-        cnn_.ConfirmaTrans();
-        abierta_ = false;
-    }
-
-private:
-    utilvex::bd::Conexion& cnn_;
-    bool abierta_ = true;
-};
 
 void LimpiaErrores(VarGlb* v) {
     if (v && v->Cnn) v->Cnn->LimpiaErrores();
@@ -103,7 +80,8 @@ Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEs
                   QStringLiteral(" WHERE NumCta = ?");
         }
 
-        LecturaEnCurso lectura(*v->Cnn);
+        // On the read-only connection the layer's begin is a read snapshot, no write lock.
+        utilvex::bd::TransaccionEnCurso lectura(*v->Cnn);
         utilvex::bd::Comando comando(*v->Cnn, sql);
         comando.AgregaParametro(clave);
         std::unique_ptr<utilvex::bd::Recordset> rs = comando.AbreRecordset();
