@@ -113,6 +113,14 @@ public:
             {QString::fromLatin1(clave), QString::fromUtf8(descripcion), ini, debe, haber, 1200.0, moneda});
     }
 
+    // One more account of January, written by a connection of the test's own.
+    void InsertaCuentaAhora(const char* clave, const char* descripcion) {
+        umbrava::CnnBDEmp() = std::make_unique<utilvex::bd::Conexion>();
+        umbrava::CnnBDEmp()->Abrir(QStringLiteral("SQLOLEDB"), QStringLiteral("local"), nomBaseDatos);
+        InsertaCuenta(QStringLiteral("ene2026"), clave, descripcion, 1, 0, 0, 0);
+        umbrava::CnnBDEmp().reset();
+    }
+
     // The ACCESO section as the program leaves it (an empty text leaves a key out).
     void EscribeAcceso(const QString& ultEmpSel, const QString& perAjt, const QString& fecIni,
                        const QString& fecFin) {
