@@ -394,7 +394,7 @@ void FrmCaptEmpresa::MuestraEmpresa() {
     txtEstado_->setText(e.Estado());
     txtCiudad_->setText(e.Ciudad());
     txtPoblacion_->setText(e.Poblacion());
-    txtCodPost_->setText(QString::number(e.CodigoPostal()));
+    txtCodPost_->setText(umbrava::TextoCodigoPostal(e.CodigoPostal()));
     txtTelefono_->setText(e.Telefonos());
     txtEmail_->setText(e.Email());
     txtServidor_->setText(e.Servidor());

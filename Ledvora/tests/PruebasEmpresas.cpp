@@ -491,9 +491,9 @@ TEST_F(Empresas, ModificarMuestraLaEmpresaGuardadaYNoRevisaNiCambiaSuBase) {
     EXPECT_EQ(Registro(1, QStringLiteral("NomBaseDatos")).toString(), QStringLiteral("Empresa Invalida S.A"));
     EXPECT_EQ(Registro(1, QStringLiteral("NumNiveles")).toInt(), 3);
 
-    // The next opening shows the postal code as a number.
+    // The next opening shows the postal code with its five digits.
     AlAbrirDialogo([](QDialog& d) {
-        EXPECT_EQ(Caja(d, "txtCodPost")->text(), QStringLiteral("1234"));
+        EXPECT_EQ(Caja(d, "txtCodPost")->text(), QStringLiteral("01234"));
         Pulsa(d, "cmdCancelar");
     });
     Modifica(lista, 1);

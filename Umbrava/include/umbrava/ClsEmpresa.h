@@ -169,4 +169,8 @@ private:
     std::shared_ptr<utilvex::bd::Recordset> rsEmpresas_;
 };
 
+// A postal code as shown and printed: Mexican codes have five digits and many
+// start with 0, so a stored 3100 is "03100"; 0 (none typed) is "".
+QString TextoCodigoPostal(std::int32_t codigo);
+
 }  // namespace umbrava
