@@ -229,8 +229,8 @@ TEST_F(Procesos, NadaSeEscribeNiEnLosArchivosNiEnLaSalidaDeErrores) {
 }
 
 TEST_F(Procesos, UnRegistroAmbiguoNoSeMuestraYElArranqueTerminaSinEmpresa) {
-    // Two register files that differ only in case: the access component's start
-    // would report it; here it reaches no one.
+    // Two register files that differ only in case: the register cannot be opened,
+    // and the start ends quietly with 1.
     ASSERT_TRUE(QFile::copy(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"),
                             pruebas::CarpetaDatos() + QStringLiteral("/bdgloballdv.sqlite")));
     CapturaErrores captura;
