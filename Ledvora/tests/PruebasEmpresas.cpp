@@ -533,6 +533,23 @@ TEST_F(Empresas, LaReglaDelFolio) {
     EXPECT_EQ(guion.Dialogos(), QStringList{kDialogo});
 }
 
+TEST_F(Empresas, LasCajasTienenElLargoDeSusColumnasYLaDeTelefonosNinguno) {
+    Entra();
+    FrmEmpresas* lista = AbreLista();
+    ASSERT_NE(lista, nullptr);
+    AlAbrirDialogo([](QDialog& d) {
+        const std::pair<const char*, int> largos[] = {
+            {"txtNomCEmp", 20},   {"txtNombre", 60},  {"txtRFC", 15},     {"txtNumRegPat", 20},
+            {"txtNumSegSoc", 20}, {"txtDireccion", 60}, {"txtEstado", 20}, {"txtCiudad", 20},
+            {"txtPoblacion", 20}, {"txtEmail", 30},   {"txtServidor", 20}, {"txtRutaBD", 255},
+        };
+        for (const auto& [caja, largo] : largos) EXPECT_EQ(Caja(d, caja)->maxLength(), largo) << caja;
+        EXPECT_EQ(Caja(d, "txtTelefono")->maxLength(), QLineEdit().maxLength());
+        Pulsa(d, "cmdCancelar");
+    });
+    lista->CsDetalle(QVariant(), ledvora::opcAgregar);
+}
+
 TEST_F(Empresas, UnaEscrituraRechazadaLoDiceYDejaElDialogoAbierto) {
     Entra();
     FrmEmpresas* lista = AbreLista();

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "umbrava/Enumeraciones.h"
 
@@ -17,6 +18,7 @@ class Recordset;
 namespace umbrava {
 
 class ClsPeriodo;
+class ClsVigilante;
 
 class ClsEmpresa {
 public:
@@ -132,6 +134,11 @@ public:
     bool ExistePeriodo(ClsPeriodo& Periodo);
     // Number of rows of Per. Errors reach the caller.
     std::int16_t NumPerCre();
+    // The same for a company that need not be the connected one: Per is read in the
+    // company's own database (NomBaseDatos), opened read-only on a connection of its
+    // own. 0 when `vigilante` finds no database of that name (or the name is empty);
+    // nullopt when it cannot tell. Errors of opening or reading reach the caller.
+    std::optional<std::int16_t> NumPerCreEnSuBase(ClsVigilante& vigilante) const;
     // One table (id 7: Cpz and Dpz) of IdsTablas in its own transaction; any other
     // id creates nothing and gives true; false (rolled back, no message) on failure.
     bool CreaTablas(std::int16_t QueTabla, const QString& PerTabla = QString());
