@@ -6,6 +6,7 @@
 
 #include "EntornoPeriodos.h"
 #include "periflux/NumerosError.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace pruebas_periflux {
 namespace {
@@ -293,6 +294,27 @@ TEST_F(PruebasCreaSigPer, OtraEstacionCreoUnPeriodoDesdeElInicializa) {
     EXPECT_FALSE(tarde.Ejecuta());
     EXPECT_EQ(oyente.vistos, (QStringList{"Avance(0,1,9)", "Aborta", "Error(1008)"}));
     EXPECT_EQ(Volcado(), antes);
+}
+
+TEST_F(PruebasCreaSigPer, OtroEscritorQueNoSueltaLaBaseHaceFallarElInicio) {
+    CreaEmpresa(Mes(2026, 1));
+    OyenteCreaSigPer oyente;
+    clsCreaSigPer crea(&oyente);
+    ClsPeriodo actual;
+    ASSERT_TRUE(crea.Inicializa(&empresa, &actual));
+    const QStringList antes = Volcado();
+    {
+        // Another workstation holds the write lock past the busy timeout.
+        auto otro = Abre();
+        utilvex::bd::TransaccionEnCurso bloqueo(*otro);
+        EXPECT_FALSE(crea.Ejecuta());
+        ASSERT_EQ(oyente.vistos.size(), 2);
+        EXPECT_EQ(oyente.vistos[0], QStringLiteral("Avance(0,1,9)"));
+        EXPECT_NE(oyente.vistos[1], QStringLiteral("Error(1007)"));
+        EXPECT_FALSE(oyente.descripciones.last().isEmpty());
+    }
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_TRUE(crea.Ejecuta());
 }
 
 TEST_F(PruebasCreaSigPer, UnOyenteQueLlamaOtraVezOLanzaNoRompeLaCorrida) {
