@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <limits>
 
 #include "EntornoQuerant.h"
 #include "querant/clsFunEspCta.h"
@@ -258,6 +259,22 @@ TEST_F(Consultas, UnaTablaQueFaltaEsUnaFallaDeEjecucionSinResultado) {
     // The connection is left usable: no transaction stays open.
     EXPECT_FALSE(querant::ModVarGlb().Cnn->EnTransaccion());
     EXPECT_TRUE(querant::ModVarGlb().Cnn->Errores().isEmpty());
+}
+
+TEST(ValorQuerant, ElTextoDeUnImporteSaleDelEnteroGuardado) {
+    const std::pair<Valor, const char*> casos[] = {
+        {Valor::Dinero(16497500), "1649.7500"},
+        {Valor::Dinero(-1), "-0.0001"},
+        {Valor::Dinero(-10000), "-1.0000"},
+        {Valor::Dinero(5), "0.0005"},
+        {Valor::Dinero(std::numeric_limits<std::int64_t>::min()), "-922337203685477.5808"},
+        {Valor::Dinero(std::numeric_limits<std::int64_t>::max()), "922337203685477.5807"},
+        {Valor::Entero(-3), "-3"},
+        {Valor::Booleano(true), "-1"},
+        {Valor::Booleano(false), "0"},
+        {Valor(), ""},
+    };
+    for (const auto& [valor, texto] : casos) EXPECT_EQ(valor.ComoTexto(), QString::fromLatin1(texto));
 }
 
 }  // namespace
