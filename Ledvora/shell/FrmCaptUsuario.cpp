@@ -30,6 +30,7 @@
 #include "umbrava/Derechos.h"
 #include "umbrava/clsCnsUsuarios.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace ledvora {
@@ -128,13 +129,6 @@ protected:
         if (!foto.isNull()) pintor.drawPixmap(contentsRect(), foto);
     }
 };
-
-// A fixed-width column keeps its blanks at the right; the box shows the text without them.
-QString SinBlancosFinales(const QString& texto) {
-    qsizetype fin = texto.size();
-    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' ')) --fin;
-    return texto.left(fin);
-}
 
 // The picture held by `bytes`, decoded in memory; a null pixmap when they hold none.
 QPixmap DecodificaFoto(const QByteArray& bytes) {
@@ -328,7 +322,8 @@ void FrmCaptUsuario::HabilitaCtls(bool habilitar) {
 void FrmCaptUsuario::MuestraUsuario() {
     if (!pfclsUsuario) return;
     txtClave_->clear();
-    txtNombre_->setText(SinBlancosFinales(pfclsUsuario->Nombre()));
+    // A fixed-width column keeps its blanks at the right; the box shows the text without them.
+    txtNombre_->setText(utilvex::bd::SinBlancosFinales(pfclsUsuario->Nombre()));
     pfPerfil = pfclsUsuario->Perfil();
     MuestraFoto();
 }

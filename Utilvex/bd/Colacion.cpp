@@ -1,5 +1,9 @@
 #include "utilvex/bd/Colacion.h"
 
+#include <algorithm>
+
+#include "ColacionAscii.h"
+
 namespace utilvex::bd {
 namespace {
 
@@ -8,19 +12,11 @@ int QuitaBlancosFinales(const char* s, int n) {
     return n;
 }
 
-QString QuitaBlancosFinales(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ') --n;
-    return s.left(n);
-}
-
-inline unsigned char MinusculaAscii(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
 }  // namespace
 
-QString PliegaTexto(const QString& texto) { return QuitaBlancosFinales(texto).toUpper().toCaseFolded(); }
+QString SinBlancosFinales(const QString& texto) { return SinBlancosFinales(QStringView(texto)).toString(); }
+
+QString PliegaTexto(const QString& texto) { return SinBlancosFinales(texto).toUpper().toCaseFolded(); }
 
 int ComparaTexto(const QString& a, const QString& b) {
     const int r = PliegaTexto(a).compare(PliegaTexto(b));
@@ -39,7 +35,7 @@ int ComparaUtf8(const char* a, int na, const char* b, int nb) {
     for (; i < n; ++i) {
         const unsigned char ca = ua[i], cb = ub[i];
         if ((ca | cb) & 0x80) break;
-        const unsigned char fa = MinusculaAscii(ca), fb = MinusculaAscii(cb);
+        const char16_t fa = MinusculaAscii(ca), fb = MinusculaAscii(cb);
         if (fa != fb) return fa < fb ? -1 : 1;
     }
     if (i == n) {
@@ -49,6 +45,24 @@ int ComparaUtf8(const char* a, int na, const char* b, int nb) {
         if (ascii) return na < nb ? -1 : (na > nb ? 1 : 0);
     }
     return ComparaTexto(QString::fromUtf8(a, na), QString::fromUtf8(b, nb));
+}
+
+// ---- ColacionAscii.h
+
+QString PliegaConBlancos(const QString& s) {
+    qsizetype blancos = 0;
+    while (blancos < s.size() && s[s.size() - 1 - blancos] == QLatin1Char(' ')) ++blancos;
+    QString p = PliegaTexto(s);
+    if (blancos > 0) p.append(QString(blancos, QLatin1Char(' ')));
+    return p;
+}
+
+int ComparaPlegado(QStringView valor, const QString& literalPlegado) {
+    QStringView v = SinBlancosFinales(valor);
+    if (EsAscii(v)) return ComparaAsciiSinCaso(v, literalPlegado);
+    const QString p = PliegaTexto(v.toString());
+    const int r = QStringView(p).compare(QStringView(literalPlegado));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 }  // namespace utilvex::bd

@@ -1,7 +1,8 @@
 #pragma once
-// Criterion texts of a recordset's Filter and Find, and sort texts of its Sort:
-// parsed once against the recordset's columns, then evaluated in memory over the
-// rows as fetched. A criterion is never turned into SQL.
+// Criterion texts of a recordset's Filter and Find: parsed once against the
+// recordset's columns (AnalizadorCriterio.cpp), then evaluated in memory over the
+// rows as fetched (Criterio.cpp). A criterion is never turned into SQL. The sort
+// texts of its Sort are Orden.h.
 //
 // Criterion syntax: clauses "Column op value" joined by And / Or (any letter case;
 // And binds tighter than Or; parentheses group). op is >, <, =, >=, <=, <> or like.
@@ -17,20 +18,9 @@
 #include <vector>
 
 #include "TablaCeldas.h"
+#include "TipoDeclarado.h"
 
 namespace utilvex::bd {
-
-// How the evaluator reads a column's raw values, from its declared type.
-enum class ClaseDato {
-    Texto,     // CHAR(n), VARCHAR(n), TEXT: compared by the layer's collation (Colacion.h)
-    Entero,    // INT, TINYINT, SMALLINT, INTEGER, BIGINT
-    Moneda,    // MONEY, SMALLMONEY: 64-bit integer holding the amount x 10,000
-    Real,      // REAL, FLOAT, NUMERIC, DECIMAL
-    Bit,       // BIT: 0 or 1, compared as Booleans
-    Fecha,     // SMALLDATETIME, DATETIME, DATE: text "YYYY-MM-DD HH:MM:00"
-    SinTipo,   // expression columns without a declared type: read by the value found
-};
-ClaseDato ClaseDeTipo(const QString& tipoDeclarado);
 
 class Criterio {
 public:
@@ -107,27 +97,6 @@ private:
     std::vector<Clausula> clausulas_;
     std::vector<Nodo> nodos_;
     int raiz_ = -1;
-};
-
-// Sort text "Col1 [ASC|DESC], Col2 [ASC|DESC], ...": parsed against the columns,
-// then used to order fetched-row indices (stable: equal rows keep their order).
-class Orden {
-public:
-    static Orden Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
-    bool Vacio() const { return claves_.empty(); }
-    // Orders `filas` (row indices of `datos`). Text keys are folded once per row
-    // that is not plain ASCII; ASCII texts, numbers and dates compare on the cells.
-    void Ordena(QVector<int>& filas, const TablaCeldas& datos) const;
-    // The same over rows built by hand (raw values as SQLite gives them).
-    void Ordena(QVector<int>& filas, const QVector<QVector<QVariant>>& datos) const;
-
-private:
-    struct Clave {
-        int columna = -1;
-        ClaseDato clase = ClaseDato::SinTipo;
-        bool descendente = false;
-    };
-    std::vector<Clave> claves_;
 };
 
 }  // namespace utilvex::bd

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
-
 #include "RecordsetDatos.h"
 #include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
@@ -14,7 +12,6 @@
 namespace utilvex::bd {
 
 using namespace utilvex::errores;
-using Clase = ClaseColumna;
 
 namespace {
 
@@ -23,25 +20,6 @@ struct Reinicio {
     sqlite3_stmt* st;
     ~Reinicio() { cnn.Libera(st); }
 };
-
-// How a declared type reads back: MONEY and SMALLMONEY as doubles, BIT as bool,
-// CHAR(n)/NCHAR(n) padded, SMALLDATETIME/DATETIME as QDateTime, integer types as
-// they are stored.
-Clase ClaseDe(const QString& tipo, int& ancho) {
-    ancho = 0;
-    if (tipo.isEmpty()) return Clase::Cruda;
-    if (tipo.contains(QLatin1String("MONEY"))) return Clase::Moneda;
-    if (tipo == QLatin1String("BIT")) return Clase::Bit;
-    if (tipo.contains(QLatin1String("DATETIME"))) return Clase::Fecha;
-    static const QRegularExpression reChar(QStringLiteral("^N?CHAR(?:ACTER)?\\s*\\(\\s*(\\d+)\\s*\\)$"));
-    const auto m = reChar.match(tipo);
-    if (m.hasMatch()) {
-        ancho = m.captured(1).toInt();
-        return Clase::Caracteres;
-    }
-    if (tipo.contains(QLatin1String("INT"))) return Clase::Entero;
-    return Clase::Cruda;
-}
 
 // Copies the row the statement stands on into a new row of the table: texts and
 // blobs into its arena, so nothing points into SQLite's memory afterwards.
@@ -102,15 +80,14 @@ void Recordset::Requery() {
 
     const int columnas = sqlite3_column_count(st);
     QStringList nombres, tipos;
-    QVector<Clase> clases(columnas);
-    QVector<int> anchos(columnas);
+    QVector<TipoDeclarado> clases(columnas);
     nombres.reserve(columnas);
     tipos.reserve(columnas);
     for (int c = 0; c < columnas; ++c) {
         nombres << QString::fromUtf8(sqlite3_column_name(st, c));
         const char* dt = sqlite3_column_decltype(st, c);
         tipos << (dt ? QString::fromUtf8(dt).trimmed().toUpper() : QString());
-        clases[c] = ClaseDe(tipos.last(), anchos[c]);
+        clases[c] = LeeTipoDeclarado(tipos.last());
     }
     TablaCeldas filas(columnas);
     int rc;
@@ -120,7 +97,6 @@ void Recordset::Requery() {
     d_->nombres = std::move(nombres);
     d_->tipos = std::move(tipos);
     d_->clases = std::move(clases);
-    d_->anchos = std::move(anchos);
     d_->filas = std::move(filas);
     d_->abierto = true;
     d_->Reconstruye(d_->filtro, d_->orden);
@@ -226,30 +202,34 @@ QVariant Recordset::Datos::Tipado(int fila, int columna) const {
     case TipoCelda::Texto: break;
     }
     const bool entero = celda.tipo == TipoCelda::Entero;
-    switch (clases.at(columna)) {
-    case Clase::Moneda:
+    // Values as the declared type reads back: MONEY and SMALLMONEY as doubles, BIT as
+    // bool, CHAR(n) padded, dates as QDateTime, everything else as it is stored.
+    const TipoDeclarado tipo = clases.at(columna);
+    switch (tipo.clase) {
+    case ClaseDato::Moneda:
         if (entero) return MonedaADoble(celda.entero);
         if (celda.tipo == TipoCelda::Real) return celda.real / 10000.0;
         break;
-    case Clase::Bit:
+    case ClaseDato::Bit:
         if (entero) return celda.entero != 0;
         if (celda.tipo == TipoCelda::Real) return celda.real != 0;
         break;
-    case Clase::Caracteres: {
-        if (celda.tipo != TipoCelda::Texto) break;
+    case ClaseDato::Texto: {
+        if (celda.tipo != TipoCelda::Texto || tipo.ancho == 0) break;
         QString s = filas.Texto(celda);
         const qsizetype n = Caracteres(s);
-        if (n < anchos.at(columna)) s.append(QString(anchos.at(columna) - n, u' '));
+        if (n < tipo.ancho) s.append(QString(tipo.ancho - n, u' '));
         return s;
     }
-    case Clase::Fecha: {
+    case ClaseDato::Fecha: {
         if (celda.tipo != TipoCelda::Texto) break;
         const std::string_view b = filas.Bytes(celda);
         const auto f = TextoUtf8AFecha(b.data(), b.size());
         return f ? QVariant(*f) : QVariant(filas.Texto(celda));
     }
-    case Clase::Entero:
-    case Clase::Cruda: break;
+    case ClaseDato::Entero:
+    case ClaseDato::Real:
+    case ClaseDato::SinTipo: break;
     }
     return filas.Variante(celda);
 }

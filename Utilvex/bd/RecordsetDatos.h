@@ -7,12 +7,10 @@
 #include <memory>
 
 #include "TablaCeldas.h"
+#include "TipoDeclarado.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace utilvex::bd {
-
-// How a column's values are typed, from its declared type (Recordset.cpp).
-enum class ClaseColumna : qint8 { Cruda, Moneda, Bit, Caracteres, Fecha, Entero };
 
 struct Recordset::Datos {
     Conexion* cnn = nullptr;
@@ -33,8 +31,7 @@ struct Recordset::Datos {
     QString filtro;
     QString orden;
 
-    QVector<ClaseColumna> clases;
-    QVector<int> anchos;  // n of CHAR(n) columns, else 0
+    QVector<TipoDeclarado> clases;  // each column's declared type, read once
     std::weak_ptr<void> vida;  // of the connection (Conexion::Vida)
 
     // Throws ErrorLdv unless the recordset is open and the cell exists.

@@ -2,6 +2,7 @@
 // fetched rows (never turned into SQL). A refused text throws ErrorLdv, enters
 // the connection's error list and leaves the recordset exactly as it was.
 #include "Criterio.h"
+#include "Orden.h"
 #include "RecordsetDatos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"

@@ -7,13 +7,15 @@
 #include <QVector>
 
 #include "../bd/Criterio.h"
+#include "../bd/Orden.h"
+#include "../bd/TipoDeclarado.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
 
 using utilvex::ErrorLdv;
 using utilvex::bd::ClaseDato;
-using utilvex::bd::ClaseDeTipo;
+using utilvex::bd::LeeTipoDeclarado;
 using utilvex::bd::Criterio;
 using utilvex::bd::Orden;
 namespace errores = utilvex::errores;
@@ -174,17 +176,26 @@ TEST(Criterio, CuentaSusClausulas) {
 }
 
 TEST(Criterio, ClaseDeCadaTipoDeclarado) {
-    EXPECT_EQ(ClaseDeTipo("CHAR(21)"), ClaseDato::Texto);
-    EXPECT_EQ(ClaseDeTipo("varchar(60)"), ClaseDato::Texto);
-    EXPECT_EQ(ClaseDeTipo("TEXT"), ClaseDato::Texto);
-    EXPECT_EQ(ClaseDeTipo("MONEY"), ClaseDato::Moneda);
-    EXPECT_EQ(ClaseDeTipo("SMALLMONEY"), ClaseDato::Moneda);
-    EXPECT_EQ(ClaseDeTipo("BIT"), ClaseDato::Bit);
-    EXPECT_EQ(ClaseDeTipo("SMALLDATETIME"), ClaseDato::Fecha);
-    EXPECT_EQ(ClaseDeTipo("TINYINT"), ClaseDato::Entero);
-    EXPECT_EQ(ClaseDeTipo("INTEGER"), ClaseDato::Entero);
-    EXPECT_EQ(ClaseDeTipo("NUMERIC"), ClaseDato::Real);
-    EXPECT_EQ(ClaseDeTipo(""), ClaseDato::SinTipo);
+    struct Caso {
+        const char* tipo;
+        ClaseDato clase;
+        int ancho;
+    };
+    const Caso casos[] = {
+        {"CHAR(21)", ClaseDato::Texto, 21},    {" nchar ( 3 ) ", ClaseDato::Texto, 3},
+        {"varchar(60)", ClaseDato::Texto, 0},  {"TEXT", ClaseDato::Texto, 0},
+        {"MONEY", ClaseDato::Moneda, 0},       {"SMALLMONEY", ClaseDato::Moneda, 0},
+        {"BIT", ClaseDato::Bit, 0},            {"bit(1)", ClaseDato::Bit, 0},
+        {"SMALLDATETIME", ClaseDato::Fecha, 0}, {"DATE", ClaseDato::Fecha, 0},
+        {"TINYINT", ClaseDato::Entero, 0},     {"INTEGER", ClaseDato::Entero, 0},
+        {"NUMERIC", ClaseDato::Real, 0},       {"DECIMAL(19,4)", ClaseDato::Real, 0},
+        {"", ClaseDato::SinTipo, 0},           {"IMAGE", ClaseDato::SinTipo, 0},
+    };
+    for (const Caso& c : casos) {
+        const auto t = LeeTipoDeclarado(QString::fromLatin1(c.tipo));
+        EXPECT_EQ(t.clase, c.clase) << c.tipo;
+        EXPECT_EQ(t.ancho, c.ancho) << c.tipo;
+    }
 }
 
 TEST(Criterio, ColumnaSinTipoSeLeePorSuValor) {

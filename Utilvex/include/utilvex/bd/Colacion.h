@@ -18,10 +18,26 @@
 // unit, the same on every machine (an index built on one workstation is valid on
 // every other).
 #include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <string_view>
 
 namespace utilvex::bd {
 
 inline constexpr const char* kNombreColacion = "LDV";
+
+// The text without its trailing blanks (a char(n) value reads back padded to n).
+QString SinBlancosFinales(const QString& texto);
+inline QStringView SinBlancosFinales(QStringView s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return s.left(n);
+}
+inline std::string_view SinBlancosFinales(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
 
 // The comparison key of a text: trailing blanks removed, case folded.
 QString PliegaTexto(const QString& texto);
