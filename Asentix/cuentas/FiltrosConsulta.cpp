@@ -26,4 +26,9 @@ void FiltrosConsulta::Editar(cribalo::clsFiltroConfig& Filtro) {
     for (int i = 1; i <= campos_.Count(); ++i) guardados.Item(i).setValor(campos_.Item(i).Valor());
 }
 
+void FiltrosConsulta::Prepara(std::int16_t ClaveEmpresa, const QString& NomCns) {
+    (void)ClaveEmpresa;
+    (void)NomCns;
+}
+
 }  // namespace asentix

@@ -17,6 +17,7 @@
 //
 // The query object itself answers Filtrar and Restaurar, which differ per query.
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "asentix/EventosFiltrado.h"
@@ -42,6 +43,7 @@ public:
     void DeclaraCampos(utilvex::bd::Recordset* CamposTabla);
     const QString& ArmaCriterio();
     void Editar(cribalo::clsFiltroConfig& Filtro);
+    void Prepara(std::int16_t ClaveEmpresa, const QString& NomCns);
 
 private:
     std::function<EventosFiltrado&()> oyente_;

@@ -17,18 +17,20 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "asentix/EventosFiltrado.h"
 #include "asentix/FiltrosConsulta.h"
 #include "asentix/clsCuenta.h"
+#include "umbrava/ClsPeriodo.h"
 #include "umbrava/ConsultaLista.h"
 #include "utilvex/FormatoDatos.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace umbrava {
 class ClsEmpresa;
-class ClsPeriodo;
 }  // namespace umbrava
 
 namespace utilvex {
@@ -173,6 +175,17 @@ private:
     bool AbreTablaPer();
     QString Tabla(std::int32_t id, bool dePeriodo) const;
     bool PerEstaAbierto();
+    // IniActulizacion, `trabajo` in one transaction (serializable for the writes
+    // over every open period), FinActualizacion; refusals and failures as each
+    // write says.
+    bool Escribe(bool serializable, const std::function<void()>& trabajo);
+    // The periods a write of Agregar or Modifica touches.
+    std::vector<umbrava::ClsPeriodo> PeriodosDeEscritura();
+    QString TablaDe(std::int32_t id, const umbrava::ClsPeriodo* per) const;
+    // Active accounts of a deeper level under the key's digits, in that period's table.
+    bool TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& NumCta);
+    void MarcaCtaMod(const umbrava::ClsPeriodo& per);
+    void InsertaDeptos(const umbrava::ClsPeriodo& per, const clsCuenta& Cuenta, const clsDepartamentos& deptos);
 
     FiltrosConsulta filtros_;
     utilvex::Rejilla* grid_ = nullptr;
