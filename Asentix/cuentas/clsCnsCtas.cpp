@@ -1,5 +1,6 @@
 #include "asentix/clsCnsCtas.h"
 
+#include "ApoyoConsultas.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
@@ -47,7 +48,7 @@ void LeeCuenta(const Recordset& rs, clsCuenta& c) {
     c.setAfePolAjuCam(v(25).toBool());
 }
 
-bool Vacio(const Recordset* rs) { return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_()); }
+bool Vacio(const Recordset* rs) { return SinFilas(rs); }
 
 }  // namespace
 
@@ -57,8 +58,7 @@ clsCnsCtas::clsCnsCtas(clsCnsCtasEventos* eventos)
 clsCnsCtas::~clsCnsCtas() = default;
 
 QString clsCnsCtas::Tabla(std::int32_t id, bool dePeriodo) const {
-    const QString per = dePeriodo ? periodo_->ObtenIniPerTxt(true) : QString();
-    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa_->Clave(), per));
+    return NombreTabla(*empresa_, id, dePeriodo ? periodo_ : nullptr);
 }
 
 bool clsCnsCtas::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* Periodo) {
@@ -139,14 +139,15 @@ bool clsCnsCtas::CambPerActCon(umbrava::ClsPeriodo& NvoPerCon) {
     umbrava::ClsPeriodo* anterior = periodo_;
     periodo_ = &NvoPerCon;
     if (ctas_) ctas_->Cerrar();
-    if (AbreTablaCtas()) {
-        if (grid_) Despliega();
-        return true;
+    bool cambiado = AbreTablaCtas();
+    if (!cambiado) {
+        // The view stays usable on the previous period's accounts.
+        periodo_ = anterior;
+        AbreTablaCtas();
     }
-    // The view stays usable on the previous period's accounts.
-    periodo_ = anterior;
-    if (AbreTablaCtas() && grid_) Despliega();
-    return false;
+    // The grid never keeps a set that is gone.
+    if (grid_) Despliega();
+    return cambiado;
 }
 
 void clsCnsCtas::Refresca() { umbrava::RefrescaLista(ctas_.get(), grid_, kTextoSinCuentas); }

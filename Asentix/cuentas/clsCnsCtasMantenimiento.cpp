@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "ApoyoConsultas.h"
 #include "asentix/NumerosError.h"
 #include "asentix/clsCnsCtas.h"
 #include "umbrava/ClsEmpresa.h"
@@ -113,7 +114,7 @@ bool BuscaClave(Recordset& rs, const QString& clave) {
     return false;
 }
 
-bool VacioCtas(const Recordset* rs) { return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_()); }
+bool VacioCtas(const Recordset* rs) { return SinFilas(rs); }
 
 // The period of a row of the open-periods set.
 umbrava::ClsPeriodo PeriodoDeClave(std::int32_t clave) {
@@ -278,8 +279,7 @@ std::vector<umbrava::ClsPeriodo> clsCnsCtas::PeriodosDeEscritura() {
 }
 
 QString clsCnsCtas::TablaDe(std::int32_t id, const umbrava::ClsPeriodo* per) const {
-    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(
-        id, empresa_->Clave(), per ? per->ObtenIniPerTxt(true) : QString()));
+    return NombreTabla(*empresa_, id, per);
 }
 
 bool clsCnsCtas::TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& NumCta) {
