@@ -68,7 +68,7 @@ bool clsCnsBalComp::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo
     p.sinPeriodo = umbrava::Verificacion{errores::kCtasPeriodo, kTextoPeriodo};
     p.abre = {[this] { return ConectaEmpresa(utilvex::AlcanceErrores::Primero); }};
     p.controles = [this] { filtros_.DeclaraCampos(nullptr); };
-    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsBalComp")); };
+    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsBalComp"), this); };
     return Inicia(p, Empresa, Periodo);
 }
 

@@ -73,7 +73,7 @@ bool clsCnsCtas::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* P
         Ev().InitCtls(*ctas_);
         filtros_.DeclaraCampos(ctas_.get());
     };
-    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsCtas")); };
+    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsCtas"), this); };
     p.faltaRejilla = [this] { return grid_ == nullptr; };
     p.sinRejilla = {errores::kCtasRejilla, umbrava::kTextoRejillaConsulta};
     const bool ok = Inicia(p, Empresa, Periodo);

@@ -21,7 +21,7 @@ public:
     std::function<void(cribalo::clsCamposFiltrado&, QString&)> alArmar;
     void InitCtls(utilvex::bd::Recordset& campos, bool porDepto, std::int16_t queDepto) override {
         formas.append({porDepto, queDepto});
-        Registro::InitCtls(campos, porDepto, queDepto);  // the base form, as a screen sees it
+        asentix::clsCnsBalCompEventos::InitCtls(campos, porDepto, queDepto);  // the base form, as a screen sees it
     }
     void IniCamposFiltrado(cribalo::clsCamposFiltrado& c, utilvex::bd::Recordset* tabla) override {
         vistos << QStringLiteral("IniCamposFiltrado");
@@ -69,7 +69,8 @@ protected:
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
             QString f = rs->Campos(0).Valor().toString().trimmed();
             if (primera == 3) f += u':' + rs->Campos(1).Valor().toString();
-            for (int i = primera; i < primera + 4; ++i) f += u' ' + QString::number(rs->Campos(i).Valor().toDouble());
+            for (int i = primera; i < primera + 4; ++i)
+                f += u' ' + QString::number(rs->Campos(i).Valor().toDouble(), 'g', 15);
             filas << f;
         }
         return filas;
@@ -140,11 +141,11 @@ TEST_F(CnsBalComp, MonedaPropiaONacionalYRangoDeCuentas) {
     Abre();
     bal.setNivel(3);
     bal.setMoneda(2);
-    EXPECT_EQ(Corre(), QStringList{"100000100200000000003 0 1150 0 1150"});
+    EXPECT_EQ(Corre(), QStringList{ClaveCuenta(QStringLiteral("1000-001-02")) + " 0 1150 0 1150"});
     bal.setMonEquiMonNac(false);
-    EXPECT_EQ(Corre(), QStringList{"100000100200000000003 0 100 0 100"});
+    EXPECT_EQ(Corre(), QStringList{ClaveCuenta(QStringLiteral("1000-001-02")) + " 0 100 0 100"});
     bal.setMoneda(1);
-    EXPECT_FALSE(Corre().join(u',').contains(QStringLiteral("100000100200000000003")));
+    EXPECT_FALSE(Corre().join(u',').contains(ClaveCuenta(QStringLiteral("1000-001-02"))));
 
     bal.setMoneda(-1);
     bal.setNumCtaDesde(ClaveCuenta(QStringLiteral("1000-001-02")));
@@ -157,6 +158,7 @@ TEST_F(CnsBalComp, MonedaPropiaONacionalYRangoDeCuentas) {
 
 TEST_F(CnsBalComp, PorDepartamentoYOpcionesDeSaldo) {
     Postea();
+    inst->AgregaCuenta({QStringLiteral("1000-001-04"), QStringLiteral("Deudores")});
     Abre();
     bal.setNivel(3);
     bal.setPorDepto(true);
@@ -164,8 +166,11 @@ TEST_F(CnsBalComp, PorDepartamentoYOpcionesDeSaldo) {
     EXPECT_EQ(oyente.formas.back(), std::make_pair(true, -1));
     ASSERT_EQ(bal.Resultado()->NumCampos(), 7);
     EXPECT_EQ(bal.Resultado()->Campos(1).Nombre(), QStringLiteral("Depto"));
-    EXPECT_EQ(todos, (QStringList{"100000100300000000003:1 0 300 0 300", "100000100300000000003:2 0 200 0 200",
-                                  "400000100000000000003:1 0 0 300 -300", "400000100000000000003:2 0 0 200 -200"}));
+    const QString clientes = ClaveCuenta(QStringLiteral("1000-001-03"));
+    const QString ventas = ClaveCuenta(QStringLiteral("4000-001-01"));
+    const QString gastos = ClaveCuenta(QStringLiteral("5000-001-01"));
+    EXPECT_EQ(todos, (QStringList{clientes + ":1 0 300 0 300", clientes + ":2 0 200 0 200", ventas + ":1 0 0 300 -300",
+                                  ventas + ":2 0 0 200 -200", gastos + ":1 0 0 0 0", gastos + ":2 0 0 0 0"}));
     // Totals of the amount columns 3 to 6 through the current row.
     bal.Resultado()->setAbsolutePosition(3);
     double s, d, h, f;
@@ -176,7 +181,7 @@ TEST_F(CnsBalComp, PorDepartamentoYOpcionesDeSaldo) {
     EXPECT_EQ(bal.Resultado()->AbsolutePosition(), 3);
 
     bal.setQueDepto(2);
-    EXPECT_EQ(Corre(), (QStringList{"100000100300000000003 0 200 0 200", "400000100000000000003 0 0 200 -200"}));
+    EXPECT_EQ(Corre(), (QStringList{clientes + " 0 200 0 200", ventas + " 0 0 200 -200", gastos + " 0 0 0 0"}));
 
     // With or without balance or movements: together, every account.
     bal.setPorDepto(false);

@@ -6,6 +6,7 @@
 #include "ApoyoCuentas.h"
 #include "ErroresPrueba.h"
 #include "asentix/NumerosError.h"
+#include "cribalo/PestaniasRegistro.h"
 #include "cribalo/clsFiltroConfig.h"
 
 using namespace pruebas_cuentas;
@@ -44,10 +45,12 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
         EXPECT_EQ(ok, k.eventos.last() == QStringLiteral("FinConsulta(1)")) << k.que;
         EXPECT_EQ(o.vistos, k.eventos) << k.que;
         EXPECT_EQ(c.TablaCuentas() != nullptr, k.abierta) << k.que;
-        if (k.eventos.contains(QStringLiteral("Error(1002)")))
+        if (k.eventos.contains(QStringLiteral("Error(1002)"))) {
             EXPECT_EQ(o.descripciones.front(), QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido"));
-        if (k.eventos.contains(QStringLiteral("Error(1004)")))
+        }
+        if (k.eventos.contains(QStringLiteral("Error(1004)"))) {
             EXPECT_EQ(o.descripciones.front(), QStringLiteral("El usuario no enlazo su grid al recordset de la consulta"));
+        }
         if (ok) {
             EXPECT_EQ(c.ColumnaActiva(), 0);
             EXPECT_EQ(c.Periodo(), &abril);  // held, not copied
@@ -99,7 +102,8 @@ TEST_F(CnsCtas, ObtCtaActLeeLaFilaActualConSusDepartamentosSinMoverla) {
     EXPECT_EQ(c->Departamentos().Item(2).ID(), 2);
     EXPECT_EQ(c->Departamentos().Item(2).Nombre(), QString());
 
-    ASSERT_TRUE(cns->Buscar(QStringLiteral("= '") + ClaveCuenta(QStringLiteral("1000-001-02")) + u'\''));
+    ASSERT_TRUE(cns->Buscar(QStringLiteral("= '") + ClaveCuenta(QStringLiteral("1000-001-02")) + u'\'',
+                            utilvex::bd::DireccionBusqueda::Atras));
     const auto dolares = cns->ObtCtaAct();
     EXPECT_EQ(dolares->Moneda(), 2);
     EXPECT_EQ(dolares->Departamentos().Count(), 0);
@@ -156,6 +160,50 @@ TEST_F(CnsCtas, FiltrarYRestaurarConLosCamposDeLaPantalla) {
 
     oyente.alArmar = [](cribalo::clsCamposFiltrado&, QString& c) { c = QStringLiteral("Nada = = 1"); };
     EXPECT_NE(pruebas::NumeroError([&] { cns->Filtrar(); }), 0);
+}
+
+TEST_F(CnsCtas, UnFiltroGuardadoSeAplicaDesdeSuPestaniaYLaPrimeraRestaura) {
+    cribalo::PestaniasRegistro tabs;
+    tabs.Agrega(QString(), QStringLiteral("Todas"));
+    oyente.alDeclarar = [&](cribalo::clsCamposFiltrado& c) {
+        c.Add(QStringLiteral("Descripcion"), cribalo::tCadena, cribalo::opPatron, QStringLiteral("*"));
+        cns->AdminFiltros().setPestanias(&tabs);
+    };
+    oyente.alArmar = [](cribalo::clsCamposFiltrado& c, QString& criterio) { criterio = c.Item(1).Criterio(); };
+    Abre(4);
+    const int todas = int(pruebas::CatalogoPrueba().size());
+    QString id;
+    ASSERT_TRUE(cns->AdminFiltros().Guardar(QStringLiteral("Con C"), QStringLiteral("Empiezan con C"), id));
+    EXPECT_EQ(id, QStringLiteral("clsCnsCtasF001"));
+    oyente.alEditar = [this] { cns->CamposDeFiltrado().Item(1).setValor(QStringLiteral("C*")); };
+    ASSERT_TRUE(cns->AdminFiltros().Editar(id));
+    tabs.ClicDelUsuario(0);
+    EXPECT_EQ(Claves().size(), todas);
+    tabs.ClicDelUsuario(1);
+    int conC = 0;
+    for (const auto& c : pruebas::CatalogoPrueba())
+        if (c.descripcion.startsWith(u'C')) ++conC;
+    EXPECT_EQ(Claves().size(), conC);
+    tabs.ClicDelUsuario(0);
+    EXPECT_EQ(Claves().size(), todas);
+
+    // Another view of the same company loads the saved filter as its tab.
+    cribalo::PestaniasRegistro otras;
+    otras.Agrega(QString(), QStringLiteral("Todas"));
+    OyenteCtas o;
+    umbrava::ClsPeriodo abril = InstalacionPrueba::Periodo(4);
+    clsCnsCtas otra(&o);
+    utilvex::RejillaRegistro r;
+    o.alInitCtls = [&] { otra.setGrid(&r); };
+    o.alDeclarar = [&](cribalo::clsCamposFiltrado& c) {
+        c.Add(QStringLiteral("Descripcion"), cribalo::tCadena, cribalo::opPatron, QStringLiteral("*"));
+        otra.AdminFiltros().setPestanias(&otras);
+    };
+    ASSERT_TRUE(otra.Inicializa(&emp, &abril));
+    ASSERT_EQ(otras.Numero(), 2);
+    EXPECT_EQ(otras.Titulo(id), QStringLiteral("Con C"));
+    EXPECT_EQ(otra.AdminFiltros().Padre(), &otra);
+    EXPECT_EQ(otra.AdminFiltros().NomCnsAdm(), QStringLiteral("clsCnsCtas"));
 }
 
 TEST_F(CnsCtas, ElEditorDeUnFiltroGuardadoPasaLosValoresPorPosicion) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoyoCuentas.h"
+#include "ErroresPrueba.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/Esquema.h"
 
@@ -49,6 +50,7 @@ protected:
     }
     // The current account of the query, found by its shown number.
     clsCuenta Actual(const QString& mostrada) {
+        cns->TablaCuentas()->MoveFirst();
         EXPECT_TRUE(cns->Buscar(QStringLiteral("= '") + ClaveCuenta(mostrada) + u'\''));
         return *cns->ObtCtaAct();
     }
@@ -136,7 +138,7 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
     c.Departamentos().Add(5);
     c.Departamentos().Add(2);
     ASSERT_TRUE(cns->Agregar(c));
-    for (int mes : {11, 12}) {
+    for (int mes = 4; mes <= 12; ++mes) {
         EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{2, 5})) << mes;
         EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ? AND Afectable = 1")
                           .arg(Tabla(utilvex::DPT_DAT, mes)),
@@ -144,14 +146,14 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
                       .toInt(),
                   2);
     }
-    EXPECT_TRUE(DeptosDe(c.Numero(), 10).isEmpty());
+    EXPECT_TRUE(DeptosDe(c.Numero(), 3).isEmpty());
 
     clsDepartamentos elim, ins;
     elim.Add(2);
     ins.Add(7);
     c.setDescripcion(QStringLiteral("Cambiada"));
     ASSERT_TRUE(cns->Modifica(c, elim, ins));
-    for (int mes : {11, 12}) EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{5, 7})) << mes;
+    for (int mes = 4; mes <= 12; ++mes) EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{5, 7})) << mes;
     EXPECT_EQ(Uno(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 12)),
                   {c.Numero()})
                   .toString()
@@ -178,9 +180,9 @@ TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
 }
 
 TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
-    // Ventas takes one posting and gives it back: no balance, but movements.
+    // Proveedores takes one posting and gives it back: no balance, but movements.
     inst->Contabiliza({QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 5), QStringLiteral("Ida y vuelta"),
-                       {{QStringLiteral("5000-001-01"), 0, 80.0, 0.0}, {QStringLiteral("5000-001-01"), 0, 0.0, 80.0}}});
+                       {{QStringLiteral("2000-001-01"), 0, 80.0, 0.0}, {QStringLiteral("2000-001-01"), 0, 0.0, 80.0}}});
     inst->Contabiliza({QStringLiteral("Dr"), 2, QDate(pruebas::kAnio, 4, 6), QStringLiteral("Aporte"),
                        {{QStringLiteral("1000-001-01"), 0, 10.0, 0.0}, {QStringLiteral("3000-001-01"), 0, 0.0, 10.0}}});
     Abre(4);
@@ -199,7 +201,7 @@ TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
         {"2000-001", asentix::ModElimLogica, -1, "1006", "La cuenta tiene cuentas hijas, no puede ser eliminada"},
         {"1000-001-03", asentix::ModElimLogica, -1, "1007",
          "La cuenta tiene departamentos asignados, no puede ser eliminada"},
-        {"5000-001-01", asentix::ModElimLogica, -1, "1008",
+        {"2000-001-01", asentix::ModElimLogica, -1, "1008",
          "La cuenta tiene movimientos en el mes, no puede ser eliminada"},
     };
     for (const Caso& k : casos) {

@@ -46,7 +46,7 @@ public:
     virtual void Acumula(double /*MontoAacum*/, bool /*ReInicia*/) {}
 };
 
-class clsCnsBalComp : public umbrava::ConsultaLista<clsCnsBalCompEventos> {
+class clsCnsBalComp : public umbrava::ConsultaLista<clsCnsBalCompEventos>, public cribalo::ConsultaFiltrable {
 public:
     // Own checks (texts exactly so, with their accents; 1000 and 1001 cannot
     // arise while the object owns its connection and sets):
@@ -57,7 +57,7 @@ public:
     //   1003 "El objeto período actual utilizado por la consulta es inválido"
     // Database errors: only the first of the connection's list, connecting too.
     explicit clsCnsBalComp(clsCnsBalCompEventos* eventos = nullptr);
-    ~clsCnsBalComp();
+    ~clsCnsBalComp() override;
 
     // The departments (NumDepto > 0, every column) and the foreign currencies
     // (NumMoneda > 1: NumMoneda, Nombre) of the options dialog, read-only: True
@@ -87,9 +87,9 @@ public:
     // zeros, False.
     bool Totales(double& SalIni, double& Debe, double& Haber, double& SalFin);
     // ArmaCriEvalFilt (the view sets the options from the fields), then runs and shows.
-    QVariant Filtrar();
+    QVariant Filtrar() override;
     // The eight options to their defaults (not the fields), then runs and shows.
-    QVariant Restaurar();
+    QVariant Restaurar() override;
 
     // ---- Options
     const QString& NumCtaDesde() const { return numCtaDesde_; }
@@ -122,7 +122,9 @@ public:
     utilvex::bd::Recordset* TablaDeptos() const { return deptos_.get(); }
     utilvex::bd::Recordset* TablaMonedas() const { return monedas_.get(); }
     utilvex::bd::Recordset* Resultado() const { return rs_.get(); }
-    cribalo::clsCamposFiltrado& CamposDeFiltrado() { return filtros_.CamposDeFiltrado(); }
+    cribalo::clsAdmFiltros& AdminFiltros() { return filtros_.AdminFiltros(); }
+    void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) { filtros_.setAdminFiltros(std::move(admin)); }
+    cribalo::clsCamposFiltrado& CamposDeFiltrado() override { return filtros_.CamposDeFiltrado(); }
     const QString& CriEvalFilt() const { return filtros_.CriEvalFilt(); }
     FiltrosConsulta& Filtros() { return filtros_; }
 

@@ -59,7 +59,7 @@ enum ModElim : std::int16_t {
     ModElimLogica = 1,  // the row is marked Estatus = 0 and leaves every active list
 };
 
-class clsCnsCtas : public umbrava::ConsultaLista<clsCnsCtasEventos> {
+class clsCnsCtas : public umbrava::ConsultaLista<clsCnsCtasEventos>, public cribalo::ConsultaFiltrable {
 public:
     // Own checks (texts exactly so; 1000 and 1001 cannot arise while the object
     // owns its connection and sets):
@@ -70,7 +70,7 @@ public:
     //   1004 "El usuario no enlazo su grid al recordset de la consulta"
     // and the refusals of the writes, 1005 to 1011 (see the writes below).
     explicit clsCnsCtas(clsCnsCtasEventos* eventos = nullptr);
-    ~clsCnsCtas();
+    ~clsCnsCtas() override;
 
     // ---- Set-up
     // IniConsulta; keeps the first company and period it is given (none: FinConsulta
@@ -121,9 +121,9 @@ public:
     // ArmaCriEvalFilt, then the accounts show only the rows the criterion keeps;
     // every row operation (the hierarchy ones too) sees only those. An invalid
     // criterion throws. Answers an empty variant.
-    QVariant Filtrar();
+    QVariant Filtrar() override;
     // Removes the filter and queries again. Answers an empty variant.
-    QVariant Restaurar();
+    QVariant Restaurar() override;
 
     // ---- Hierarchy (on the visible accounts; these catch nothing: a database
     // failure, a key not ending in a digit or a level outside the mask throws)
@@ -157,7 +157,10 @@ public:
     utilvex::bd::Recordset* TablaDeptos() const { return deptos_.get(); }
     std::int16_t ColumnaActiva() const { return columnaActiva_; }
     void setColumnaActiva(std::int16_t v) { columnaActiva_ = v; }
-    cribalo::clsCamposFiltrado& CamposDeFiltrado() { return filtros_.CamposDeFiltrado(); }
+    cribalo::clsCamposFiltrado& CamposDeFiltrado() override { return filtros_.CamposDeFiltrado(); }
+    // The saved-filter administrator (file section clsCnsCtas); the let replaces it.
+    cribalo::clsAdmFiltros& AdminFiltros() { return filtros_.AdminFiltros(); }
+    void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) { filtros_.setAdminFiltros(std::move(admin)); }
     const QString& CriEvalFilt() const { return filtros_.CriEvalFilt(); }
     FiltrosConsulta& Filtros() { return filtros_; }
 
