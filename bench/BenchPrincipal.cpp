@@ -1,5 +1,5 @@
-// Main of the benchmark program: the databases live in a temporary data folder
-// (LEDVORA_DATOS), removed at the end.
+// Main of the benchmark program: the databases and the settings file live in
+// temporary folders (LEDVORA_DATOS, LEDVORA_DIR), removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir datos;
-    if (!datos.isValid()) return 1;
+    QTemporaryDir datos, config;
+    if (!datos.isValid() || !config.isValid()) return 1;
     qputenv("LEDVORA_DATOS", datos.path().toUtf8());
+    qputenv("LEDVORA_DIR", config.path().toUtf8());
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

@@ -71,14 +71,21 @@ bool VerificaClave(const QString& tecleada, const QString& hash) {
 }
 
 std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa,
-                                            const QString& tecleada) {
+                                            const QString& tecleada, VerificacionesClave* hechas) {
     if (!NormalizaClave(tecleada)) return std::nullopt;
     const QString tabla = utilvex::BiblioFunc().ArmaNomTabla(utilvex::USU_DAT, empresa);
     auto rs = cnn.Consulta(QStringLiteral("SELECT ClvAcceso FROM ") + esquema::CitaIdentificador(tabla) +
                            QStringLiteral(" ORDER BY ClvAcceso"));
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
         const QString guardada = rs->Campos(0).Valor().toString();
-        if (VerificaClave(tecleada, guardada)) return guardada;
+        bool coincide;
+        if (hechas && hechas->contains(guardada)) {
+            coincide = hechas->value(guardada);
+        } else {
+            coincide = VerificaClave(tecleada, guardada);
+            if (hechas) hechas->insert(guardada, coincide);
+        }
+        if (coincide) return guardada;
     }
     return std::nullopt;
 }

@@ -10,12 +10,14 @@
 #include "utilvex/Mensajes.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace umbrava {
 
 using utilvex::BiblioFunc;
 using utilvex::bd::Conexion;
+using utilvex::bd::TransaccionEnCurso;
 
 namespace {
 

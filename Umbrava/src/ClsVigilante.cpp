@@ -14,6 +14,7 @@
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace umbrava {
@@ -168,20 +169,17 @@ bool ClsVigilante::CreaBDGlobal() {
     try {
         creacion = std::make_unique<utilvex::bd::CreacionBD>(bf.NomSrv(), bf.BaseDatosEmp());
         Conexion& cnn = creacion->Cnn();
-        cnn.IniciaTrans();
-        esquema::CreaTablaEmpresasm(cnn);
-        esquema::InsertaEmpresaInicial(cnn);
-        cnn.ConfirmaTrans();
+        {
+            utilvex::bd::TransaccionEnCurso trans(cnn);
+            esquema::CreaTablaEmpresasm(cnn);
+            esquema::InsertaEmpresaInicial(cnn);
+            trans.Confirma();
+        }
         creacion->Publica();
         return true;
     } catch (const ErrorLdv& e) {
-        if (creacion) {
-            try {
-                if (creacion->Cnn().EnTransaccion()) creacion->Cnn().DeshaceTrans();
-            } catch (const ErrorLdv&) {
-            }
-            creacion->Descarta();
-        }
+        // The transaction, when one was begun, is rolled back by now.
+        if (creacion) creacion->Descarta();
         if (!e.Descripcion().isEmpty()) utilvex::MuestraMensaje(e.Descripcion());
         return false;
     }

@@ -24,25 +24,4 @@ utilvex::bd::Conexion& ConexionDe(std::unique_ptr<utilvex::bd::Conexion>& ranura
     return cerrada;
 }
 
-TransaccionEnCurso::TransaccionEnCurso(utilvex::bd::Conexion& cnn) : cnn_(cnn) {
-    cnn_.IniciaTrans();
-    abierta_ = true;
-}
-
-TransaccionEnCurso::~TransaccionEnCurso() { Deshace(); }
-
-void TransaccionEnCurso::Confirma() {
-    cnn_.ConfirmaTrans();
-    abierta_ = false;
-}
-
-void TransaccionEnCurso::Deshace() noexcept {
-    if (!abierta_) return;
-    abierta_ = false;
-    try {
-        if (cnn_.EnTransaccion()) cnn_.DeshaceTrans();
-    } catch (...) {
-    }
-}
-
 }  // namespace umbrava

@@ -4,8 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "EscrituraLista.h"
-#include "InicioLista.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
@@ -94,16 +93,20 @@ QString TablaEmpresas(const ClsEmpresa& emp) {
 }  // namespace
 
 clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    : ConsultaLista(eventos) {
     AseguraInicioModAcceso();
 }
 
 clsCnsEmpresas::~clsCnsEmpresas() = default;
 
 bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
-    return InicializaLista(eventos_, empresa_, Empresa,
-                           {kErrEmpresa, kErrRejilla, [this] { return AbreConexion(); },
-                            [this] { return AbreConsulta(); }, lista_, grid_});
+    PasosInicializa pasos;
+    pasos.sinEmpresa = {kErrEmpresa, kTextoEmpresaConsulta};
+    pasos.abre = {[this] { return AbreConexion(); }, [this] { return AbreConsulta(); }};
+    pasos.controles = [this] { Ev().InitCtls(*lista_); };
+    pasos.faltaRejilla = [this] { return grid_ == nullptr; };
+    pasos.sinRejilla = {kErrRejilla, kTextoRejillaConsulta};
+    return Inicia(pasos, Empresa);
 }
 
 bool clsCnsEmpresas::AbreConexion() {
@@ -112,10 +115,7 @@ bool clsCnsEmpresas::AbreConexion() {
 }
 
 bool clsCnsEmpresas::AbreConsulta() {
-    if (lista_ && lista_->EstaAbierto()) return false;
-    lista_ = utilvex::AbreRecordsetConsulta(
-        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY NumEmp").arg(TablaEmpresas(*empresa_)));
-    return lista_ != nullptr;
+    return AbreLista(lista_, QStringLiteral("SELECT * FROM %1 ORDER BY NumEmp").arg(TablaEmpresas(*empresa_)));
 }
 
 ClsEmpresa clsCnsEmpresas::ObtEmpAct() {

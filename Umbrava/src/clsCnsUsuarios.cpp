@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QStringList>
 
-#include "EscrituraLista.h"
-#include "InicioLista.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
@@ -31,8 +30,18 @@ const QString kTextoFotoGrande =
 
 }  // namespace
 
+// The slow key checks run before the write lock; a failure here is left to the
+// pass inside the transaction, which meets it again and reports it.
+void clsCnsUsuarios::VerificaAntes(const QString& clave, VerificacionesClave& hechas) {
+    try {
+        BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), clave, &hechas);
+    } catch (const ErrorLdv&) {
+        cnn_->LimpiaErrores();
+    }
+}
+
 clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {
+    : ConsultaLista(eventos) {
     AseguraInicioModAcceso();
 }
 
@@ -43,20 +52,17 @@ QString clsCnsUsuarios::Tabla() const {
 }
 
 bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
-    return InicializaLista(eventos_, empresa_, Empresa,
-                           {kErrEmpresa, kErrRejilla, [this] { return AbreConexion(); },
-                            [this] { return AbreConsulta(); }, lista_, grid_});
-}
-
-bool clsCnsUsuarios::AbreConexion() {
-    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), empresa_->NomBaseDatos());
+    PasosInicializa pasos;
+    pasos.sinEmpresa = {kErrEmpresa, kTextoEmpresaConsulta};
+    pasos.abre = {[this] { return ConectaEmpresa(); }, [this] { return AbreConsulta(); }};
+    pasos.controles = [this] { Ev().InitCtls(*lista_); };
+    pasos.faltaRejilla = [this] { return grid_ == nullptr; };
+    pasos.sinRejilla = {kErrRejilla, kTextoRejillaConsulta};
+    return Inicia(pasos, Empresa);
 }
 
 bool clsCnsUsuarios::AbreConsulta() {
-    if (lista_ && lista_->EstaAbierto()) return false;
-    lista_ = utilvex::AbreRecordsetConsulta(
-        eventos_, *cnn_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
-    return lista_ != nullptr;
+    return AbreLista(lista_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
 }
 
 ClsUsuario clsCnsUsuarios::ObtUsuAct() {
@@ -77,7 +83,7 @@ void clsCnsUsuarios::Refresca() { RefrescaLista(lista_.get(), grid_, kTextoSinLi
 // The writes need the company (its users table); without one they are refused.
 bool clsCnsUsuarios::TieneEmpresa() {
     if (empresa_) return true;
-    Oyente(eventos_).Error(kErrEmpresa, kTextoEmpresaLista);
+    Ev().Error(kErrEmpresa, kTextoEmpresaConsulta);
     return false;
 }
 
@@ -87,7 +93,7 @@ bool clsCnsUsuarios::TieneEmpresa() {
 bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
     foto = QVariant();
     if (archivo.isEmpty()) return true;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
         ev.Error(kErrFotoIlegible, kTextoFotoIlegible.arg(archivo));
@@ -109,7 +115,7 @@ bool clsCnsUsuarios::LeeFoto(const QString& archivo, QVariant& foto) {
 
 bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     const std::optional<QString> clave = NormalizaClave(QueUsu.ClaveNueva());
     if (!clave) {
         ev.Error(kErrLongitudClave, kTextoLongitudClave);
@@ -124,9 +130,12 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
         ev.Error(e.Numero(), e.Descripcion());
         return false;
     }
+    VerificacionesClave hechas;
+    VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
-        // Under the write lock: a user added from another connection meanwhile is seen.
-        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave))
+        // Under the write lock: a user added or changed from another connection
+        // meanwhile is verified now; the others were verified before.
+        if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas))
             throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         cnn_->Ejecuta(
             QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
@@ -142,7 +151,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
 
 bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
-    utilvex::EventosConsulta& ev = Oyente(eventos_);
+    utilvex::EventosConsulta& ev = Ev();
     // Stored keys are hashes, which hold no blanks: a key read padded still names its row.
     const QString actual = ClvUsu.trimmed();
     std::optional<QString> clave;
@@ -174,9 +183,12 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
         valores << foto;
     }
     valores << actual;
+    VerificacionesClave hechas;
+    if (clave) VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::DeshaceYError, [&] {
         if (clave) {
-            const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave);
+            const std::optional<QString> duenio =
+                BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
             if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         }
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")

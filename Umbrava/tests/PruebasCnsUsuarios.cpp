@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ApoyoListas.h"
+#include "Procesos.h"
 #include "umbrava/ClsUsuario.h"
 #include "umbrava/clsCnsUsuarios.h"
 
@@ -386,6 +387,42 @@ TEST_F(CnsUsuarios, DosConexionesAgreganLaMismaClaveALaVez) {
     for (const Fila& f : Filas())
         conLaClave += umbrava::VerificaClave(QStringLiteral("MISMA"), f.clave) ? 1 : 0;
     EXPECT_EQ(conLaClave, 1);
+}
+
+// Eight running copies adding users to a company that already has a hundred: the
+// key checks of the stored rows run outside the write lock, so no add waits out
+// the database's busy time behind another's checks.
+TEST_F(CnsUsuarios, OchoProcesosAgreganUsuariosSinBloquearseLaEmpresa) {
+    constexpr int guardados = 100, procesos = 8, porProceso = 3;
+    {
+        auto cnn = Abre(kBD);
+        cnn->IniciaTrans();
+        for (int i = 1; i < guardados; ++i)
+            cnn->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre, Perfil) VALUES (?, ?, '')"),
+                         {umbrava::HashDeClave(QStringLiteral("G%1").arg(i)), QStringLiteral("G%1").arg(i)});
+        cnn->ConfirmaTrans();
+    }
+    // No connection of this process crosses into the children.
+    cns.reset();
+    ReiniciaComponente();
+    const auto codigos = pruebas::EnProcesos(procesos, [](int p) {
+        umbrava::ClsEmpresa emp = Empresa(1, kBD);
+        Oyente<umbrava::clsCnsUsuariosEventos> ev;
+        utilvex::RejillaRegistro g;
+        clsCnsUsuarios lista(&ev);
+        ev.alInitCtls = [&] { lista.setGridUsuarios(&g); };
+        if (!lista.Inicializa(&emp)) return 10;
+        for (int n = 0; n < porProceso; ++n) {
+            ClsUsuario u = Nuevo(QStringLiteral("P%1N%2").arg(p).arg(n), QStringLiteral("P%1N%2").arg(p).arg(n));
+            if (!lista.Agregar(u)) {
+                std::fprintf(stderr, "%s\n", qPrintable(ev.descripciones.join(u'|')));
+                return 1;
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(codigos, std::vector<int>(procesos, 0));
+    EXPECT_EQ(Filas().size(), guardados + procesos * porProceso);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // each of its outcomes, the binding of the grid, and the writes' transaction.
 #include <gtest/gtest.h>
 
-#include "../src/EscrituraLista.h"
+#include "umbrava/EscrituraLista.h"
 #include "ApoyoListas.h"
 #include "umbrava/clsCnsEmpresas.h"
 #include "umbrava/clsCnsUsuarios.h"

@@ -14,6 +14,7 @@
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
 
 using namespace utilvex;
@@ -415,6 +416,62 @@ TEST(TransaccionBD, UnaEscrituraFallidaSeDeshaceEntera) {
     cnn->Ejecuta(QStringLiteral("DELETE FROM Cta"));
     cnn->Cerrar();  // rolls back
     EXPECT_EQ(otra->Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 1);
+}
+
+TEST(TransaccionBD, LaTransaccionEnCursoSeDeshaceAlSalirSinConfirmarYDaElPrimerError) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    auto otra = Abre(QStringLiteral("Bd"));
+    const auto movimientos = [&] { return otra->Consulta(QStringLiteral("SELECT * FROM Mov"))->RecordCount(); };
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+
+    // Left by an exception: the destructor rolls everything back.
+    EXPECT_EQ(NumeroDeError([&] {
+                  TransaccionEnCurso trans(*cnn);
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('no', 5)"));
+                  trans.Confirma();
+              }),
+              SQLITE_CONSTRAINT_FOREIGNKEY);
+    EXPECT_FALSE(cnn->EnTransaccion());
+    EXPECT_EQ(movimientos(), 0);
+    cnn->LimpiaErrores();
+
+    // Deshace answers the errors held before the rollback, and the rollback that
+    // cannot run (the connection closed meanwhile) throws nothing.
+    {
+        TransaccionEnCurso trans(*cnn);
+        EXPECT_NE(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta) VALUES ('1')")); }), 0);
+        const QList<ErrorProveedor> previos = trans.Deshace();
+        ASSERT_EQ(previos.size(), 1);
+        EXPECT_EQ(previos.front().Numero, SQLITE_CONSTRAINT_NOTNULL);
+        EXPECT_FALSE(trans.Abierta());
+        EXPECT_FALSE(cnn->EnTransaccion());
+        EXPECT_EQ(trans.Deshace().size(), 1);  // a second call rolls back nothing
+    }
+    cnn->LimpiaErrores();
+    {
+        TransaccionEnCurso trans(*cnn);
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+        cnn->Cerrar();
+        EXPECT_TRUE(trans.Deshace().isEmpty());
+    }
+    EXPECT_EQ(movimientos(), 0);
+
+    // Confirmed: the destructor leaves the write in place.
+    cnn = Abre(QStringLiteral("Bd"));
+    {
+        TransaccionEnCurso trans(*cnn);
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 5)"));
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES ('1', 7)"));
+        trans.Confirma();
+    }
+    EXPECT_EQ(movimientos(), 2);
+    // Begun inside another transaction: refused, and the one open is left alone.
+    cnn->IniciaTrans();
+    EXPECT_EQ(NumeroDeError([&] { TransaccionEnCurso anidada(*cnn); }), err::kTransaccion);
+    EXPECT_TRUE(cnn->EnTransaccion());
+    cnn->DeshaceTrans();
 }
 
 // ---- Recordsets

@@ -2,6 +2,7 @@
 // Access keys: a user's key (identifier and password at once) is never stored,
 // shown or logged in the clear. Every typed key goes through NormalizaClave;
 // users tables and the settings file hold only salted hashes (argon2id).
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -30,12 +31,20 @@ QString HashDeClave(const QString& tecleada);
 // valid, or a stored text that is not such a hash, gives false.
 bool VerificaClave(const QString& tecleada, const QString& hash);
 
+// What verifying one typed key against stored hashes answered, by hash text. A
+// hash text always gives the same answer, so a second pass verifies only the
+// rows that are new or changed since the first.
+using VerificacionesClave = QHash<QString, bool>;
+
 // Verifies the typed key against every row of the company's users table over
 // `cnn` (in key order); returns the stored hash (the row's ClvAcceso) of the user
-// it matches, std::nullopt when none does or the key is not valid. Database
+// it matches, std::nullopt when none does or the key is not valid. With
+// `hechas`, hashes already in it are not verified again and new answers are
+// added: a writer verifies before its transaction and, under the write lock,
+// verifies only what changed meanwhile (one check costs about 10 ms). Database
 // errors reach the caller.
 std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa,
-                                            const QString& tecleada);
+                                            const QString& tecleada, VerificacionesClave* hechas = nullptr);
 
 // The administrator key of the installation: [INSTALACION] ClaveAdmin of the
 // settings file, holding the hash only, read whole.

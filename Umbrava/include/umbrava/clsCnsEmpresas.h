@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/ConsultaLista.h"
 #include "utilvex/EventosConsulta.h"
 
 namespace utilvex {
@@ -24,7 +25,7 @@ namespace umbrava {
 // The events of the company list: the four of every query object.
 class clsCnsEmpresasEventos : public utilvex::EventosConsulta {};
 
-class clsCnsEmpresas {
+class clsCnsEmpresas : public ConsultaLista<clsCnsEmpresasEventos> {
 public:
     // Error numbers of the company list (there is no 3003), with their texts:
     //   3000 "El objeto conexión de la consulta es inválido"
@@ -42,8 +43,6 @@ public:
     ~clsCnsEmpresas();
     clsCnsEmpresas(const clsCnsEmpresas&) = delete;
     clsCnsEmpresas& operator=(const clsCnsEmpresas&) = delete;
-
-    void setEventos(clsCnsEmpresasEventos* eventos) { eventos_ = eventos; }
 
     // Holds the first company it is given (its server), connects to the global
     // database and opens the list; the screen sets up its grid in InitCtls.
@@ -83,10 +82,7 @@ private:
     bool AbreConsulta();
     bool Escribe(const QString& sql, const QVariantList& valores);
 
-    clsCnsEmpresasEventos* eventos_;
-    std::unique_ptr<utilvex::bd::Conexion> cnn_;
     std::unique_ptr<utilvex::bd::Recordset> lista_;
-    ClsEmpresa* empresa_ = nullptr;
     utilvex::Rejilla* grid_ = nullptr;
 };
 

@@ -6,14 +6,18 @@
 // Access keys are never kept in the clear: rows are named by the stored hash
 // (ClsUsuario::Clave, column ClvAcceso), a newly typed key comes in
 // ClsUsuario::ClaveNueva and is hashed here. Inside the write's transaction a key
-// that another user of the company already has is refused.
+// that another user of the company already has is refused; the slow checks of
+// the stored hashes run before it, so the write lock is held only to verify the
+// rows that changed meanwhile.
 //
 // Events go to a listener held without owning it; a failure is reported only
 // through Error and the answer False.
 #include <QString>
 #include <memory>
 
+#include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsUsuario.h"
+#include "umbrava/ConsultaLista.h"
 #include "utilvex/EventosConsulta.h"
 
 namespace utilvex {
@@ -31,7 +35,7 @@ class ClsEmpresa;
 // The events of the users list: the four of every query object.
 class clsCnsUsuariosEventos : public utilvex::EventosConsulta {};
 
-class clsCnsUsuarios {
+class clsCnsUsuarios : public ConsultaLista<clsCnsUsuariosEventos> {
 public:
     // Error numbers of the users list, with their texts:
     //   4000 "El objeto conexión de la consulta es inválido"
@@ -59,8 +63,6 @@ public:
     ~clsCnsUsuarios();
     clsCnsUsuarios(const clsCnsUsuarios&) = delete;
     clsCnsUsuarios& operator=(const clsCnsUsuarios&) = delete;
-
-    void setEventos(clsCnsUsuariosEventos* eventos) { eventos_ = eventos; }
 
     // Holds the first company it is given (server, database and number), connects
     // to the company's database and opens the list of its users; the screen sets
@@ -111,16 +113,13 @@ public:
     utilvex::bd::Recordset* RsUsuarios() const { return lista_.get(); }
 
 private:
-    bool AbreConexion();
     bool AbreConsulta();
     QString Tabla() const;
     bool TieneEmpresa();
     bool LeeFoto(const QString& archivo, QVariant& foto);
+    void VerificaAntes(const QString& clave, VerificacionesClave& hechas);
 
-    clsCnsUsuariosEventos* eventos_;
-    std::unique_ptr<utilvex::bd::Conexion> cnn_;
     std::unique_ptr<utilvex::bd::Recordset> lista_;
-    ClsEmpresa* empresa_ = nullptr;
     utilvex::Rejilla* grid_ = nullptr;
     QString nombreArchivo_;
 };

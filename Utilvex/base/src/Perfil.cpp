@@ -68,6 +68,15 @@ private:
     int fd_ = -1;
 };
 
+// The value a read gives of a line's raw value: one pair of quotes removed when
+// asked, cut to its characters, trimmed again.
+QString ValorLeido(QString valor, const OpcionesLectura& op) {
+    if (op.quitaComillas && valor.size() >= 2 &&
+        ((valor.startsWith(u'"') && valor.endsWith(u'"')) || (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
+        valor = valor.mid(1, valor.size() - 2);
+    return Recorta(CortaCaracteres(valor, op.maxCaracteres));
+}
+
 QStringList LineasDe(const QString& texto) {
     QString t = texto;
     if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
@@ -168,12 +177,7 @@ std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, 
         if (!enSeccion) continue;
         const auto par = ParClave(linea);
         if (!par || !MismoNombre(par->first, clave)) continue;
-        QString valor = par->second;
-        if (op.quitaComillas && valor.size() >= 2 &&
-            ((valor.startsWith(u'"') && valor.endsWith(u'"')) ||
-             (valor.startsWith(u'\'') && valor.endsWith(u'\''))))
-            valor = valor.mid(1, valor.size() - 2);
-        return Recorta(CortaCaracteres(valor, op.maxCaracteres));
+        return ValorLeido(par->second, op);
     }
     return std::nullopt;
 }
@@ -210,14 +214,12 @@ QStringList Claves(const QString& archivo, const QString& seccion) {
     return res;
 }
 
-bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
-    if (!ParesValidos(seccion, pares)) return false;
-    const BloqueoArchivo bloqueo(archivo);
-    if (!bloqueo.Tomado()) return false;
-    bool crlf = false;
-    auto actuales = LineasActuales(archivo, crlf);
-    if (!actuales) return false;
-    QStringList lineas = std::move(*actuales);
+namespace {
+
+// Puts the keys of one section into the lines: a key already in the section is
+// replaced where it is, a new one goes after the section's last key, and a
+// missing section is added at the end.
+void PonValores(QStringList& lineas, const QString& seccion, const ParesClaveValor& pares) {
     // Finds the section: its header line and the line after its last key.
     int cabecera = -1, finSeccion = -1;
     for (int i = 0; i < lineas.size(); ++i) {
@@ -246,8 +248,26 @@ bool EscribeValores(const QString& archivo, const QString& seccion, const ParesC
         }
         if (!puesta) lineas.insert(finSeccion++, nueva);
     }
+}
+
+}  // namespace
+
+bool EscribeSecciones(const QString& archivo, const QList<ValoresSeccion>& secciones) {
+    for (const auto& s : secciones)
+        if (!ParesValidos(s.seccion, s.pares)) return false;
+    const BloqueoArchivo bloqueo(archivo);
+    if (!bloqueo.Tomado()) return false;
+    bool crlf = false;
+    auto actuales = LineasActuales(archivo, crlf);
+    if (!actuales) return false;
+    QStringList lineas = std::move(*actuales);
+    for (const auto& s : secciones) PonValores(lineas, s.seccion, s.pares);
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     return ReemplazaArchivo(archivo, lineas.join(fin) + fin);
+}
+
+bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares) {
+    return EscribeSecciones(archivo, {{seccion, pares}});
 }
 
 bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave,
@@ -270,6 +290,35 @@ bool BorraSeccion(const QString& archivo, const QString& seccion) {
     }
     const QString fin = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     return ReemplazaArchivo(archivo, salida.isEmpty() ? QString() : salida.join(fin) + fin);
+}
+
+PerfilLeido::PerfilLeido(const QString& archivo) {
+    const auto texto = LeeTexto(archivo);
+    if (!texto) return;
+    leido_ = true;
+    QHash<QString, QString>* actual = nullptr;
+    for (const QString& linea : LineasDe(*texto)) {
+        if (const auto sec = NombreSeccion(linea)) {
+            secciones_ << *sec;
+            actual = &valores_[sec->toCaseFolded()];
+            continue;
+        }
+        if (!actual) continue;
+        // The first line of a key wins, as LeeValor stops at it.
+        if (const auto par = ParClave(linea)) {
+            const QString clave = par->first.toCaseFolded();
+            if (!actual->contains(clave)) actual->insert(clave, par->second);
+        }
+    }
+}
+
+std::optional<QString> PerfilLeido::Valor(const QString& seccion, const QString& clave,
+                                          const OpcionesLectura& op) const {
+    const auto sec = valores_.constFind(Recorta(seccion).toCaseFolded());
+    if (sec == valores_.cend()) return std::nullopt;
+    const auto val = sec->constFind(Recorta(clave).toCaseFolded());
+    if (val == sec->cend()) return std::nullopt;
+    return ValorLeido(*val, op);
 }
 
 }  // namespace base

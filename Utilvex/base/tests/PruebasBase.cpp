@@ -76,6 +76,45 @@ TEST(Perfil, CarpetaNuevaConModo0700) {
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
+// The file parsed once answers every read as the key-by-key reader does.
+TEST(Perfil, LecturaDeUnaVezComoLaDeCadaClave) {
+    pruebas::EscribeIni(QStringLiteral("K=sin seccion\n[ACCESO]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
+                                       "Otra\nultempsel=segunda\n[ empresadef ]\nRazonSocial=\"Con comillas\"\n"
+                                       "[Acceso]\nServidor=local\nVacia=tarde\n"));
+    const base::PerfilLeido leido(Ini());
+    EXPECT_TRUE(leido.Leido());
+    EXPECT_EQ(leido.Secciones(), QStringList({"ACCESO", "empresadef", "Acceso"}));
+    const struct {
+        const char* seccion;
+        const char* clave;
+        base::OpcionesLectura op;
+    } casos[] = {
+        {"ACCESO", "ultempsel", {3}},  {"acceso", "UltEmpSel", {}},       {"ACCESO", "Vacia", {}},
+        {"ACCESO", "Falta", {}},       {"NOHAY", "K", {}},                {"ACCESO", "Nombre", {6}},
+        {"EMPRESADEF", "RazonSocial", {-1, true}}, {"EMPRESADEF", "RazonSocial", {}},
+        {"ACCESO", "Servidor", {}},    {"", "K", {}},                     {"ACCESO", "Otra", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(leido.Valor(c.seccion, c.clave, c.op), base::LeeValor(Ini(), c.seccion, c.clave, c.op))
+            << c.seccion << " " << c.clave;
+    EXPECT_FALSE(base::PerfilLeido(pruebas::CarpetaConfig() + QStringLiteral("/no.ini")).Leido());
+}
+
+// Several sections in one write: existing keys replaced in place, a missing
+// section added at the end in the order given; one bad value and nothing is written.
+TEST(Perfil, VariasSeccionesEnUnaEscritura) {
+    pruebas::EscribeIni(QStringLiteral("[clsCnsCtas]\nTotFilt=1\n[clsCnsCtasF001]\nLeyenda=a\n"));
+    ASSERT_TRUE(base::EscribeSecciones(Ini(), {{"clsCnsBalCompF001", {{"Leyenda", "b"}, {"Activo", "A"}}},
+                                               {"clsCnsBalComp", {{"TotFilt", "1"}}},
+                                               {"CLSCNSCTAS", {{"TotFilt", "2"}}}}));
+    const QString esperado = QStringLiteral(
+        "[clsCnsCtas]\nTotFilt=2\n[clsCnsCtasF001]\nLeyenda=a\n[clsCnsBalCompF001]\nLeyenda=b\nActivo=A\n"
+        "[clsCnsBalComp]\nTotFilt=1\n");
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+    EXPECT_FALSE(base::EscribeSecciones(Ini(), {{"clsCnsCtas", {{"TotFilt", "3"}}}, {"X", {{"K", "a\nb"}}}}));
+    EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"), esperado);
+}
+
 // Names with blanks around them, in the call or in the file, are the trimmed name:
 // the second write replaces the first and the read finds it.
 TEST(Perfil, NombresConBlancosSeRecortanAlLeerYAlEscribir) {

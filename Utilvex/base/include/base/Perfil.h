@@ -1,6 +1,7 @@
 #pragma once
 // Reader and writer of the profile text format ("[SECCION]" lines and
 // "clave=valor" lines) used by the settings file and the filter files.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -48,6 +49,16 @@ using ParesClaveValor = QList<QPair<QString, QString>>;
 bool EscribeValores(const QString& archivo, const QString& seccion, const ParesClaveValor& pares);
 bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor);
 
+// Keys of several sections written in one atomic replacement of the file, under
+// the same lock, section after section (a missing section is added at the end, in
+// this order). The same refusals as EscribeValores: one bad name or value and
+// nothing is written.
+struct ValoresSeccion {
+    QString seccion;
+    ParesClaveValor pares;
+};
+bool EscribeSecciones(const QString& archivo, const QList<ValoresSeccion>& secciones);
+
 // Removes a whole section (all its lines), under the same lock. False when the write failed.
 bool BorraSeccion(const QString& archivo, const QString& seccion);
 
@@ -56,5 +67,23 @@ bool BorraSeccion(const QString& archivo, const QString& seccion);
 std::optional<QString> LeeTexto(const QString& archivo);
 // Replaces the file atomically with `texto` in UTF-8, under the same lock.
 bool EscribeTextoAtomico(const QString& archivo, const QString& texto);
+
+// A file read and parsed once, for a caller that reads many keys of it: each
+// Valor answers as LeeValor would on the file as it was when this was made.
+class PerfilLeido {
+public:
+    explicit PerfilLeido(const QString& archivo);
+    // False when the file did not exist or could not be read (then no key exists).
+    bool Leido() const { return leido_; }
+    std::optional<QString> Valor(const QString& seccion, const QString& clave, const OpcionesLectura& op = {}) const;
+    // Names of the sections, in file order.
+    const QStringList& Secciones() const { return secciones_; }
+
+private:
+    bool leido_ = false;
+    QStringList secciones_;
+    // Case-folded section name, then case-folded key: the raw value of the first such line.
+    QHash<QString, QHash<QString, QString>> valores_;
+};
 
 }  // namespace base

@@ -1,0 +1,12 @@
+# Fails when the filter library needs another component's library at run time.
+execute_process(COMMAND objdump -p ${BIBLIOTECA} OUTPUT_VARIABLE cabeceras RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "objdump no pudo leer ${BIBLIOTECA}")
+endif()
+string(REGEX MATCHALL "NEEDED[ \t]+[^\n]+" necesarias "${cabeceras}")
+foreach(n ${necesarias})
+  if(n MATCHES "lib(utilvex|umbrava|asentix|rolvane|periflux|querant)")
+    message(FATAL_ERROR "cribalo usa otro componente: ${n}")
+  endif()
+endforeach()
+message(STATUS "${necesarias}")
