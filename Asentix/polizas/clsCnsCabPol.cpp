@@ -46,16 +46,9 @@ struct ClavePoliza {
 }  // namespace
 
 clsCnsCabPol::clsCnsCabPol(clsCnsCabPolEventos* eventos)
-    : umbrava::ConsultaLista<clsCnsCabPolEventos>(eventos) {
-    setAdminFiltros(std::make_unique<cribalo::clsAdmFiltros>());
-}
+    : umbrava::ConsultaLista<clsCnsCabPolEventos>(eventos), filtros_([this]() -> EventosFiltrado& { return Ev(); }) {}
 
 clsCnsCabPol::~clsCnsCabPol() = default;
-
-void clsCnsCabPol::setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) {
-    adminFiltros_ = std::move(admin);
-    if (adminFiltros_) adminFiltros_->setEventos(this);
-}
 
 QString clsCnsCabPol::Tabla(std::int32_t id, const umbrava::ClsPeriodo* per) const {
     const QString perTxt = per ? per->ObtenIniPerTxt(true) : QString();
@@ -194,13 +187,7 @@ bool clsCnsCabPol::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo*
     p.abre = {[this] { return ConectaEmpresa(); }, [this] { return AbreTablas(); }};
     p.controles = [this] {
         Ev().InitCtls(*rsCabPol_);
-        Ev().IniCamposFiltrado(camposDeFiltrado_, *rsCabPol_);
-    };
-    p.filtros = [this] {
-        adminFiltros_->setClaveEmpresa(empresa_->Clave());
-        adminFiltros_->setNomCnsAdm(QStringLiteral("clsCnsCabPol"));
-        adminFiltros_->setPadre(this);
-        adminFiltros_->InitFiltros();
+        filtros_.DeclaraCampos(rsCabPol_.get());
     };
     p.faltaRejilla = [this] { return grid_ == nullptr; };
     p.sinRejilla = {err::kPolRejilla, kTextoRejilla};
@@ -220,9 +207,9 @@ void clsCnsCabPol::Refresca() {
 }
 
 QVariant clsCnsCabPol::Filtrar() {
-    Ev().ArmaCriEvalFilt(camposDeFiltrado_, criEvalFilt_);
+    const QString& criterio = filtros_.ArmaCriterio();
     if (!rsCabPol_) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, kTextoSinCabezas);
-    rsCabPol_->setFilter(criEvalFilt_);
+    rsCabPol_->setFilter(criterio);
     AvisaRejilla();
     return {};
 }
@@ -333,15 +320,6 @@ std::unique_ptr<clsPoliza> clsCnsCabPol::ObtPolAct() {
                             v(6).toString(), v(5).toString(), v(7).toDouble());
     }
     return pol;
-}
-
-// ---- The filter administrator's Editar
-
-void clsCnsCabPol::Editar(cribalo::clsFiltroConfig& Filtro) {
-    cribalo::clsCamposFiltrado& guardados = Filtro.Campos();
-    for (int i = 1; i <= guardados.Count(); ++i) camposDeFiltrado_.Item(i).setValor(guardados.Item(i).Valor());
-    Ev().EnEditFilt();
-    for (int i = 1; i <= camposDeFiltrado_.Count(); ++i) guardados.Item(i).setValor(camposDeFiltrado_.Item(i).Valor());
 }
 
 }  // namespace asentix

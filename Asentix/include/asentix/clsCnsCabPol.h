@@ -19,8 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "asentix/EventosFiltrado.h"
+#include "asentix/FiltrosConsulta.h"
 #include "asentix/clsPoliza.h"
-#include "cribalo/clsAdmFiltros.h"
 #include "cribalo/clsCamposFiltrado.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/ConsultaLista.h"
@@ -33,27 +34,20 @@ class Rejilla;
 
 namespace asentix {
 
-// The events of the journal-entry query: the four of every query object and these.
-class clsCnsCabPolEventos : public utilvex::EventosConsulta {
+// The events of the journal-entry query: the four of every query object, the
+// three of its filters (EnEditFilt, IniCamposFiltrado with the headers' fields,
+// ArmaCriEvalFilt) and these.
+class clsCnsCabPolEventos : public EventosFiltrado {
 public:
     // A posting is about to begin its transaction.
     virtual void IniContabilizacion() {}
     // A posting ended: committed (True) or left nothing behind (False).
     virtual void FinContabilizacion(bool /*Exito*/) {}
-    // The filter administrator edits a saved filter: the screen shows its filter
-    // dialog, which edits the query's CamposDeFiltrado.
-    virtual void EnEditFilt() {}
-    // Inicializa: the screen declares its filter fields in `Campos`; `CamposTabla`
-    // holds the fields of the headers.
-    virtual void IniCamposFiltrado(cribalo::clsCamposFiltrado& /*Campos*/, utilvex::bd::Recordset& /*CamposTabla*/) {}
-    // Filtrar: the screen turns the filter fields into the headers' filter
-    // criterion; `lcstrCriEvalFilt` comes in holding the previous one.
-    virtual void ArmaCriEvalFilt(cribalo::clsCamposFiltrado& /*Campos*/, QString& /*lcstrCriEvalFilt*/) {}
     // Buscar: the screen gives the criterion of the entry looked for (it comes in empty).
     virtual void ArmaCriEvalBusc(utilvex::bd::Recordset& /*Campos*/, QString& /*lcstrCriEvalBusc*/) {}
 };
 
-class clsCnsCabPol : public umbrava::ConsultaLista<clsCnsCabPolEventos>, public cribalo::PadreFiltros {
+class clsCnsCabPol : public umbrava::ConsultaLista<clsCnsCabPolEventos> {
 public:
     explicit clsCnsCabPol(clsCnsCabPolEventos* eventos = nullptr);
     ~clsCnsCabPol();
@@ -89,9 +83,9 @@ public:
     // ---- Filters and searches (they let errors through)
     // Raises ArmaCriEvalFilt with the filter fields and CriEvalFilt and sets the
     // criterion returned as the headers' filter, without querying again.
-    QVariant Filtrar() override;
+    QVariant Filtrar();
     // Removes the headers' filter and Refresca; CriEvalFilt keeps its value.
-    QVariant Restaurar() override;
+    QVariant Restaurar();
     // Raises ArmaCriEvalBusc; when an entry passes the criterion returned, queries
     // again unfiltered and puts the cursor on that entry, found again by its key
     // (type, number, date), so that rows added or deleted meanwhile elsewhere do not
@@ -175,11 +169,11 @@ public:
     utilvex::bd::Recordset* RsMonedas() const { return rsMonedas_.get(); }
     // The query's current period (nullptr before Inicializa).
     umbrava::ClsPeriodo* Periodo() const { return periodo_; }
-    cribalo::clsCamposFiltrado& CamposDeFiltrado() override { return camposDeFiltrado_; }
-    const QString& CriEvalFilt() const { return criEvalFilt_; }
-    cribalo::clsAdmFiltros& AdminFiltros() { return *adminFiltros_; }
-    // Replaces the administrator held (whose Editar this object then handles).
-    void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin);
+    cribalo::clsCamposFiltrado& CamposDeFiltrado() { return filtros_.CamposDeFiltrado(); }
+    const QString& CriEvalFilt() const { return filtros_.CriEvalFilt(); }
+    // The handler of the filter administrator's Editar: the saved filter's values
+    // into the filter fields by position, EnEditFilt, and back into the saved filter.
+    void Editar(cribalo::clsFiltroConfig& Filtro) { filtros_.Editar(Filtro); }
 
 private:
     struct Alcance;
@@ -215,17 +209,12 @@ private:
     void GrabaNueva(Movimientos& mov, const clsPoliza& Poliza);
     // The posting frame around `escrituras`.
     bool Contabiliza(const std::function<void(Movimientos&)>& escrituras);
-    // The administrator's Editar: the saved filter's values into the filter fields
-    // by position, EnEditFilt, and the fields' values back into the saved filter.
-    void Editar(cribalo::clsFiltroConfig& Filtro) override;
 
     std::unique_ptr<utilvex::bd::Recordset> rsCabPol_, rsDetPol_, rsTipPol_, rsPeriodos_;
     std::unique_ptr<utilvex::bd::Recordset> rsCuentas_, rsCtasDeptales_, rsDepartamentos_, rsMonedas_;
     std::unique_ptr<umbrava::ClsPeriodo> periodoPropio_;  // a period given to CambPerActCon
     utilvex::Rejilla* grid_ = nullptr;
-    cribalo::clsCamposFiltrado camposDeFiltrado_;
-    QString criEvalFilt_;
-    std::unique_ptr<cribalo::clsAdmFiltros> adminFiltros_;
+    FiltrosConsulta filtros_;
 };
 
 }  // namespace asentix
