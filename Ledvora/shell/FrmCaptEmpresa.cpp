@@ -17,17 +17,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsVigilante.h"
+#include "umbrava/Esquema.h"
 #include "umbrava/clsCnsEmpresas.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/Rejilla.h"
-#include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -60,26 +59,6 @@ const QString kTextoErrorModificar =
 const QString kMascaraCodPost = QStringLiteral("00000;_");
 const QString kMascaraNomBD = QStringLiteral("aaaaaaaaaaaaaaaaaaaa;_");
 const QString kMascaraMascCta = QStringLiteral("0-0-0-0-0-0-0-0-0;_");
-
-// Maximum lengths of the text boxes (their columns in the register).
-constexpr int kLargoNomCorto = 20;
-constexpr int kLargoNombre = 60;
-constexpr int kLargoRFC = 15;
-constexpr int kLargoRegPat = 20;
-constexpr int kLargoNumSegSoc = 20;
-constexpr int kLargoDireccion = 60;
-constexpr int kLargoEstado = 20;
-constexpr int kLargoCiudad = 20;
-constexpr int kLargoPoblacion = 20;
-constexpr int kLargoEmail = 30;
-constexpr int kLargoServidor = 20;
-// The folder of the database files: as wide as its column, so that a long data
-// folder is shown and written back whole.
-constexpr int kLargoRutaBD = 255;
-constexpr int kLargoNomBD = 20;
-
-constexpr int kMaxNiveles = 9;
-constexpr int kMaxTotalDigitos = 20;
 
 void Mensaje(const QString& texto) { MsgBox(texto); }
 
@@ -128,6 +107,10 @@ FrmCaptEmpresa::FrmCaptEmpresa(umbrava::clsCnsEmpresas& lista, QWidget* padre)
 FrmCaptEmpresa::~FrmCaptEmpresa() = default;
 
 void FrmCaptEmpresa::CreaControles() {
+    // The boxes are as long as their columns in the register; the telephones box
+    // keeps no limit (the table refuses what is too long).
+    const utilvex::bd::DefinicionTabla registro = umbrava::esquema::DefTablaEmpresasm();
+    auto largo = [&registro](const char* columna) { return registro.Ancho(QString::fromLatin1(columna)); };
     tabCaptEmp_ = new QTabBar(this);
     tabCaptEmp_->setObjectName(QStringLiteral("tabCaptEmp"));
     tabCaptEmp_->addTab(QStringLiteral("Dat&os generales"));
@@ -142,11 +125,11 @@ void FrmCaptEmpresa::CreaControles() {
     QGroupBox* fraIdentificacion = NuevoMarco(fraDatosGenerales_, "fraIdentificacion", "Identificación");
     txtNumEmp_ = NuevaCaja(fraIdentificacion, "txtNumEmp");
     txtNumEmp_->setFixedWidth(60);
-    txtNomCEmp_ = NuevaCaja(fraIdentificacion, "txtNomCEmp", kLargoNomCorto);
-    txtNombre_ = NuevaCaja(fraIdentificacion, "txtNombre", kLargoNombre);
-    txtRFC_ = NuevaCaja(fraIdentificacion, "txtRFC", kLargoRFC);
-    txtNumRegPat_ = NuevaCaja(fraIdentificacion, "txtNumRegPat", kLargoRegPat);
-    txtNumSegSoc_ = NuevaCaja(fraIdentificacion, "txtNumSegSoc", kLargoNumSegSoc);
+    txtNomCEmp_ = NuevaCaja(fraIdentificacion, "txtNomCEmp", largo("NomCEmp"));
+    txtNombre_ = NuevaCaja(fraIdentificacion, "txtNombre", largo("NomEmp"));
+    txtRFC_ = NuevaCaja(fraIdentificacion, "txtRFC", largo("RFC"));
+    txtNumRegPat_ = NuevaCaja(fraIdentificacion, "txtNumRegPat", largo("RegPat"));
+    txtNumSegSoc_ = NuevaCaja(fraIdentificacion, "txtNumSegSoc", largo("NumSegSoc"));
     {
         auto* g = new QGridLayout(fraIdentificacion);
         auto* numero = new QHBoxLayout;
@@ -165,15 +148,15 @@ void FrmCaptEmpresa::CreaControles() {
     }
 
     QGroupBox* fraUbicacion = NuevoMarco(fraDatosGenerales_, "fraUbicacion", "Ubicación");
-    txtDireccion_ = NuevaCaja(fraUbicacion, "txtDireccion", kLargoDireccion);
-    txtEstado_ = NuevaCaja(fraUbicacion, "txtEstado", kLargoEstado);
-    txtCiudad_ = NuevaCaja(fraUbicacion, "txtCiudad", kLargoCiudad);
-    txtPoblacion_ = NuevaCaja(fraUbicacion, "txtPoblacion", kLargoPoblacion);
+    txtDireccion_ = NuevaCaja(fraUbicacion, "txtDireccion", largo("Direccion"));
+    txtEstado_ = NuevaCaja(fraUbicacion, "txtEstado", largo("Estado"));
+    txtCiudad_ = NuevaCaja(fraUbicacion, "txtCiudad", largo("Ciudad"));
+    txtPoblacion_ = NuevaCaja(fraUbicacion, "txtPoblacion", largo("Poblacion"));
     txtCodPost_ = NuevaCaja(fraUbicacion, "txtCodPost");
     txtCodPost_->setInputMask(kMascaraCodPost);
     txtCodPost_->setFixedWidth(70);
     txtTelefono_ = NuevaCaja(fraUbicacion, "txtTelefono");
-    txtEmail_ = NuevaCaja(fraUbicacion, "txtEmail", kLargoEmail);
+    txtEmail_ = NuevaCaja(fraUbicacion, "txtEmail", largo("Email"));
     {
         auto* g = new QGridLayout(fraUbicacion);
         Fila(g, 0, "Di&rección:", txtDireccion_, 3);
@@ -211,10 +194,10 @@ void FrmCaptEmpresa::CreaControles() {
     fraParamConfig_->setObjectName(QStringLiteral("fraParamConfig"));
 
     QGroupBox* fraGenerales = NuevoMarco(fraParamConfig_, "fraGenerales", "Generales");
-    txtServidor_ = NuevaCaja(fraGenerales, "txtServidor", kLargoServidor);
+    txtServidor_ = NuevaCaja(fraGenerales, "txtServidor", largo("Servidor"));
     txtNomBaseDatos_ = NuevaCaja(fraGenerales, "txtNomBaseDatos");
     txtNomBaseDatos_->setInputMask(kMascaraNomBD);
-    txtRutaBD_ = NuevaCaja(fraGenerales, "txtRutaBD", kLargoRutaBD);
+    txtRutaBD_ = NuevaCaja(fraGenerales, "txtRutaBD", largo("RutaBD"));
     opcEliminaOpc_ = new QRadioButton(QStringLiteral("&Elimina opciones del menú"), fraGenerales);
     opcEliminaOpc_->setObjectName(QStringLiteral("opcEliminaOpc"));
     opcDeshabilitaOpc_ = new QRadioButton(QStringLiteral("Des&habilita opciones del menú"), fraGenerales);
@@ -362,7 +345,7 @@ void FrmCaptEmpresa::IniciaCaptura() {
         // The name is shown as stored: a stored name need not fit the mask of
         // a new one, and this box is not written back.
         txtNomBaseDatos_->setInputMask(QString());
-        txtNomBaseDatos_->setMaxLength(kLargoNomBD);
+        txtNomBaseDatos_->setMaxLength(umbrava::esquema::DefTablaEmpresasm().Ancho(QStringLiteral("NomBaseDatos")));
         if (pfclsEmpresa) MuestraEmpresa();
         break;
     default: break;
@@ -394,7 +377,7 @@ void FrmCaptEmpresa::MuestraEmpresa() {
     txtEstado_->setText(e.Estado());
     txtCiudad_->setText(e.Ciudad());
     txtPoblacion_->setText(e.Poblacion());
-    txtCodPost_->setText(QString::number(e.CodigoPostal()));
+    txtCodPost_->setText(umbrava::TextoCodigoPostal(e.CodigoPostal()));
     txtTelefono_->setText(e.Telefonos());
     txtEmail_->setText(e.Email());
     txtServidor_->setText(e.Servidor());
@@ -442,7 +425,7 @@ void FrmCaptEmpresa::AsignaEmpresa() {
     const QString mascara = txtMascCta_->displayText().trimmed();
     e.setMascara(mascara);
     // The levels of the chart follow the mask.
-    e.setNiveles(NivelesDeMascara(mascara));
+    e.setNiveles(utilvex::NivelesDeMascara(mascara));
     e.setDesoElimOpc(opcDeshabilitaOpc_->isChecked());
     e.setDecimales(Marcada(chkDecimales_));
     e.setSecuencial(Marcada(chkSecuencial_));
@@ -457,13 +440,6 @@ void FrmCaptEmpresa::AsignaEmpresa() {
     e.setUtilCatRanCta(Marcada(chkUtilCatRanCta_));
 }
 
-std::int16_t FrmCaptEmpresa::NivelesDeMascara(const QString& mascara) {
-    std::int16_t niveles = 0;
-    for (const QChar c : mascara)
-        if (c >= u'1' && c <= u'9') ++niveles;
-    return niveles;
-}
-
 // Folio rule: FolioUnico can be ticked only while Secuencial is ticked.
 void FrmCaptEmpresa::SecuencialCambiado() {
     if (Marcada(chkSecuencial_)) {
@@ -475,41 +451,17 @@ void FrmCaptEmpresa::SecuencialCambiado() {
 }
 
 bool FrmCaptEmpresa::ValidaMascara(const QString& mascara) {
-    std::array<int, kMaxNiveles> digitos{};
-    int nivel = 0;
-    int total = 0;
-    for (const QChar c : mascara) {
-        if (c == u'-') continue;
-        if (c == kPrompt || c < u'0' || c > u'9') {
-            Mensaje(kTextoNivelIndefinido);
-            return false;
-        }
-        const int valor = c.unicode() - u'0';
-        if (nivel < kMaxNiveles) digitos[static_cast<std::size_t>(nivel)] = valor;
-        total += valor;
-        ++nivel;
-    }
-    if (total < 1 || total > kMaxTotalDigitos) {
-        Mensaje(kTextoTotalDigitos);
+    QString muestra;
+    switch (utilvex::RevisaMascaraCuenta(mascara, &muestra)) {
+    case utilvex::FallaMascara::Ninguna: labMuestraMascCta_->setText(muestra); return true;
+    case utilvex::FallaMascara::NivelIndefinido: Mensaje(kTextoNivelIndefinido); return false;
+    case utilvex::FallaMascara::TotalDigitos: Mensaje(kTextoTotalDigitos); return false;
+    case utilvex::FallaMascara::NivelAnterior:
+        labMuestraMascCta_->clear();
+        Mensaje(kTextoNivelAnterior);
         return false;
     }
-    QString muestra = QStringLiteral("Mascara: ");
-    bool hayNivelCero = false;
-    for (const int n : digitos) {
-        if (n == 0) {
-            hayNivelCero = true;
-            continue;
-        }
-        muestra += QString(n, u'9') + u'-';
-        if (hayNivelCero) {
-            labMuestraMascCta_->clear();
-            Mensaje(kTextoNivelAnterior);
-            return false;
-        }
-    }
-    muestra.chop(1);
-    labMuestraMascCta_->setText(muestra);
-    return true;
+    return false;
 }
 
 std::optional<bool> FrmCaptEmpresa::NombreEnRegistro(const QString& nombre) {
@@ -569,25 +521,7 @@ std::optional<int> FrmCaptEmpresa::PeriodosDeLaEmpresa() {
         if (actual && actual->Clave() == pfclsEmpresa->Clave()) return actual->NumPerCre();
 
         // Another company: its own database, opened read-only to count them.
-        const QString nombre = pfclsEmpresa->NomBaseDatos().trimmed();
-        if (nombre.isEmpty()) return 0;
-        switch (Vigilante().ExisteBDEmp(nombre)) {
-        case umbrava::NOEXISTEBD: return 0;  // no database yet: no periods
-        case umbrava::NOERROR: break;
-        default: return std::nullopt;
-        }
-        utilvex::clsBiblioFunc& biblio = utilvex::BiblioFunc();
-        utilvex::bd::Conexion cnn;
-        cnn.setProveedor(QStringLiteral("SQLOLEDB"));
-        cnn.setPropiedad(QStringLiteral("Data Source"), biblio.NomSrv());
-        cnn.setPropiedad(QStringLiteral("Initial Catalog"), nombre);
-        cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
-        cnn.Abrir();
-        const QString tabla = biblio.ArmaNomTabla(utilvex::PER_DAT, pfclsEmpresa->Clave());
-        std::unique_ptr<utilvex::bd::Recordset> rs =
-            cnn.Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
-        rs->MoveFirst();
-        return static_cast<int>(rs->Campos(0).Valor().toLongLong());
+        return pfclsEmpresa->NumPerCreEnSuBase(Vigilante());
     } catch (const utilvex::ErrorLdv&) {
         return std::nullopt;
     }

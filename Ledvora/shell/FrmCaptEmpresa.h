@@ -48,9 +48,6 @@ public:
     // The load of the dialog: runs once, when it is first shown.
     void Carga();
 
-    // Number of levels in use of a digits-per-level mask: its non-zero levels.
-    static std::int16_t NivelesDeMascara(const QString& mascara);
-
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

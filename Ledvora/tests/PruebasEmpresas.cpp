@@ -491,9 +491,9 @@ TEST_F(Empresas, ModificarMuestraLaEmpresaGuardadaYNoRevisaNiCambiaSuBase) {
     EXPECT_EQ(Registro(1, QStringLiteral("NomBaseDatos")).toString(), QStringLiteral("Empresa Invalida S.A"));
     EXPECT_EQ(Registro(1, QStringLiteral("NumNiveles")).toInt(), 3);
 
-    // The next opening shows the postal code as a number.
+    // The next opening shows the postal code with its five digits.
     AlAbrirDialogo([](QDialog& d) {
-        EXPECT_EQ(Caja(d, "txtCodPost")->text(), QStringLiteral("1234"));
+        EXPECT_EQ(Caja(d, "txtCodPost")->text(), QStringLiteral("01234"));
         Pulsa(d, "cmdCancelar");
     });
     Modifica(lista, 1);
@@ -531,6 +531,23 @@ TEST_F(Empresas, LaReglaDelFolio) {
     });
     lista->CsDetalle(QVariant(), ledvora::opcAgregar);
     EXPECT_EQ(guion.Dialogos(), QStringList{kDialogo});
+}
+
+TEST_F(Empresas, LasCajasTienenElLargoDeSusColumnasYLaDeTelefonosNinguno) {
+    Entra();
+    FrmEmpresas* lista = AbreLista();
+    ASSERT_NE(lista, nullptr);
+    AlAbrirDialogo([](QDialog& d) {
+        const std::pair<const char*, int> largos[] = {
+            {"txtNomCEmp", 20},   {"txtNombre", 60},  {"txtRFC", 15},     {"txtNumRegPat", 20},
+            {"txtNumSegSoc", 20}, {"txtDireccion", 60}, {"txtEstado", 20}, {"txtCiudad", 20},
+            {"txtPoblacion", 20}, {"txtEmail", 30},   {"txtServidor", 20}, {"txtRutaBD", 255},
+        };
+        for (const auto& [caja, largo] : largos) EXPECT_EQ(Caja(d, caja)->maxLength(), largo) << caja;
+        EXPECT_EQ(Caja(d, "txtTelefono")->maxLength(), QLineEdit().maxLength());
+        Pulsa(d, "cmdCancelar");
+    });
+    lista->CsDetalle(QVariant(), ledvora::opcAgregar);
 }
 
 TEST_F(Empresas, UnaEscrituraRechazadaLoDiceYDejaElDialogoAbierto) {

@@ -134,4 +134,8 @@ void ClsEmpresa::DesconectaBD() {
     fEstado_ = NOCONECTADA;
 }
 
+QString TextoCodigoPostal(std::int32_t codigo) {
+    return codigo == 0 ? QString() : QStringLiteral("%1").arg(codigo, 5, 10, QLatin1Char('0'));
+}
+
 }  // namespace umbrava

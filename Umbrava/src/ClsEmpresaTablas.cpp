@@ -4,6 +4,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
+#include "umbrava/ClsVigilante.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/ErrorLdv.h"
@@ -103,6 +104,26 @@ bool ClsEmpresa::ExistePeriodo(ClsPeriodo& Periodo) {
 std::int16_t ClsEmpresa::NumPerCre() {
     auto rs = ConexionDe(CnnBDEmp())
                   .Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
+    rs->MoveFirst();
+    return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
+}
+
+std::optional<std::int16_t> ClsEmpresa::NumPerCreEnSuBase(ClsVigilante& vigilante) const {
+    const QString nombre = nomBaseDatos_.trimmed();
+    if (nombre.isEmpty()) return 0;
+    switch (vigilante.ExisteBDEmp(nombre)) {
+    case NOEXISTEBD: return 0;  // no database yet: no periods
+    case NOERROR: break;
+    default: return std::nullopt;
+    }
+    utilvex::clsBiblioFunc& biblio = BiblioFunc();
+    Conexion cnn;
+    cnn.setProveedor(QStringLiteral("SQLOLEDB"));
+    cnn.setPropiedad(QStringLiteral("Data Source"), biblio.NomSrv());
+    cnn.setPropiedad(QStringLiteral("Initial Catalog"), nombre);
+    cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
+    cnn.Abrir();
+    auto rs = cnn.Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
     return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
 }

@@ -2,17 +2,16 @@
 
 #include <QStringList>
 
-#include "EsquemaColumnas.h"
-#include "utilvex/ErrorLdv.h"
-#include "utilvex/NumerosError.h"
 #include "utilvex/bd/Comando.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace umbrava::esquema {
 
-using namespace col;
 using utilvex::BiblioFunc;
+using utilvex::bd::Columna;
+using utilvex::bd::CreaTabla;
+using utilvex::bd::LiteralMoneda;
 
 namespace {
 
@@ -20,31 +19,20 @@ QString Nombre(std::int32_t id, std::int16_t empresa, const QString& perTxt = QS
     return BiblioFunc().ArmaNomTabla(id, empresa, perTxt);
 }
 
-QString Ref(const QString& tabla, const QString& columnas) {
-    return QStringLiteral(" REFERENCES ") + CitaIdentificador(tabla) + QStringLiteral(" (") + columnas +
-           QStringLiteral(")");
-}
-
-QString Lit(const QString& texto) { return utilvex::bd::CitaLiteral(texto); }
-
 // The balances of an account (Cta) or of an account in a department (Cdp), from
 // SaldoIni to SaldoFinEquiMN, in the order of both tables.
-QStringList Saldos() {
-    return {
-        Money(QStringLiteral("SaldoIni"), 0),
-        Money(QStringLiteral("Debe"), 0),
-        Money(QStringLiteral("Haber"), 0),
-        Calculada(QStringLiteral("SaldoFin"), QStringLiteral("SaldoIni + Debe - Haber")),
-        Money(QStringLiteral("SaldoIniComp"), 0),
-        Money(QStringLiteral("DebeComp"), 0),
-        Money(QStringLiteral("HaberComp"), 0),
-        Calculada(QStringLiteral("SaldoFinComp"), QStringLiteral("SaldoIniComp + DebeComp - HaberComp")),
-        Calculada(QStringLiteral("SaldoIniEquiMN"), QStringLiteral("SaldoIni + SaldoIniComp")),
-        Calculada(QStringLiteral("DebeEquiMN"), QStringLiteral("Debe + DebeComp")),
-        Calculada(QStringLiteral("HaberEquiMN"), QStringLiteral("Haber + HaberComp")),
-        Calculada(QStringLiteral("SaldoFinEquiMN"),
-                  QStringLiteral("SaldoIni + Debe - Haber + SaldoIniComp + DebeComp - HaberComp")),
-    };
+void Saldos(DefinicionTabla& t) {
+    t << Columna::Money(QStringLiteral("SaldoIni"), 0) << Columna::Money(QStringLiteral("Debe"), 0)
+      << Columna::Money(QStringLiteral("Haber"), 0)
+      << Columna::Calculada(QStringLiteral("SaldoFin"), QStringLiteral("SaldoIni + Debe - Haber"))
+      << Columna::Money(QStringLiteral("SaldoIniComp"), 0) << Columna::Money(QStringLiteral("DebeComp"), 0)
+      << Columna::Money(QStringLiteral("HaberComp"), 0)
+      << Columna::Calculada(QStringLiteral("SaldoFinComp"), QStringLiteral("SaldoIniComp + DebeComp - HaberComp"))
+      << Columna::Calculada(QStringLiteral("SaldoIniEquiMN"), QStringLiteral("SaldoIni + SaldoIniComp"))
+      << Columna::Calculada(QStringLiteral("DebeEquiMN"), QStringLiteral("Debe + DebeComp"))
+      << Columna::Calculada(QStringLiteral("HaberEquiMN"), QStringLiteral("Haber + HaberComp"))
+      << Columna::Calculada(QStringLiteral("SaldoFinEquiMN"),
+                            QStringLiteral("SaldoIni + Debe - Haber + SaldoIniComp + DebeComp - HaberComp"));
 }
 
 // The foreign-currency complement of an amount: amount x (rate - 1), both scaled by
@@ -59,58 +47,40 @@ void Ejecuta(Conexion& cnn, const QString& sql, const QVariantList& parametros =
 
 }  // namespace
 
-QString CitaIdentificador(const QString& nombre) {
-    bool valido = !nombre.isEmpty();
-    for (const QChar c : nombre)
-        if (c.category() == QChar::Other_Control) valido = false;
-    if (!valido)
-        throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
-                                QStringLiteral("El nombre de la tabla no es válido"));
-    QString s = nombre;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
-}
-
 // ---- Global database
 
-void CreaTablaEmpresasm(Conexion& cnn) {
+DefinicionTabla DefTablaEmpresasm() {
     auto& bf = BiblioFunc();
-    const auto No = Nulo::No;
-    const QStringList columnas{
-        IdentidadTinyInt(QStringLiteral("NumEmp")),
-        Char(QStringLiteral("NomEmp"), 60, No, Lit(bf.NomEmpxDefecto())),
-        Char(QStringLiteral("NomCEmp"), 20, No, Lit(bf.NomCEmpxDefecto())),
-        Char(QStringLiteral("Direccion"), 60, No, Lit(bf.DireccionxDefecto())),
-        Char(QStringLiteral("Ciudad"), 20, No, Lit(bf.CiudadxDefecto())),
-        Char(QStringLiteral("Poblacion"), 20, No, Lit(bf.PoblacionxDefecto())),
-        Char(QStringLiteral("Estado"), 20, No, Lit(bf.EstadoxDefecto())),
-        Int(QStringLiteral("CodPost"), No, QString::number(bf.CodPostxDefecto())),
-        Char(QStringLiteral("RFC"), 15, No, Lit(bf.RegFedConxDefecto())),
-        Char(QStringLiteral("RegPat"), 20, No, Lit(bf.RegPatxDefecto())),
-        Char(QStringLiteral("NumSegSoc"), 20, No, Lit(bf.NumSegSocxDefecto())),
-        VarChar(QStringLiteral("Telefono"), 40, No, Lit(bf.TelefonosxDefecto())),
-        Char(QStringLiteral("Email"), 30, No, Lit(bf.EmailxDefecto())),
-        VarChar(QStringLiteral("Servidor"), 20, No, Lit(bf.NomSrv())),
-        VarChar(QStringLiteral("NomBaseDatos"), 20, No, Lit(bf.NomBaseDatosxDefecto())),
-        // 255 characters, so that a long data folder fits.
-        VarChar(QStringLiteral("RutaBD"), 255, No, Lit(bf.RutaBDGlobal())),
-        Char(QStringLiteral("MascCta"), 17, No, Lit(QStringLiteral("4-3-2-0-0-0-0-0-0"))),
-        TinyInt(QStringLiteral("NumNiveles"), No, QStringLiteral("3")),
-        Bit(QStringLiteral("DesoElimOpc"), 0),
-        Bit(QStringLiteral("Decimales"), 1),
-        Bit(QStringLiteral("Secuencial"), 0),
-        Bit(QStringLiteral("FolioUnico"), 1),
-        Bit(QStringLiteral("ContabEnLinea"), 1),
-        Bit(QStringLiteral("AltaCtasEnTras"), 1),
-        Bit(QStringLiteral("PerAjuste"), 0),
-        Bit(QStringLiteral("AltaCtasEnPol"), 1),
-        Bit(QStringLiteral("Deptos"), 0),
-        Bit(QStringLiteral("Multimoneda"), 0),
-        Bit(QStringLiteral("SugSigNumCta"), 1),
-        Bit(QStringLiteral("UtilCatRanCta"), 0),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::EMP_DAT, 0), columnas));
+    DefinicionTabla t{Nombre(utilvex::EMP_DAT, 0)};
+    t << Columna::Identidad(QStringLiteral("NumEmp"))
+      << Columna::Char(QStringLiteral("NomEmp"), 60).Defecto(bf.NomEmpxDefecto())
+      << Columna::Char(QStringLiteral("NomCEmp"), 20).Defecto(bf.NomCEmpxDefecto())
+      << Columna::Char(QStringLiteral("Direccion"), 60).Defecto(bf.DireccionxDefecto())
+      << Columna::Char(QStringLiteral("Ciudad"), 20).Defecto(bf.CiudadxDefecto())
+      << Columna::Char(QStringLiteral("Poblacion"), 20).Defecto(bf.PoblacionxDefecto())
+      << Columna::Char(QStringLiteral("Estado"), 20).Defecto(bf.EstadoxDefecto())
+      << Columna::Int(QStringLiteral("CodPost")).Defecto(bf.CodPostxDefecto())
+      << Columna::Char(QStringLiteral("RFC"), 15).Defecto(bf.RegFedConxDefecto())
+      << Columna::Char(QStringLiteral("RegPat"), 20).Defecto(bf.RegPatxDefecto())
+      << Columna::Char(QStringLiteral("NumSegSoc"), 20).Defecto(bf.NumSegSocxDefecto())
+      << Columna::VarChar(QStringLiteral("Telefono"), 40).Defecto(bf.TelefonosxDefecto())
+      << Columna::Char(QStringLiteral("Email"), 30).Defecto(bf.EmailxDefecto())
+      << Columna::VarChar(QStringLiteral("Servidor"), 20).Defecto(bf.NomSrv())
+      << Columna::VarChar(QStringLiteral("NomBaseDatos"), 20).Defecto(bf.NomBaseDatosxDefecto())
+      // 255 characters, so that a long data folder fits.
+      << Columna::VarChar(QStringLiteral("RutaBD"), 255).Defecto(bf.RutaBDGlobal())
+      << Columna::Char(QStringLiteral("MascCta"), 17).Defecto(QStringLiteral("4-3-2-0-0-0-0-0-0"))
+      << Columna::TinyInt(QStringLiteral("NumNiveles")).Defecto(3)
+      << Columna::Bit(QStringLiteral("DesoElimOpc"), false) << Columna::Bit(QStringLiteral("Decimales"), true)
+      << Columna::Bit(QStringLiteral("Secuencial"), false) << Columna::Bit(QStringLiteral("FolioUnico"), true)
+      << Columna::Bit(QStringLiteral("ContabEnLinea"), true) << Columna::Bit(QStringLiteral("AltaCtasEnTras"), true)
+      << Columna::Bit(QStringLiteral("PerAjuste"), false) << Columna::Bit(QStringLiteral("AltaCtasEnPol"), true)
+      << Columna::Bit(QStringLiteral("Deptos"), false) << Columna::Bit(QStringLiteral("Multimoneda"), false)
+      << Columna::Bit(QStringLiteral("SugSigNumCta"), true) << Columna::Bit(QStringLiteral("UtilCatRanCta"), false);
+    return t;
 }
+
+void CreaTablaEmpresasm(Conexion& cnn) { CreaTabla(cnn, DefTablaEmpresasm()); }
 
 void InsertaEmpresaInicial(Conexion& cnn) {
     Ejecuta(cnn, QStringLiteral("INSERT INTO ") + CitaIdentificador(Nombre(utilvex::EMP_DAT, 0)) +
@@ -119,203 +89,219 @@ void InsertaEmpresaInicial(Conexion& cnn) {
 
 // ---- Per company
 
-void CreaTablaUsu(Conexion& cnn, std::int16_t empresa) {
+DefinicionTabla DefTablaUsu(std::int16_t empresa) {
+    DefinicionTabla t{Nombre(utilvex::USU_DAT, empresa)};
     // The access key is held as a salted hash, compared exactly.
-    const QStringList columnas{
-        VarCharExacto(QStringLiteral("ClvAcceso"), 128, Nulo::No) + QStringLiteral(" PRIMARY KEY"),
-        Char(QStringLiteral("Nombre"), 35, Nulo::No, QStringLiteral("'Usuario'")),
-        VarChar(QStringLiteral("Perfil"), 999, Nulo::No, QStringLiteral("''")),
-        Imagen(QStringLiteral("Fotografia")),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::USU_DAT, empresa), columnas));
+    t << Columna::VarChar(QStringLiteral("ClvAcceso"), 128).Exacta().Clave()
+      << Columna::Char(QStringLiteral("Nombre"), 35).Defecto(QStringLiteral("Usuario"))
+      << Columna::VarChar(QStringLiteral("Perfil"), 999).Defecto(QString(""))
+      << Columna::Imagen(QStringLiteral("Fotografia"));
+    return t;
 }
 
-void CreaTablaPer(Conexion& cnn, std::int16_t empresa) {
+DefinicionTabla DefTablaPer(std::int16_t empresa) {
+    DefinicionTabla t{Nombre(utilvex::PER_DAT, empresa)};
+    t << Columna::Int(QStringLiteral("IDPer")).Clave() << Columna::Bit(QStringLiteral("Abierto"), true)
+      << Columna::SmallDateTime(QStringLiteral("FecIni")) << Columna::SmallDateTime(QStringLiteral("FecFin"))
+      << Columna::Bit(QStringLiteral("SigPerCre"), false) << Columna::Bit(QStringLiteral("TabCtaMod"), false);
     // A period never ends before it starts and lies within one calendar month
     // (the dates are "YYYY-MM-DD HH:MM:00": the first seven characters are the month).
-    const QStringList columnas{
-        Int(QStringLiteral("IDPer"), Nulo::No) + QStringLiteral(" PRIMARY KEY"),
-        Bit(QStringLiteral("Abierto"), 1),
-        SmallDateTime(QStringLiteral("FecIni"), Nulo::No),
-        SmallDateTime(QStringLiteral("FecFin"), Nulo::No),
-        Bit(QStringLiteral("SigPerCre"), 0),
-        Bit(QStringLiteral("TabCtaMod"), 0),
-        QStringLiteral("CHECK (FecFin >= FecIni AND substr(FecIni, 1, 7) = substr(FecFin, 1, 7))"),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::PER_DAT, empresa), columnas));
+    t.condiciones << QStringLiteral("FecFin >= FecIni AND substr(FecIni, 1, 7) = substr(FecFin, 1, 7)");
+    return t;
 }
 
-void CreaTablaMon(Conexion& cnn, std::int16_t empresa) {
-    const QStringList columnas{
-        IdentidadTinyInt(QStringLiteral("NumMoneda")),
-        Char(QStringLiteral("Nombre"), 20, Nulo::No, QStringLiteral("''")),
-        SmallDateTime(QStringLiteral("FechaAlta"), Nulo::No, true),
-        SmallMoney(QStringLiteral("TipoCambio"), 1.0, QStringLiteral("TipoCambio >= ") + LiteralMoneda(1.0)),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::MON_DAT, empresa), columnas));
+DefinicionTabla DefTablaMon(std::int16_t empresa) {
+    DefinicionTabla t{Nombre(utilvex::MON_DAT, empresa)};
+    t << Columna::Identidad(QStringLiteral("NumMoneda"))
+      << Columna::Char(QStringLiteral("Nombre"), 20).Defecto(QString(""))
+      << Columna::SmallDateTime(QStringLiteral("FechaAlta")).DefectoAhora()
+      << Columna::SmallMoney(QStringLiteral("TipoCambio"), 1.0)
+             .Condicion(QStringLiteral("TipoCambio >= ") + LiteralMoneda(1.0));
+    return t;
 }
 
-void CreaTablaDpt(Conexion& cnn, std::int16_t empresa) {
-    const QStringList columnas{
-        IdentidadTinyInt(QStringLiteral("NumDepto")),
-        Char(QStringLiteral("Descripcion"), 40, Nulo::No, QStringLiteral("''")),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::DEP_DAT, empresa), columnas));
+DefinicionTabla DefTablaDpt(std::int16_t empresa) {
+    DefinicionTabla t{Nombre(utilvex::DEP_DAT, empresa)};
+    t << Columna::Identidad(QStringLiteral("NumDepto"))
+      << Columna::Char(QStringLiteral("Descripcion"), 40).Defecto(QString(""));
+    return t;
 }
 
-void CreaTablaRan(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+DefinicionTabla DefTablaRan(std::int16_t empresa, const QString& perTxt) {
     const QString cta = Nombre(utilvex::CTA_DAT, empresa, perTxt);
-    const QStringList columnas{
-        IdentidadTinyInt(QStringLiteral("NumRango")),
-        Char(QStringLiteral("Descripcion"), 40, Nulo::No, QStringLiteral("''")),
-        Char(QStringLiteral("NumCtaIni"), 21, Nulo::No) + Ref(cta, QStringLiteral("NumCta")),
-        Char(QStringLiteral("NumCtaFin"), 21, Nulo::No) + Ref(cta, QStringLiteral("NumCta")),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::RAN_DAT, empresa), columnas));
+    DefinicionTabla t{Nombre(utilvex::RAN_DAT, empresa)};
+    t << Columna::Identidad(QStringLiteral("NumRango"))
+      << Columna::Char(QStringLiteral("Descripcion"), 40).Defecto(QString(""))
+      << Columna::Char(QStringLiteral("NumCtaIni"), 21).Referencia(cta, QStringLiteral("NumCta"))
+      << Columna::Char(QStringLiteral("NumCtaFin"), 21).Referencia(cta, QStringLiteral("NumCta"));
+    return t;
 }
 
-void CreaTablaInp(Conexion& cnn, std::int16_t empresa) {
-    QStringList columnas{IdentidadTinyInt(QStringLiteral("NumInpc"))};
-    for (const char* mes :
-         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})
-        columnas << Money(QLatin1String(mes), 0);
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::INP_DAT, empresa), columnas));
+DefinicionTabla DefTablaInp(std::int16_t empresa) {
+    DefinicionTabla t{Nombre(utilvex::INP_DAT, empresa)};
+    t << Columna::Identidad(QStringLiteral("NumInpc"));
+    for (const char* mes : {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"})
+        t << Columna::Money(QLatin1String(mes), 0);
+    return t;
 }
 
 // ---- Per fiscal year
 
-void CreaTablaTpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    QStringList columnas{
-        Char(QStringLiteral("TipoPol"), 2, Nulo::No) + QStringLiteral(" PRIMARY KEY"),
-        Char(QStringLiteral("Descripcion"), 20, Nulo::No, QStringLiteral("''")),
-    };
+DefinicionTabla DefTablaTpz(std::int16_t empresa, const QString& perTxt) {
+    DefinicionTabla t{Nombre(utilvex::TPZ_DAT, empresa, perTxt)};
+    t << Columna::Char(QStringLiteral("TipoPol"), 2).Clave()
+      << Columna::Char(QStringLiteral("Descripcion"), 20).Defecto(QString(""));
     for (const char* mes :
-         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"})
-        columnas << IntNoNegativo(QStringLiteral("UltNumPol") + QLatin1String(mes));
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::TPZ_DAT, empresa, perTxt), columnas));
+         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"}) {
+        const QString nombre = QStringLiteral("UltNumPol") + QLatin1String(mes);
+        t << Columna::Int(nombre).Defecto(0).Condicion(nombre + QStringLiteral(" >= 0"));
+    }
+    return t;
 }
 
 // ---- Per period
 
-void CreaTablaCta(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    QStringList columnas{
-        Char(QStringLiteral("NumCta"), 21, Nulo::No) + QStringLiteral(" PRIMARY KEY"),
-        Char(QStringLiteral("Tipo"), 1, Nulo::No, QStringLiteral("'A'")),
-        Char(QStringLiteral("Naturaleza"), 1, Nulo::No, QStringLiteral("'D'")),
-        Char(QStringLiteral("Descripcion"), 40, Nulo::No, QStringLiteral("''")),
-        Bit(QStringLiteral("Estatus"), 1),
-        Bit(QStringLiteral("Afectable"), 1),
-    };
-    columnas << Saldos();
-    columnas << Money(QStringLiteral("PreAnual"), 0)
-             << Calculada(QStringLiteral("PreMen"), QStringLiteral("CAST(round(PreAnual / 12.0) AS INTEGER)"))
-             << Money(QStringLiteral("PreAcum"), 0) << Bit(QStringLiteral("Deptal"), 0)
-             << TinyInt(QStringLiteral("Moneda"), Nulo::Si, QStringLiteral("1")) +
-                    Ref(Nombre(utilvex::MON_DAT, empresa), QStringLiteral("NumMoneda"))
-             << Bit(QStringLiteral("BandMov"), 0) << Bit(QStringLiteral("ReqTrasSaldos"), 1)
-             << Bit(QStringLiteral("AfePolAjuCam"), 0);
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::CTA_DAT, empresa, perTxt), columnas));
+DefinicionTabla DefTablaCta(std::int16_t empresa, const QString& perTxt) {
+    DefinicionTabla t{Nombre(utilvex::CTA_DAT, empresa, perTxt)};
+    t << Columna::Char(QStringLiteral("NumCta"), 21).Clave()
+      << Columna::Char(QStringLiteral("Tipo"), 1).Defecto(QStringLiteral("A"))
+      << Columna::Char(QStringLiteral("Naturaleza"), 1).Defecto(QStringLiteral("D"))
+      << Columna::Char(QStringLiteral("Descripcion"), 40).Defecto(QString(""))
+      << Columna::Bit(QStringLiteral("Estatus"), true) << Columna::Bit(QStringLiteral("Afectable"), true);
+    Saldos(t);
+    t << Columna::Money(QStringLiteral("PreAnual"), 0)
+      << Columna::Calculada(QStringLiteral("PreMen"), QStringLiteral("CAST(round(PreAnual / 12.0) AS INTEGER)"))
+      << Columna::Money(QStringLiteral("PreAcum"), 0) << Columna::Bit(QStringLiteral("Deptal"), false)
+      << Columna::TinyInt(QStringLiteral("Moneda"))
+             .Nula()
+             .Defecto(1)
+             .Referencia(Nombre(utilvex::MON_DAT, empresa), QStringLiteral("NumMoneda"))
+      << Columna::Bit(QStringLiteral("BandMov"), false) << Columna::Bit(QStringLiteral("ReqTrasSaldos"), true)
+      << Columna::Bit(QStringLiteral("AfePolAjuCam"), false);
+    return t;
 }
 
-void CreaTablaCdp(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    QStringList columnas{
-        Char(QStringLiteral("NumCta"), 21, Nulo::No) +
-            Ref(Nombre(utilvex::CTA_DAT, empresa, perTxt), QStringLiteral("NumCta")),
-        TinyInt(QStringLiteral("Depto"), Nulo::No) +
-            Ref(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto")) +
-            QStringLiteral(" CHECK (Depto > 0)"),
-    };
-    columnas << Saldos();
-    columnas << Bit(QStringLiteral("Afectable"), 1) << Bit(QStringLiteral("BandMov"), 0)
-             << Bit(QStringLiteral("ReqTrasSaldos"), 1) << QStringLiteral("PRIMARY KEY (NumCta, Depto)");
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::DPT_DAT, empresa, perTxt), columnas));
+DefinicionTabla DefTablaCdp(std::int16_t empresa, const QString& perTxt) {
+    DefinicionTabla t{Nombre(utilvex::DPT_DAT, empresa, perTxt)};
+    t << Columna::Char(QStringLiteral("NumCta"), 21)
+             .Referencia(Nombre(utilvex::CTA_DAT, empresa, perTxt), QStringLiteral("NumCta"))
+      << Columna::TinyInt(QStringLiteral("Depto"))
+             .Referencia(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto"))
+             .Condicion(QStringLiteral("Depto > 0"));
+    Saldos(t);
+    t << Columna::Bit(QStringLiteral("Afectable"), true) << Columna::Bit(QStringLiteral("BandMov"), false)
+      << Columna::Bit(QStringLiteral("ReqTrasSaldos"), true);
+    t.clavePrimaria = QStringList{QStringLiteral("NumCta"), QStringLiteral("Depto")};
+    return t;
 }
 
-void CreaTablaCpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    const QStringList columnas{
-        Char(QStringLiteral("TipoPol"), 2, Nulo::No),
-        Int(QStringLiteral("NumPol"), Nulo::No) + QStringLiteral(" CHECK (NumPol >= 0)"),
-        SmallDateTime(QStringLiteral("FechaPol"), Nulo::No),
-        Char(QStringLiteral("Concepto"), 60, Nulo::No, QStringLiteral("''")),
-        Bit(QStringLiteral("BandAudi"), 0),
-        VarChar(QStringLiteral("NomUsuCap"), 35, Nulo::No, QStringLiteral("''")),
-        SmallDateTime(QStringLiteral("FechaCapt"), Nulo::No, true),
-        QStringLiteral("PRIMARY KEY (TipoPol, NumPol, FechaPol)"),
-        QStringLiteral("FOREIGN KEY (TipoPol)") +
-            Ref(Nombre(utilvex::TPZ_DAT, empresa, perTxt), QStringLiteral("TipoPol")),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::CPZ_DAT, empresa, perTxt), columnas));
+DefinicionTabla DefTablaCpz(std::int16_t empresa, const QString& perTxt) {
+    DefinicionTabla t{Nombre(utilvex::CPZ_DAT, empresa, perTxt)};
+    t << Columna::Char(QStringLiteral("TipoPol"), 2)
+      << Columna::Int(QStringLiteral("NumPol")).Condicion(QStringLiteral("NumPol >= 0"))
+      << Columna::SmallDateTime(QStringLiteral("FechaPol"))
+      << Columna::Char(QStringLiteral("Concepto"), 60).Defecto(QString(""))
+      << Columna::Bit(QStringLiteral("BandAudi"), false)
+      << Columna::VarChar(QStringLiteral("NomUsuCap"), 35).Defecto(QString(""))
+      << Columna::SmallDateTime(QStringLiteral("FechaCapt")).DefectoAhora();
+    t.clavePrimaria = QStringList{QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")};
+    t.foraneas.push_back({{QStringLiteral("TipoPol")},
+                          Nombre(utilvex::TPZ_DAT, empresa, perTxt),
+                          {QStringLiteral("TipoPol")}});
+    return t;
 }
 
-void CreaTablaDpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    const QStringList columnas{
-        Char(QStringLiteral("TipoPol"), 2, Nulo::No),
-        Int(QStringLiteral("NumPol"), Nulo::No) + QStringLiteral(" CHECK (NumPol >= 0)"),
-        SmallDateTime(QStringLiteral("FechaPol"), Nulo::No),
-        Char(QStringLiteral("NumCtaAfec"), 21, Nulo::No) +
-            Ref(Nombre(utilvex::CTA_DAT, empresa, perTxt), QStringLiteral("NumCta")),
-        TinyInt(QStringLiteral("Depto"), Nulo::No) +
-            Ref(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto")),
-        Char(QStringLiteral("ConcepMov"), 40, Nulo::No, QStringLiteral("''")),
-        Char(QStringLiteral("Referencia"), 8, Nulo::Si, QStringLiteral("''")),
-        Money(QStringLiteral("TipoCambio"), 1.0) + QStringLiteral(" CHECK (TipoCambio >= ") +
-            LiteralMoneda(1.0) + u')',
-        Money(QStringLiteral("CargoMov"), 0),
-        Money(QStringLiteral("AbonoMov"), 0),
-        Calculada(QStringLiteral("CargoMovComp"), Complemento(QStringLiteral("CargoMov"))),
-        Calculada(QStringLiteral("AbonoMovComp"), Complemento(QStringLiteral("AbonoMov"))),
-        Calculada(QStringLiteral("CargoEquiMN"),
-                  QStringLiteral("CargoMov + ") + Complemento(QStringLiteral("CargoMov"))),
-        Calculada(QStringLiteral("AbonoEquiMN"),
-                  QStringLiteral("AbonoMov + ") + Complemento(QStringLiteral("AbonoMov"))),
-        QStringLiteral("FOREIGN KEY (TipoPol, NumPol, FechaPol)") +
-            Ref(Nombre(utilvex::CPZ_DAT, empresa, perTxt), QStringLiteral("TipoPol, NumPol, FechaPol")),
-        // A line is a debit or a credit, never both.
-        QStringLiteral("CHECK (CargoMov = 0 OR AbonoMov = 0)"),
-    };
-    Ejecuta(cnn, CreaTabla(Nombre(utilvex::DPZ_DAT, empresa, perTxt), columnas));
+DefinicionTabla DefTablaDpz(std::int16_t empresa, const QString& perTxt) {
+    DefinicionTabla t{Nombre(utilvex::DPZ_DAT, empresa, perTxt)};
+    t << Columna::Char(QStringLiteral("TipoPol"), 2)
+      << Columna::Int(QStringLiteral("NumPol")).Condicion(QStringLiteral("NumPol >= 0"))
+      << Columna::SmallDateTime(QStringLiteral("FechaPol"))
+      << Columna::Char(QStringLiteral("NumCtaAfec"), 21)
+             .Referencia(Nombre(utilvex::CTA_DAT, empresa, perTxt), QStringLiteral("NumCta"))
+      << Columna::TinyInt(QStringLiteral("Depto"))
+             .Referencia(Nombre(utilvex::DEP_DAT, empresa), QStringLiteral("NumDepto"))
+      << Columna::Char(QStringLiteral("ConcepMov"), 40).Defecto(QString(""))
+      << Columna::Char(QStringLiteral("Referencia"), 8).Nula().Defecto(QString(""))
+      << Columna::Money(QStringLiteral("TipoCambio"), 1.0)
+             .Condicion(QStringLiteral("TipoCambio >= ") + LiteralMoneda(1.0))
+      << Columna::Money(QStringLiteral("CargoMov"), 0) << Columna::Money(QStringLiteral("AbonoMov"), 0)
+      << Columna::Calculada(QStringLiteral("CargoMovComp"), Complemento(QStringLiteral("CargoMov")))
+      << Columna::Calculada(QStringLiteral("AbonoMovComp"), Complemento(QStringLiteral("AbonoMov")))
+      << Columna::Calculada(QStringLiteral("CargoEquiMN"),
+                            QStringLiteral("CargoMov + ") + Complemento(QStringLiteral("CargoMov")))
+      << Columna::Calculada(QStringLiteral("AbonoEquiMN"),
+                            QStringLiteral("AbonoMov + ") + Complemento(QStringLiteral("AbonoMov")));
+    t.foraneas.push_back({{QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")},
+                          Nombre(utilvex::CPZ_DAT, empresa, perTxt),
+                          {QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")}});
+    // A line is a debit or a credit, never both.
+    t.condiciones << QStringLiteral("CargoMov = 0 OR AbonoMov = 0");
+    return t;
 }
 
 // ---- Pivot tables
 
-void CreaTablaCuentas(Conexion& cnn) {
-    const auto Si = Nulo::Si;
-    QStringList columnas{
-        Char(QStringLiteral("cuenta"), 12, Si),    Char(QStringLiteral("descrip"), 30, Si),
-        Char(QStringLiteral("tipo"), 1, Si),       BitNulo(QStringLiteral("afecta")),
-        Decimal(QStringLiteral("nivel"), 1, 0),    Char(QStringLiteral("acumula"), 12, Si),
-        Char(QStringLiteral("natural"), 1, Si),    BitNulo(QStringLiteral("bloquea")),
-        SmallDateTime(QStringLiteral("alta"), Si), SmallDateTime(QStringLiteral("ultmov"), Si),
-        Decimal(QStringLiteral("salini"), 12, 2),
-    };
+DefinicionTabla DefTablaCuentas() {
+    DefinicionTabla t{QStringLiteral("Cuentas")};
+    t << Columna::Char(QStringLiteral("cuenta"), 12).Nula() << Columna::Char(QStringLiteral("descrip"), 30).Nula()
+      << Columna::Char(QStringLiteral("tipo"), 1).Nula() << Columna::Bit(QStringLiteral("afecta")).Nula()
+      << Columna::Decimal(QStringLiteral("nivel"), 1, 0) << Columna::Char(QStringLiteral("acumula"), 12).Nula()
+      << Columna::Char(QStringLiteral("natural"), 1).Nula() << Columna::Bit(QStringLiteral("bloquea")).Nula()
+      << Columna::SmallDateTime(QStringLiteral("alta")).Nula()
+      << Columna::SmallDateTime(QStringLiteral("ultmov")).Nula()
+      << Columna::Decimal(QStringLiteral("salini"), 12, 2);
     for (const char* prefijo : {"c", "a"})
-        for (int i = 1; i <= 12; ++i) columnas << Decimal(QLatin1String(prefijo) + QString::number(i), 12, 2);
-    columnas << Decimal(QStringLiteral("salinip"), 12, 2);
+        for (int i = 1; i <= 12; ++i) t << Columna::Decimal(QLatin1String(prefijo) + QString::number(i), 12, 2);
+    t << Columna::Decimal(QStringLiteral("salinip"), 12, 2);
     for (const char* prefijo : {"cp", "ap"})
-        for (int i = 1; i <= 12; ++i) columnas << Decimal(QLatin1String(prefijo) + QString::number(i), 12, 2);
-    Ejecuta(cnn, CreaTabla(QStringLiteral("Cuentas"), columnas));
+        for (int i = 1; i <= 12; ++i) t << Columna::Decimal(QLatin1String(prefijo) + QString::number(i), 12, 2);
+    return t;
 }
 
-void CreaTablaEncPol(Conexion& cnn) {
-    const QStringList columnas{
-        Decimal(QStringLiteral("poliza"), 6, 0),
-        SmallDateTime(QStringLiteral("fecha"), Nulo::Si),
-        Decimal(QStringLiteral("tipo"), 1, 0),
-        Char(QStringLiteral("concepto"), 30, Nulo::Si),
-    };
-    Ejecuta(cnn, CreaTabla(QStringLiteral("EncPol"), columnas));
+DefinicionTabla DefTablaEncPol() {
+    DefinicionTabla t{QStringLiteral("EncPol")};
+    t << Columna::Decimal(QStringLiteral("poliza"), 6, 0) << Columna::SmallDateTime(QStringLiteral("fecha")).Nula()
+      << Columna::Decimal(QStringLiteral("tipo"), 1, 0) << Columna::Char(QStringLiteral("concepto"), 30).Nula();
+    return t;
 }
 
-void CreaTablaDetPol(Conexion& cnn) {
-    const QStringList columnas{
-        SmallDateTime(QStringLiteral("fecha"), Nulo::Si),  Decimal(QStringLiteral("tipo"), 1, 0),
-        Decimal(QStringLiteral("poliza"), 6, 0),           Decimal(QStringLiteral("consec"), 6, 0),
-        Char(QStringLiteral("cuenta"), 12, Nulo::Si),      BitNulo(QStringLiteral("tipocb")),
-        Decimal(QStringLiteral("importe"), 12, 2),         Char(QStringLiteral("referencia"), 8, Nulo::Si),
-        Char(QStringLiteral("descripcion"), 30, Nulo::Si),
-    };
-    Ejecuta(cnn, CreaTabla(QStringLiteral("DetPol"), columnas));
+DefinicionTabla DefTablaDetPol() {
+    DefinicionTabla t{QStringLiteral("DetPol")};
+    t << Columna::SmallDateTime(QStringLiteral("fecha")).Nula() << Columna::Decimal(QStringLiteral("tipo"), 1, 0)
+      << Columna::Decimal(QStringLiteral("poliza"), 6, 0) << Columna::Decimal(QStringLiteral("consec"), 6, 0)
+      << Columna::Char(QStringLiteral("cuenta"), 12).Nula() << Columna::Bit(QStringLiteral("tipocb")).Nula()
+      << Columna::Decimal(QStringLiteral("importe"), 12, 2)
+      << Columna::Char(QStringLiteral("referencia"), 8).Nula()
+      << Columna::Char(QStringLiteral("descripcion"), 30).Nula();
+    return t;
 }
+
+void CreaTablaUsu(Conexion& cnn, std::int16_t empresa) { CreaTabla(cnn, DefTablaUsu(empresa)); }
+void CreaTablaPer(Conexion& cnn, std::int16_t empresa) { CreaTabla(cnn, DefTablaPer(empresa)); }
+void CreaTablaMon(Conexion& cnn, std::int16_t empresa) { CreaTabla(cnn, DefTablaMon(empresa)); }
+void CreaTablaDpt(Conexion& cnn, std::int16_t empresa) { CreaTabla(cnn, DefTablaDpt(empresa)); }
+void CreaTablaRan(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaRan(empresa, perTxt));
+}
+void CreaTablaInp(Conexion& cnn, std::int16_t empresa) { CreaTabla(cnn, DefTablaInp(empresa)); }
+void CreaTablaTpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaTpz(empresa, perTxt));
+}
+void CreaTablaCta(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaCta(empresa, perTxt));
+}
+void CreaTablaCdp(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaCdp(empresa, perTxt));
+}
+void CreaTablaCpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaCpz(empresa, perTxt));
+}
+void CreaTablaDpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
+    CreaTabla(cnn, DefTablaDpz(empresa, perTxt));
+}
+void CreaTablaCuentas(Conexion& cnn) { CreaTabla(cnn, DefTablaCuentas()); }
+void CreaTablaEncPol(Conexion& cnn) { CreaTabla(cnn, DefTablaEncPol()); }
+void CreaTablaDetPol(Conexion& cnn) { CreaTabla(cnn, DefTablaDetPol()); }
 
 // ---- Initial rows
 

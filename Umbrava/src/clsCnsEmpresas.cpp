@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "umbrava/EscrituraLista.h"
+#include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
@@ -19,8 +22,9 @@ namespace {
 
 const QString kTextoSinLista = QStringLiteral("La lista de empresas no está abierta");
 
-// One column of Empresasm after NumEmp and the record property it pairs with; the
-// same pairs serve reading the current row, the insert and the update.
+// The record property a column of Empresasm is read into and written from. The
+// columns and their order come from the table's layout (esquema::DefTablaEmpresasm);
+// every column a row is written with has its property here.
 struct Par {
     const char* columna;
     std::function<QVariant(const ClsEmpresa&)> lee;
@@ -86,6 +90,24 @@ const std::vector<Par>& Pares() {
     return pares;
 }
 
+// The pairs in the order of the table's columns. Throws ErrorLdv for a written
+// column without a property, so that a column added to the layout cannot be
+// silently left out of the writes.
+std::vector<const Par*> ParesDeLaTabla() {
+    std::vector<const Par*> r;
+    for (const QString& columna : esquema::DefTablaEmpresasm().ColumnasEscritas()) {
+        const Par* par = nullptr;
+        for (const Par& p : Pares())
+            if (columna.compare(QLatin1String(p.columna), Qt::CaseInsensitive) == 0) par = &p;
+        if (!par)
+            throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                                    QStringLiteral("La columna %1 de la tabla de empresas no tiene propiedad")
+                                        .arg(columna));
+        r.push_back(par);
+    }
+    return r;
+}
+
 QString TablaEmpresas(const ClsEmpresa& emp) {
     return utilvex::BiblioFunc().ArmaNomTabla(utilvex::EMP_DAT, emp.Clave());
 }
@@ -122,7 +144,7 @@ ClsEmpresa clsCnsEmpresas::ObtEmpAct() {
     return LeeFilaActual(lista_.get(), kTextoSinLista, [](Recordset& fila) {
         ClsEmpresa emp;
         emp.Crea(static_cast<std::int16_t>(fila.Valor(QStringLiteral("NumEmp")).toInt()), VIRTUAL);
-        for (const Par& par : Pares()) par.asigna(emp, fila.Valor(QString::fromLatin1(par.columna)));
+        for (const Par* par : ParesDeLaTabla()) par->asigna(emp, fila.Valor(QString::fromLatin1(par->columna)));
         return emp;
     });
 }
@@ -134,10 +156,10 @@ void clsCnsEmpresas::Refresca() { RefrescaLista(lista_.get(), grid_, kTextoSinLi
 bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
     QStringList columnas, marcas;
     QVariantList valores;
-    for (const Par& par : Pares()) {
-        columnas << QString::fromLatin1(par.columna);
+    for (const Par* par : ParesDeLaTabla()) {
+        columnas << QString::fromLatin1(par->columna);
         marcas << QStringLiteral("?");
-        valores << par.lee(QueEmp);
+        valores << par->lee(QueEmp);
     }
     return Escribe(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(TablaEmpresas(QueEmp), columnas.join(QStringLiteral(", ")),
@@ -148,10 +170,10 @@ bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
 bool clsCnsEmpresas::Modificar(ClsEmpresa& QueEmp) {
     QStringList asignaciones;
     QVariantList valores;
-    for (const Par& par : Pares()) {
-        if (!par.modificable) continue;
-        asignaciones << QStringLiteral("%1 = ?").arg(QString::fromLatin1(par.columna));
-        valores << par.lee(QueEmp);
+    for (const Par* par : ParesDeLaTabla()) {
+        if (!par->modificable) continue;
+        asignaciones << QStringLiteral("%1 = ?").arg(QString::fromLatin1(par->columna));
+        valores << par->lee(QueEmp);
     }
     valores << static_cast<int>(QueEmp.Clave());
     return Escribe(QStringLiteral("UPDATE %1 SET %2 WHERE NumEmp = ?")

@@ -17,6 +17,13 @@ using pruebas_umbrava::kClaveAdminPrueba;
 
 class Empresa : public EntornoEmpresa {};
 
+// Postal codes are shown with their five digits: Mexico City's start with 0.
+TEST(CodigoPostal, CincoDigitosConSusCerosYNingunoVacio) {
+    const std::pair<std::int32_t, const char*> casos[] = {
+        {3100, "03100"}, {6600, "06600"}, {1000, "01000"}, {99999, "99999"}, {64000, "64000"}, {0, ""}};
+    for (const auto& [codigo, texto] : casos) EXPECT_EQ(TextoCodigoPostal(codigo), QString::fromLatin1(texto)) << codigo;
+}
+
 TEST_F(Empresa, ObjetoNuevo) {
     ClsEmpresa e;
     EXPECT_EQ(e.FEstado(), INICIALIZADA);

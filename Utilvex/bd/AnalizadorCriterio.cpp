@@ -1,5 +1,7 @@
 // The parser of criterion texts: a recursive descent over the tokens of the text,
 // And binding tighter than Or, each clause's literal prepared once for its column.
+// It recurses only into parentheses, whose depth is limited, so no text (typed or
+// from a filter file) can exhaust the stack.
 #include <QStringView>
 #include <algorithm>
 #include <cmath>
@@ -179,29 +181,39 @@ private:
         return static_cast<int>(crit_->nodos_.size()) - 1;
     }
 
-    int Expresion() {
-        int izq = Termino();
-        while (EsPalabra("or")) {
+    // One node over every operand of a chain joined by `palabra`; a single operand
+    // is itself.
+    template <class Operando>
+    int Cadena(const char* palabra, Criterio::Nodo::Clase clase, Operando operando) {
+        const int primero = operando();
+        if (!EsPalabra(palabra)) return primero;
+        std::vector<int> partes{primero};
+        while (EsPalabra(palabra)) {
             Lee();
-            izq = NuevoNodo(Criterio::Nodo::O, izq, Termino());
+            partes.push_back(operando());
         }
-        return izq;
+        std::vector<int>& ops = crit_->operandos_;
+        const int inicio = static_cast<int>(ops.size());
+        ops.insert(ops.end(), partes.begin(), partes.end());
+        return NuevoNodo(clase, inicio, static_cast<int>(partes.size()));
+    }
+
+    int Expresion() {
+        return Cadena("or", Criterio::Nodo::O, [this] { return Termino(); });
     }
 
     int Termino() {
-        int izq = Primario();
-        while (EsPalabra("and")) {
-            Lee();
-            izq = NuevoNodo(Criterio::Nodo::Y, izq, Primario());
-        }
-        return izq;
+        return Cadena("and", Criterio::Nodo::Y, [this] { return Primario(); });
     }
 
     int Primario() {
         if (actual_.ficha == Ficha::AbreParen) {
             const qsizetype abre = actual_.pos;
+            if (++anidamiento_ > Criterio::kMaxAnidamiento)
+                Invalido(QStringLiteral("anida más de %1 paréntesis").arg(Criterio::kMaxAnidamiento), abre);
             Lee();
             const int dentro = Expresion();
+            --anidamiento_;
             if (actual_.ficha != Ficha::CierraParen)
                 Invalido(QStringLiteral("falta el paréntesis que cierra el abierto en la posición %1")
                              .arg(abre + 1),
@@ -343,6 +355,7 @@ private:
     const QStringList& nombres_;
     const QStringList& tipos_;
     qsizetype i_ = 0;
+    int anidamiento_ = 0;  // parentheses open around the current token
     Token actual_;
     Criterio* crit_ = nullptr;
 };

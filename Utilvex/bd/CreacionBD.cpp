@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Archivos.h"
@@ -34,8 +36,44 @@ QString CarpetaConBarra() { return QDir::cleanPath(base::CarpetaDatos()) + u'/';
 
 QString Errno() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+const QString kPrefijoTemporal = QStringLiteral(".creando-");
+const char* const kSufijosDiario[] = {"-wal", "-shm", "-journal"};
+
 void BorraRastros(const QString& ruta) {
-    for (const char* sufijo : {"", "-wal", "-shm", "-journal"}) QFile::remove(ruta + QLatin1String(sufijo));
+    QFile::remove(ruta);
+    for (const char* sufijo : kSufijosDiario) QFile::remove(ruta + QLatin1String(sufijo));
+}
+
+// Whether the open file `fd` is still the file at `ruta` (not removed or replaced).
+bool EsElArchivo(int fd, const QByteArray& ruta) {
+    struct stat abierto {}, enCarpeta {};
+    return ::fstat(fd, &abierto) == 0 && ::stat(ruta.constData(), &enCarpeta) == 0 &&
+           abierto.st_dev == enCarpeta.st_dev && abierto.st_ino == enCarpeta.st_ino;
+}
+
+// A staging file is held (flock) by its creator for the whole creation; the lock
+// goes with the process, so one nobody holds was left by a creation that was killed
+// or crashed. Those are removed, with their journal files, and journal files whose
+// staging file is gone.
+void BorraCreacionesAbandonadas(const QString& carpeta) {
+    const QDir dir(carpeta);
+    const QStringList archivos =
+        dir.entryList({kPrefijoTemporal + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& a : archivos) {
+        QString base = a;
+        for (const char* sufijo : kSufijosDiario)
+            if (base.endsWith(QLatin1String(sufijo))) base.chop(static_cast<int>(std::strlen(sufijo)));
+        const QString ruta = dir.filePath(base);
+        if (base != a) {
+            if (!QFileInfo::exists(ruta)) QFile::remove(dir.filePath(a));
+            continue;
+        }
+        const QByteArray r = QFile::encodeName(ruta);
+        const int fd = ::open(r.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && EsElArchivo(fd, r)) BorraRastros(ruta);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -108,7 +146,11 @@ struct CreacionBD::Datos {
     QString nombre;
     QString temporal;
     Conexion cnn;
+    int bloqueo = -1;  // the staging file held with flock while the creation lasts
     bool terminada = false;
+    ~Datos() {
+        if (bloqueo >= 0) ::close(bloqueo);
+    }
 };
 
 CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std::make_unique<Datos>()) {
@@ -120,17 +162,30 @@ CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std:
     if (!base::AseguraCarpeta(carpeta)) {
         throw ErrorLdv(kArchivoBD, QStringLiteral("No se pudo crear la carpeta de datos \"%1\"").arg(carpeta));
     }
+    BorraCreacionesAbandonadas(carpeta);
     // A hidden name of its own that no database name can take (names never start
-    // with "."), reserved with O_EXCL.
-    QByteArray plantilla = QFile::encodeName(QDir(carpeta).filePath(QStringLiteral(".creando-XXXXXX")));
-    const int fd = ::mkstemp(plantilla.data());
-    if (fd < 0) {
-        throw ErrorLdv(kArchivoBD,
-                       QStringLiteral("No se pudo crear el archivo temporal de la base de datos \"%1\": %2")
-                           .arg(d_->nombre, Errno()));
+    // with "."), reserved with O_EXCL and held with an flock until the end, so that
+    // another creation's clean-up leaves it alone. Another clean-up may take the
+    // lock between mkstemp and flock and remove the file: then it is made again.
+    for (int intento = 0; d_->bloqueo < 0; ++intento) {
+        QByteArray plantilla = QFile::encodeName(QDir(carpeta).filePath(kPrefijoTemporal + QStringLiteral("XXXXXX")));
+        const int fd = ::mkstemp(plantilla.data());
+        if (fd < 0 || intento == 10) {
+            if (fd >= 0) ::close(fd);
+            throw ErrorLdv(kArchivoBD,
+                           QStringLiteral("No se pudo crear el archivo temporal de la base de datos \"%1\": %2")
+                               .arg(d_->nombre, Errno()));
+        }
+        int rc;
+        do rc = ::flock(fd, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        if (rc == 0 && EsElArchivo(fd, plantilla)) {
+            d_->bloqueo = fd;
+            d_->temporal = QFile::decodeName(plantilla);
+        } else {
+            ::close(fd);
+        }
     }
-    ::close(fd);
-    d_->temporal = QFile::decodeName(plantilla);
     d_->cnn.setPropiedad(QStringLiteral("Data Source"), servidor);
     d_->cnn.setPropiedad(QStringLiteral("Initial Catalog"), d_->nombre);
     try {
@@ -138,6 +193,7 @@ CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std:
     } catch (...) {
         BorraRastros(d_->temporal);
         d_->terminada = true;
+        Suelta();
         throw;
     }
 }
@@ -195,13 +251,20 @@ void CreacionBD::Publica() {
         falla(kArchivoBD, QStringLiteral("No se pudo publicar la base de datos \"%1\": %2").arg(d_->nombre, Errno()));
     }
     d_->terminada = true;
+    Suelta();
+}
+
+void CreacionBD::Suelta() {
+    if (d_->bloqueo >= 0) ::close(d_->bloqueo);
+    d_->bloqueo = -1;
 }
 
 void CreacionBD::Descarta() {
     if (d_->terminada) return;
     d_->terminada = true;
     d_->cnn.Cerrar();
-    BorraRastros(d_->temporal);
+    BorraRastros(d_->temporal);  // still held: no clean-up takes it meanwhile
+    Suelta();
 }
 
 }  // namespace utilvex::bd

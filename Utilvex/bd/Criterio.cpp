@@ -36,10 +36,12 @@ bool Criterio::Cumple(const QVector<QVariant>& fila) const {
 
 bool Criterio::Evalua(int nodo, const TablaCeldas& tabla, const Celda* fila) const {
     const Nodo& n = nodos_[static_cast<size_t>(nodo)];
-    switch (n.clase) {
-    case Nodo::Y: return Evalua(n.a, tabla, fila) && Evalua(n.b, tabla, fila);
-    case Nodo::O: return Evalua(n.a, tabla, fila) || Evalua(n.b, tabla, fila);
-    case Nodo::Hoja: break;
+    if (n.clase != Nodo::Hoja) {
+        // And stops at the first false operand, Or at the first true one.
+        const bool corta = n.clase == Nodo::O;
+        for (int k = n.a; k < n.a + n.b; ++k)
+            if (Evalua(operandos_[static_cast<size_t>(k)], tabla, fila) == corta) return corta;
+        return !corta;
     }
     const Clausula& c = clausulas_[static_cast<size_t>(n.a)];
     if (c.columna >= tabla.Columnas()) return false;

@@ -26,9 +26,12 @@ class Criterio {
 public:
     Criterio() = default;
 
+    // Deepest nesting of parentheses a criterion may have.
+    static constexpr int kMaxAnidamiento = 64;
+
     // Parses `texto` against the recordset's column names and declared types.
-    // Throws ErrorLdv: kCriterioInvalido for a text that does not parse or a value
-    // that does not fit its column, kColumnaDesconocida for a column name that is
+    // Throws ErrorLdv: kCriterioInvalido for a text that does not parse, that nests
+    // parentheses deeper than kMaxAnidamiento, or a value that does not fit its column, kColumnaDesconocida for a column name that is
     // not among `nombres` (matched without regard to case). An empty or blank text
     // gives an empty criterion, which every row satisfies.
     static Criterio Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
@@ -77,10 +80,12 @@ private:
         bool soloDia = false;
     };
 
+    // A chain "x And y And z" is one node over all its operands, so a long flat
+    // chain is evaluated by a loop; only parentheses nest (at most kMaxAnidamiento).
     struct Nodo {
         enum Clase { Hoja, Y, O } clase = Hoja;
-        int a = -1;  // Hoja: clause index; Y/O: left node
-        int b = -1;  // Y/O: right node
+        int a = -1;  // Hoja: clause index; Y/O: first operand in operandos_
+        int b = 0;   // Y/O: number of operands
     };
 
     bool Evalua(int nodo, const TablaCeldas& tabla, const Celda* fila) const;
@@ -96,6 +101,7 @@ private:
     friend class AnalizadorCriterio;
     std::vector<Clausula> clausulas_;
     std::vector<Nodo> nodos_;
+    std::vector<int> operandos_;  // node indices of the chains' operands
     int raiz_ = -1;
 };
 

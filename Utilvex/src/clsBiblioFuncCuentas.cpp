@@ -6,6 +6,7 @@
 // "-" and always shows every used level of the company's mask.
 #include <QChar>
 #include <QString>
+#include <array>
 
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -177,6 +178,42 @@ void clsBiblioFunc::ArmaMascaras(bool Decimales) {
     // The joined masks come from the stored values of their parts.
     setMascCan(MascCanPosyCero() + u';' + MascCanNeg());
     setMascCanMon(MascCanMonPosyCero() + u';' + MascCanMonNeg());
+}
+
+FallaMascara RevisaMascaraCuenta(const QString& mascara, QString* muestra) {
+    constexpr int kMaxTotalDigitos = 20;
+    std::array<int, MaxNiv> digitos{};
+    int nivel = 0;
+    int total = 0;
+    for (const QChar c : mascara) {
+        if (c == u'-') continue;
+        if (c < u'0' || c > u'9') return FallaMascara::NivelIndefinido;
+        const int valor = c.unicode() - u'0';
+        if (nivel < MaxNiv) digitos[static_cast<std::size_t>(nivel)] = valor;
+        total += valor;
+        ++nivel;
+    }
+    if (total < 1 || total > kMaxTotalDigitos) return FallaMascara::TotalDigitos;
+    QString texto = QStringLiteral("Mascara: ");
+    bool hayNivelCero = false;
+    for (const int n : digitos) {
+        if (n == 0) {
+            hayNivelCero = true;
+            continue;
+        }
+        if (hayNivelCero) return FallaMascara::NivelAnterior;
+        texto += QString(n, u'9') + u'-';
+    }
+    texto.chop(1);
+    if (muestra) *muestra = texto;
+    return FallaMascara::Ninguna;
+}
+
+std::int16_t NivelesDeMascara(const QString& mascara) {
+    std::int16_t niveles = 0;
+    for (const QChar c : mascara)
+        if (c >= u'1' && c <= u'9') ++niveles;
+    return niveles;
 }
 
 }  // namespace utilvex

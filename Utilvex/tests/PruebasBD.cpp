@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <csignal>
 #include <random>
+#include <unistd.h>
 
 #include "EntornoPruebas.h"
+#include "Procesos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
@@ -691,6 +695,52 @@ TEST(CreacionBDPrueba, PublicarDejaSoloElArchivoConSusTablas) {
     EXPECT_EQ(NumeroDeError([] { CreacionBD c(QStringLiteral("SRV"), QStringLiteral("Master")); }), err::kBDExiste);
     cnn.reset();
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});  // no journal left
+}
+
+// A creation killed midway leaves its hidden staging file and journals; the next
+// creation removes them, and leaves alone those of a creation still running.
+TEST(CreacionBDPrueba, LoQueDejaUnaCreacionMuertaLoQuitaLaSiguiente) {
+    auto arrancaCreacion = [](const QString& nombre) {
+        int listo[2], fin[2];
+        EXPECT_EQ(::pipe(listo), 0);
+        EXPECT_EQ(::pipe(fin), 0);
+        const pid_t pid = pruebas::IniciaProceso([&] {
+            CreacionBD c(QStringLiteral("SRV"), nombre);
+            c.Cnn().IniciaTrans();
+            c.Cnn().Ejecuta(kDdl);
+            c.Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+            (void)!::write(listo[1], "x", 1);
+            char b;
+            (void)!::read(fin[0], &b, 1);  // waits here until killed
+            return 0;
+        });
+        char b = 0;
+        EXPECT_EQ(::read(listo[0], &b, 1), 1);
+        for (int fd : {listo[0], listo[1], fin[0], fin[1]}) ::close(fd);
+        return pid;
+    };
+    auto temporales = [] { return Archivos().filter(QRegularExpression(QStringLiteral("^\\.creando-"))); };
+
+    const pid_t muerta = arrancaCreacion(QStringLiteral("Muerta"));
+    const QStringList deLaMuerta = temporales();
+    ASSERT_GE(deLaMuerta.size(), 2);  // the staging file and its journal
+    ::kill(muerta, SIGKILL);
+    EXPECT_EQ(pruebas::EsperaProceso(muerta), 128 + SIGKILL);
+    EXPECT_EQ(temporales(), deLaMuerta);  // nothing removes them by itself
+
+    const pid_t viva = arrancaCreacion(QStringLiteral("Viva"));
+    QStringList deLaViva;
+    for (const QString& a : temporales())
+        if (!deLaMuerta.contains(a)) deLaViva << a;
+    ASSERT_GE(deLaViva.size(), 2);
+    CreaBD(QStringLiteral("Nueva"), kDdl);
+    EXPECT_EQ(temporales(), deLaViva);
+    ::kill(viva, SIGKILL);
+    EXPECT_EQ(pruebas::EsperaProceso(viva), 128 + SIGKILL);
+
+    CreaBD(QStringLiteral("Otra"));
+    EXPECT_EQ(Archivos(), (QStringList{QStringLiteral("Nueva.sqlite"), QStringLiteral("Otra.sqlite")}));
+    EXPECT_EQ(Abre(QStringLiteral("Nueva"))->Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
 }
 
 TEST(ValoresBD, LaMonedaDeUnDobleEsSuTextoDecimalRedondeado) {

@@ -150,6 +150,36 @@ TEST(Criterio, TextosRechazadosConSuNumero) {
     for (const Caso& c : casos) EXPECT_EQ(NumeroDeRechazo(QString::fromUtf8(c.criterio)), c.numero) << c.criterio;
 }
 
+// Criteria come from typed filters and from filter files a user can edit: no text
+// may exhaust the stack. Parentheses nest at most kMaxAnidamiento deep; a flat
+// chain of any length is evaluated.
+TEST(Criterio, AnidamientoLimitadoYCadenasLargas) {
+    auto anidado = [](int n) { return QString(n, u'(') + QStringLiteral("Moneda =2") + QString(n, u')'); };
+    EXPECT_EQ(Filtra(anidado(Criterio::kMaxAnidamiento)), QStringLiteral("2,3"));
+    EXPECT_EQ(NumeroDeRechazo(anidado(Criterio::kMaxAnidamiento + 1)), errores::kCriterioInvalido);
+    EXPECT_EQ(NumeroDeRechazo(anidado(100000)), errores::kCriterioInvalido);
+    EXPECT_EQ(NumeroDeRechazo(QString(100000, u'(')), errores::kCriterioInvalido);
+
+    auto cadena = [](int n, const QString& union_, const QString& clausula, const QString& ultima) {
+        QStringList partes(n - 1, clausula);
+        partes << ultima;
+        return partes.join(union_);
+    };
+    constexpr int kClausulas = 200000;
+    EXPECT_EQ(Filtra(cadena(kClausulas, QStringLiteral(" Or "), QStringLiteral("Moneda =9"),
+                            QStringLiteral("Moneda =2"))),
+              QStringLiteral("2,3"));
+    EXPECT_EQ(Filtra(cadena(kClausulas, QStringLiteral(" And "), QStringLiteral("Moneda >0"),
+                            QStringLiteral("Afectable =1"))),
+              QStringLiteral("1,3,4"));
+    // Chains inside parentheses, each level a chain of its own.
+    EXPECT_EQ(Filtra(QStringLiteral("(") + cadena(1000, QStringLiteral(" Or "), QStringLiteral("Moneda =9"),
+                                                  QStringLiteral("(Moneda =1 And Afectable =1)")) +
+                     QStringLiteral(") And ") + cadena(1000, QStringLiteral(" And "), QStringLiteral("Moneda <3"),
+                                                      QStringLiteral("(Moneda =1 Or Moneda =2)"))),
+              QStringLiteral("1,4"));
+}
+
 TEST(Criterio, DescripcionNombraLaColumnaYElCriterio) {
     try {
         Criterio::Analiza("Cuenta ='1'", kNombres, kTipos);

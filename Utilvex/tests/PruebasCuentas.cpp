@@ -80,6 +80,31 @@ TEST(Cuentas, DigitosPorNivelRechazaMascarasInvalidasSinCambiar) {
     }
 }
 
+TEST(Cuentas, ReglaDeLaMascaraDeDigitosPorNivel) {
+    using utilvex::FallaMascara;
+    struct Caso {
+        const char* mascara;
+        FallaMascara falla;
+        const char* muestra;
+        int niveles;
+    };
+    const Caso casos[] = {
+        {"4-3-2-0-0-0-0-0-0", FallaMascara::Ninguna, "Mascara: 9999-999-99", 3},
+        {"9-9-2-0-0-0-0-0-0", FallaMascara::Ninguna, "Mascara: 999999999-999999999-99", 3},
+        {"1-0-0-0-0-0-0-0-0", FallaMascara::Ninguna, "Mascara: 9", 1},
+        {"4-3-_-0-0-0-0-0-0", FallaMascara::NivelIndefinido, "", 2},
+        {"0-0-0-0-0-0-0-0-0", FallaMascara::TotalDigitos, "", 0},
+        {"9-9-3-0-0-0-0-0-0", FallaMascara::TotalDigitos, "", 3},
+        {"4-0-2-0-0-0-0-0-0", FallaMascara::NivelAnterior, "", 2},
+    };
+    for (const Caso& c : casos) {
+        QString muestra;
+        EXPECT_EQ(utilvex::RevisaMascaraCuenta(QString::fromLatin1(c.mascara), &muestra), c.falla) << c.mascara;
+        EXPECT_EQ(muestra, QString::fromLatin1(c.muestra)) << c.mascara;
+        EXPECT_EQ(utilvex::NivelesDeMascara(QString::fromLatin1(c.mascara)), c.niveles) << c.mascara;
+    }
+}
+
 TEST(Cuentas, TotalDeDigitos) {
     DigitosNivel d = Digitos(kMascara432);
     clsBiblioFunc bf;

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "umbrava/Enumeraciones.h"
 
@@ -17,6 +18,7 @@ class Recordset;
 namespace umbrava {
 
 class ClsPeriodo;
+class ClsVigilante;
 
 class ClsEmpresa {
 public:
@@ -132,6 +134,11 @@ public:
     bool ExistePeriodo(ClsPeriodo& Periodo);
     // Number of rows of Per. Errors reach the caller.
     std::int16_t NumPerCre();
+    // The same for a company that need not be the connected one: Per is read in the
+    // company's own database (NomBaseDatos), opened read-only on a connection of its
+    // own. 0 when `vigilante` finds no database of that name (or the name is empty);
+    // nullopt when it cannot tell. Errors of opening or reading reach the caller.
+    std::optional<std::int16_t> NumPerCreEnSuBase(ClsVigilante& vigilante) const;
     // One table (id 7: Cpz and Dpz) of IdsTablas in its own transaction; any other
     // id creates nothing and gives true; false (rolled back, no message) on failure.
     bool CreaTablas(std::int16_t QueTabla, const QString& PerTabla = QString());
@@ -168,5 +175,9 @@ private:
     bool proponerTC_ = false;
     std::shared_ptr<utilvex::bd::Recordset> rsEmpresas_;
 };
+
+// A postal code as shown and printed: Mexican codes have five digits and many
+// start with 0, so a stored 3100 is "03100"; 0 (none typed) is "".
+QString TextoCodigoPostal(std::int32_t codigo);
 
 }  // namespace umbrava

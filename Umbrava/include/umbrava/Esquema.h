@@ -1,6 +1,10 @@
 #pragma once
-// The table layouts of the system, one function per table. Each Crea* function
-// runs the CREATE TABLE of one table on the connection it is given, inside
+// The table layouts of the system, as data: one DefTabla* function per table gives
+// its layout (columns with name, type, width, null and default; keys, references,
+// conditions and indexes: utilvex/bd/DefinicionTabla.h, which also says how the
+// layer writes it for the database). A screen box or a list object reads a
+// column's width or a table's columns from the same layout. Each Crea* function
+// runs the statements of one layout on the connection it is given, inside
 // whatever transaction the caller has begun, and inserts no row; the Inserta*
 // functions insert the rows a table receives when it is created. Company table
 // names always come from ArmaNomTabla with the company number and, for per-period
@@ -8,21 +12,36 @@
 // references of a per-period table point to the tables of the same company and
 // period (the journal types of the period's year). Failures throw utilvex::ErrorLdv.
 //
-// Column rules kept from the server: char(n)/varchar(n) refuse longer text and
-// compare with the layer's collation (case and trailing blanks ignored); bit holds
-// 0 or 1; tinyint, int and smallmoney ranges are checked; money is the amount
-// x 10,000 in a 64-bit integer; computed columns are generated and never written;
-// smalldatetime is the text "YYYY-MM-DD HH:MM:00".
+// To add an index, add it to the table's layout in Esquema.cpp:
+//     t.Indice(t.nombre + QStringLiteral("_Cuenta"), {QStringLiteral("NumCtaAfec")});
+// It is created with the table, by every path that creates the table.
 #include <QString>
 #include <cstdint>
 
-namespace utilvex::bd {
-class Conexion;
-}
+#include "utilvex/bd/DefinicionTabla.h"
 
 namespace umbrava::esquema {
 
+using utilvex::bd::CitaIdentificador;
 using utilvex::bd::Conexion;
+using utilvex::bd::DefinicionTabla;
+
+// ---- Layouts (the names as ArmaNomTabla gives them for that company and period)
+DefinicionTabla DefTablaEmpresasm();
+DefinicionTabla DefTablaUsu(std::int16_t empresa);
+DefinicionTabla DefTablaPer(std::int16_t empresa);
+DefinicionTabla DefTablaMon(std::int16_t empresa);
+DefinicionTabla DefTablaDpt(std::int16_t empresa);
+DefinicionTabla DefTablaRan(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaInp(std::int16_t empresa);
+DefinicionTabla DefTablaTpz(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaCta(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaCdp(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaCpz(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaDpz(std::int16_t empresa, const QString& perTxt);
+DefinicionTabla DefTablaCuentas();
+DefinicionTabla DefTablaEncPol();
+DefinicionTabla DefTablaDetPol();
 
 // ---- Global database
 // Empresasm, with the text defaults of the function library's shared values at
@@ -64,9 +83,5 @@ void InsertaMonedaNacional(Conexion& cnn, std::int16_t empresa);
 void InsertaDeptoNinguno(Conexion& cnn, std::int16_t empresa);
 // Journal types "Dr", "In" and "Eg", in this order, all counters 0.
 void InsertaTiposPolizaIniciales(Conexion& cnn, std::int16_t empresa, const QString& perTxt);
-
-// A table name as a quoted SQL identifier (quotes doubled); refuses (throws
-// utilvex::ErrorLdv) an empty name or one holding a control character.
-QString CitaIdentificador(const QString& nombre);
 
 }  // namespace umbrava::esquema

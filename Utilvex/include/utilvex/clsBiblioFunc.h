@@ -139,6 +139,16 @@ public:
     QString RutaArchIni() const;
 };
 
+// The rule of a digits-per-level mask of the account number ("4-3-2-0-0-0-0-0-0"),
+// beside DigitosxNivel which reads one: every level a digit (the "-" between them
+// skipped), at least 1 and at most 20 digits in all, and no level with digits
+// after a level of none. The screens that take a mask give each failure its message.
+enum class FallaMascara { Ninguna, NivelIndefinido, TotalDigitos, NivelAnterior };
+// `muestra`, when the mask is valid: "Mascara: 9999-999-99", a 9 for each digit.
+FallaMascara RevisaMascaraCuenta(const QString& mascara, QString* muestra = nullptr);
+// The levels of a mask: its levels with one digit or more.
+std::int16_t NivelesDeMascara(const QString& mascara);
+
 // The default instance of the thread.
 clsBiblioFunc& BiblioFunc();
 

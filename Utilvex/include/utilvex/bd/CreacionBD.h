@@ -2,7 +2,10 @@
 // Staged creation of a database: the caller builds its tables and first rows on
 // a temporary file; Publica() makes it appear under its name (never replacing an
 // existing file) and Descarta() removes every trace. A CreacionBD destroyed
-// without Publica() discards.
+// without Publica() discards. The hidden staging file is held with an advisory
+// lock while the creation lasts; each new creation first removes the staging
+// files (and their journals) that nobody holds, left by a creation that was
+// killed midway.
 #include <QString>
 #include <memory>
 
@@ -20,6 +23,7 @@ public:
     void Descarta();
 
 private:
+    void Suelta();  // releases the staging file's lock
     struct Datos;
     std::unique_ptr<Datos> d_;
 };
