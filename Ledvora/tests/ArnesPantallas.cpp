@@ -25,7 +25,6 @@
 
 namespace pruebas {
 
-const QString kClaveAdmin = QStringLiteral("QZ7XK9");
 
 Guion::Guion() {
     ledvora::FijaInteraccion(this);
@@ -107,12 +106,8 @@ void PreparaInstalacion(const QList<EmpresaPrueba>& otras) {
         ASSERT_TRUE(umbrava::FijaClaveAdmin(kClaveAdmin));
         QList<std::int16_t> conBase{1};
         for (const EmpresaPrueba& e : otras) {
-            umbrava::CnnBDGlobal()->Ejecuta(
-                QStringLiteral("INSERT INTO Empresasm (NomEmp, NomCEmp, NomBaseDatos) VALUES (?, ?, ?)"),
-                {e.nombre, e.nombre.left(20), e.nomBaseDatos});
-            auto rs =
-                umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT MAX(NumEmp) AS N FROM Empresasm"));
-            if (e.conBase) conBase << static_cast<std::int16_t>(rs->Valor(QStringLiteral("N")).toInt());
+            const std::int16_t numero = AgregaEmpresaAlRegistro(e.nombre, e.nomBaseDatos);
+            if (e.conBase) conBase << numero;
         }
         for (std::int16_t numero : conBase) {
             std::unique_ptr<umbrava::ClsUsuario> usuario;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "InstalacionPrueba.h"
 #include "shell/Interaccion.h"
 
 class QLineEdit;
@@ -76,13 +77,12 @@ void ReiniciaTodo();
 // by them (the next start finds it as a later run would): the global database
 // with company 1 (database created) and the companies of `otras` (name,
 // database name; their databases created when `conBase` is true), and the
-// administrator key.
+// administrator key kClaveAdmin of InstalacionPrueba.h.
 struct EmpresaPrueba {
     QString nombre;
     QString nomBaseDatos;
     bool conBase = true;
 };
-extern const QString kClaveAdmin;  // "QZ7XK9"
 void PreparaInstalacion(const QList<EmpresaPrueba>& otras = {});
 // Empties this test's settings and data folders (a case of a table starts afresh).
 void VaciaCarpetas();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Conexiones.h"
@@ -59,19 +60,12 @@ public:
 };
 
 // The global database with its register holding company 1.
-inline void CreaRegistro() {
-    utilvex::bd::CreacionBD nueva(kServidor, utilvex::BiblioFunc().BaseDatosEmp());
-    umbrava::esquema::CreaTablaEmpresasm(nueva.Cnn());
-    umbrava::esquema::InsertaEmpresaInicial(nueva.Cnn());
-    nueva.Publica();
-}
+inline void CreaRegistro() { pruebas::CreaRegistro(kServidor); }
 
-// A company database with its users table holding the administrator (key `claveAdmin`).
+// A company database with its users table holding the administrator (key
+// `claveAdmin`), and its empty periods table.
 inline void CreaBDEmpresa(const QString& nombre, std::int16_t empresa, const QString& claveAdmin) {
-    utilvex::bd::CreacionBD nueva(kServidor, nombre);
-    umbrava::esquema::CreaTablaUsu(nueva.Cnn(), empresa);
-    umbrava::esquema::InsertaAdministrador(nueva.Cnn(), empresa, umbrava::HashDeClave(claveAdmin));
-    nueva.Publica();
+    pruebas::CreaBaseEmpresa(nombre, empresa, claveAdmin, kServidor);
 }
 
 // A database of that name that lacks the table a list reads.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
@@ -70,12 +71,7 @@ protected:
 
     // The global database with its register (company 1 from the defaults), open as CnnBDGlobal.
     void CreaRegistro() {
-        {
-            utilvex::bd::CreacionBD creacion(kServidor, utilvex::BiblioFunc().BaseDatosEmp());
-            umbrava::esquema::CreaTablaEmpresasm(creacion.Cnn());
-            umbrava::esquema::InsertaEmpresaInicial(creacion.Cnn());
-            creacion.Publica();
-        }
+        pruebas::CreaRegistro(kServidor);
         umbrava::CnnBDGlobal() = AbreBD(utilvex::BiblioFunc().BaseDatosEmp());
     }
 
@@ -88,14 +84,7 @@ protected:
     // A company database with its users table (administrator row) and empty periods
     // table, open as CnnBDEmp.
     void CreaBDEmpresa(std::int16_t empresa, const QString& nombre) {
-        {
-            utilvex::bd::CreacionBD creacion(kServidor, nombre);
-            umbrava::esquema::CreaTablaUsu(creacion.Cnn(), empresa);
-            umbrava::esquema::InsertaAdministrador(creacion.Cnn(), empresa,
-                                                   umbrava::HashDeClave(kClaveAdminPrueba));
-            umbrava::esquema::CreaTablaPer(creacion.Cnn(), empresa);
-            creacion.Publica();
-        }
+        pruebas::CreaBaseEmpresa(nombre, empresa, kClaveAdminPrueba, kServidor);
         umbrava::CnnBDEmp() = AbreBD(nombre);
     }
 

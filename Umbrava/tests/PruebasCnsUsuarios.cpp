@@ -13,6 +13,7 @@
 #include "Procesos.h"
 #include "umbrava/ClsUsuario.h"
 #include "umbrava/clsCnsUsuarios.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 using namespace pruebas_listas;
 using umbrava::clsCnsUsuarios;
@@ -239,9 +240,9 @@ TEST_F(CnsUsuarios, CambiarLaClaveLaVuelveAGuardarComoHashYUnaAjenaSeRechaza) {
     bool escribio = false;
     oyente.alError = [&](long) {
         auto otra = Abre(kBD);
-        otra->IniciaTrans();
+        utilvex::bd::TransaccionEnCurso trans(*otra);
         otra->Ejecuta(QStringLiteral("UPDATE Usu001 SET Perfil = Perfil WHERE 1 = 0"));
-        otra->ConfirmaTrans();
+        trans.Confirma();
         escribio = true;
     };
     EXPECT_FALSE(cns->Modificar(ajena, suya));
@@ -396,11 +397,11 @@ TEST_F(CnsUsuarios, OchoProcesosAgreganUsuariosSinBloquearseLaEmpresa) {
     constexpr int guardados = 100, procesos = 8, porProceso = 3;
     {
         auto cnn = Abre(kBD);
-        cnn->IniciaTrans();
+        utilvex::bd::TransaccionEnCurso trans(*cnn);
         for (int i = 1; i < guardados; ++i)
             cnn->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre, Perfil) VALUES (?, ?, '')"),
                          {umbrava::HashDeClave(QStringLiteral("G%1").arg(i)), QStringLiteral("G%1").arg(i)});
-        cnn->ConfirmaTrans();
+        trans.Confirma();
     }
     // No connection of this process crosses into the children.
     cns.reset();
