@@ -108,8 +108,8 @@ TEST_F(CnsCabPol, SigNumPolPorCasos) {
         emp.setFolioUnico(c.folioUnico);
         ASSERT_TRUE(Abre(c.mes));
         EXPECT_EQ(cns->SigNumPol(QString::fromLatin1(c.tipo)), c.esperado);
-        if (c.secuencial && c.folioUnico) EXPECT_EQ(cns->RsTipPol()->AbsolutePosition(), 1);
-        if (c.esperado == -1) EXPECT_TRUE(cns->RsTipPol()->EOF_());
+        if (c.secuencial && c.folioUnico) { EXPECT_EQ(cns->RsTipPol()->AbsolutePosition(), 1); }
+        if (c.esperado == -1) { EXPECT_TRUE(cns->RsTipPol()->EOF_()); }
     }
     // An empty types table.
     Ejecuta(QStringLiteral("DELETE FROM ") + tpz);

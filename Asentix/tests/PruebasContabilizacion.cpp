@@ -127,7 +127,7 @@ TEST_F(Contabilizacion, Numeracion) {
         EXPECT_EQ(Contador(c.mes, QStringLiteral("Dr")), c.dr);
         EXPECT_EQ(Contador(c.mes, QStringLiteral("Eg")), c.eg);
         EXPECT_EQ(Contador(c.mes, QStringLiteral("In")), 2);
-        if (c.mes == 13) EXPECT_EQ(Contador(12, QStringLiteral("Dr")), 7);  // December's column untouched
+        if (c.mes == 13) { EXPECT_EQ(Contador(12, QStringLiteral("Dr")), 7); }  // December's column untouched
         EXPECT_EQ(Valor(QStringLiteral("SELECT NumPol FROM %1 WHERE TipoPol = ?").arg(T(utilvex::CPZ_DAT, c.mes)),
                         {QString::fromLatin1(c.tipo)})
                       .toInt(),
@@ -162,7 +162,7 @@ TEST_F(Contabilizacion, NumeracionQueNoSePuedeDar) {
         Linea(pol, QStringLiteral("2000-001-01"), 0, 1);
         EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
         EXPECT_EQ(oyente->vistos, c.eventos);
-        if (c.propuesto < 0) EXPECT_EQ(oyente->descripciones, QStringList{"El número de póliza es inválido"});
+        if (c.propuesto < 0) { EXPECT_EQ(oyente->descripciones, QStringList{"El número de póliza es inválido"}); }
         EXPECT_EQ(Toma(Cnn(), {4, 5}), antes);
         EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 4)), 0);
     }

@@ -11,8 +11,10 @@
 // 1 of 4000-001-01), numbered per type (Secuencial), not on line, in period <mes>
 // of <anio>; the types cycle through the letters pairs of <tipos> ("DrEgIn").
 // <cuantas> 0 posts until the process is killed. It writes "listo" once the query
-// is open, then one line per entry: its type and number, or "ERROR <n>: <text>"
-// for a refused posting, after which it ends with 1.
+// is open; with <cuantas> above 0 it then waits for a line on its input, so that
+// several workstations start posting together. Then one line per entry: its type
+// and number, or "ERROR <n>: <text>" for a refused posting, after which it ends
+// with 1.
 #include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
     if (!consulta.Inicializa(&emp, &per)) return 3;
     std::printf("listo\n");
     std::fflush(stdout);
+    if (cuantas > 0) {
+        char ya[8];
+        if (!std::fgets(ya, sizeof ya, stdin)) return 4;
+    }
 
     for (int n = 0; cuantas == 0 || n < cuantas; ++n) {
         asentix::clsPoliza pol;
