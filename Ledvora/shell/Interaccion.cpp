@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QPushButton>
 
+#include "cribalo/InteraccionFiltros.h"
 #include "utilvex/Mensajes.h"
 
 namespace ledvora {
@@ -32,6 +33,17 @@ public:
 };
 
 ReceptorMensajesQt g_receptor;
+
+// The filter administrator's window runs and speaks through the program's own functions.
+class InteraccionFiltrosQt : public cribalo::InteraccionFiltros {
+public:
+    int Modal(QDialog& dialogo) override { return CorreModal(dialogo); }
+    void Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono) override {
+        MsgBox(texto, titulo, icono, QMessageBox::Ok);
+    }
+};
+
+InteraccionFiltrosQt g_filtros;
 
 // Button texts of the message boxes, in Spanish whatever the system's language.
 void TraduceBotones(QMessageBox& caja) {
@@ -89,6 +101,9 @@ void CentraDialogo(QDialog& dialogo) {
     if (marco.isValid()) dialogo.move(marco.center() - dialogo.rect().center());
 }
 
-void ConectaReceptorMensajes() { utilvex::FijaReceptorMensajes(&g_receptor); }
+void ConectaReceptorMensajes() {
+    utilvex::FijaReceptorMensajes(&g_receptor);
+    cribalo::FijaInteraccionFiltros(&g_filtros);
+}
 
 }  // namespace ledvora

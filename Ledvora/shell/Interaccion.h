@@ -37,7 +37,8 @@ void HazDialogoFijo(QDialog& dialogo);
 // Places a dialog over the centre of its owner, or of the screen when it has none.
 void CentraDialogo(QDialog& dialogo);
 
-// Connects the message sink of the components (utilvex::MuestraMensaje) to MsgBox.
+// Connects the message sink of the components (utilvex::MuestraMensaje) to MsgBox,
+// and the filter administrator's window to MsgBox and CorreModal.
 void ConectaReceptorMensajes();
 
 }  // namespace ledvora
