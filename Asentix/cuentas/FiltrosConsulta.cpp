@@ -4,7 +4,8 @@
 
 namespace asentix {
 
-FiltrosConsulta::FiltrosConsulta(std::function<EventosFiltrado&()> oyente) : oyente_(std::move(oyente)) {}
+FiltrosConsulta::FiltrosConsulta(std::function<EventosFiltrado&()> oyente)
+    : oyente_(std::move(oyente)), admin_(std::make_unique<cribalo::clsAdmFiltros>(static_cast<cribalo::clsAdmFiltrosEventos*>(this))) {}
 
 FiltrosConsulta::~FiltrosConsulta() = default;
 
@@ -24,6 +25,19 @@ void FiltrosConsulta::Editar(cribalo::clsFiltroConfig& Filtro) {
     for (int i = 1; i <= guardados.Count(); ++i) campos_.Item(i).setValor(guardados.Item(i).Valor());
     oyente_().EnEditFilt();
     for (int i = 1; i <= campos_.Count(); ++i) guardados.Item(i).setValor(campos_.Item(i).Valor());
+}
+
+void FiltrosConsulta::setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) {
+    if (!admin) return;
+    admin_ = std::move(admin);
+    admin_->setEventos(static_cast<cribalo::clsAdmFiltrosEventos*>(this));
+}
+
+void FiltrosConsulta::Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable& Padre) {
+    admin_->setClaveEmpresa(ClaveEmpresa);
+    admin_->setNomCnsAdm(NomCns);
+    admin_->setPadre(&Padre);
+    admin_->InitFiltros();
 }
 
 }  // namespace asentix

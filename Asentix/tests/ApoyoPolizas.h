@@ -14,6 +14,7 @@
 #include "ErroresPrueba.h"
 #include "InstalacionPrueba.h"
 #include "asentix/clsCnsCabPol.h"
+#include "cribalo/Pestanias.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/RejillaRegistro.h"
@@ -37,6 +38,7 @@ public:
     void InitCtls(utilvex::bd::Recordset&) override {
         vistos << QStringLiteral("InitCtls");
         if (cns && conRejilla) cns->setGridCnsCabPol(&rejilla);
+        if (cns && pestanias) cns->AdminFiltros().setPestanias(pestanias);
     }
     void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
     void FinConsulta(bool Exito) override { vistos << QStringLiteral("FinConsulta(%1)").arg(Texto(Exito)); }
@@ -52,9 +54,10 @@ public:
         vistos << QStringLiteral("IniCamposFiltrado");
         Campos.Add(QStringLiteral("TipoPol"), cribalo::tCadena, cribalo::opIgual, QStringLiteral("Dr"));
     }
-    void ArmaCriEvalFilt(cribalo::clsCamposFiltrado&, QString& lcstrCriEvalFilt) override {
+    void ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString& lcstrCriEvalFilt) override {
         vistos << QStringLiteral("ArmaCriEvalFilt");
-        lcstrCriEvalFilt = criterioFiltro;
+        // A fixed criterion, or the one the fields give.
+        lcstrCriEvalFilt = criterioFiltro.isEmpty() ? Campos.Item(1).Criterio() : criterioFiltro;
     }
     void ArmaCriEvalBusc(utilvex::bd::Recordset&, QString& lcstrCriEvalBusc) override {
         vistos << QStringLiteral("ArmaCriEvalBusc");
@@ -68,6 +71,7 @@ public:
     asentix::clsCnsCabPol* cns = nullptr;
     bool conRejilla = true;
     utilvex::RejillaRegistro rejilla;
+    cribalo::Pestanias* pestanias = nullptr;  // handed to the filter administrator in InitCtls
     QString criterioFiltro, criterioBusqueda;
     std::function<void()> alEditar;
 };

@@ -5,7 +5,11 @@
 
 #include "ApoyoPolizas.h"
 #include "asentix/NumerosError.h"
+#include "cribalo/PestaniasRegistro.h"
 #include "cribalo/clsFiltroConfig.h"
+#include "utilvex/bd/Recordset.h"
+
+#include <QFile>
 
 using namespace pruebas_polizas;
 using asentix::clsCnsCabPol;
@@ -296,4 +300,35 @@ TEST_F(CnsCabPol, ConsultasDeUnaFila) {
     EXPECT_EQ(cns->RsMonedas()->NumCampos(), 4);
     EXPECT_EQ(cns->RsMonedas()->Campos(3).Valor().toDouble(), 11.5);
     EXPECT_TRUE(oyente->vistos.isEmpty());
+}
+
+TEST_F(CnsCabPol, LosFiltrosGuardadosSonPestaniasQueFiltranLaLista) {
+    inst->Contabiliza(Guardada(QStringLiteral("Dr"), 1, 5, DosLineas(10)));
+    inst->Contabiliza(Guardada(QStringLiteral("Eg"), 1, 6, DosLineas(10)));
+    QFile archivo(pruebas::CarpetaConfig() + QStringLiteral("/FiltPers001.flt"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("[clsCnsCabPol]\nTotFilt=1\n[clsCnsCabPolF001]\nLeyenda=Egresos\nDescripcion=Solo egresos\n"
+                  "Activo=A\nC001=Eg\n");
+    archivo.close();
+    cribalo::PestaniasRegistro pestanias;
+    pestanias.Agrega(QString(), QStringLiteral("Todas"));
+    per = InstalacionPrueba::Periodo(4);
+    Oyente o;
+    o.pestanias = &pestanias;
+    clsCnsCabPol cns(&o);
+    o.cns = &cns;
+    ASSERT_TRUE(cns.Inicializa(&emp, &per));
+    cns.Despliega();
+    EXPECT_EQ(cns.AdminFiltros().NomCnsAdm(), QStringLiteral("clsCnsCabPol"));
+    EXPECT_EQ(cns.AdminFiltros().Padre(), &cns);
+    ASSERT_EQ(pestanias.Numero(), 2);
+    EXPECT_EQ(pestanias.Titulo(QStringLiteral("clsCnsCabPolF001")), QStringLiteral("Egresos"));
+
+    pestanias.ClicDelUsuario(1);  // the saved filter's values, then Filtrar
+    EXPECT_EQ(cns.CamposDeFiltrado().Item(1).Valor().toString(), QStringLiteral("Eg"));
+    EXPECT_EQ(cns.RsCabPol()->RecordCount(), 1);
+    EXPECT_EQ(cns.RsCabPol()->Campos(0).Valor().toString(), QStringLiteral("Eg"));
+    pestanias.ClicDelUsuario(0);  // the first tab: Restaurar
+    EXPECT_EQ(cns.RsCabPol()->RecordCount(), 2);
+    cns.AdminFiltros().setPadre(nullptr);
 }

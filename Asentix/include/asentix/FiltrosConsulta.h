@@ -19,36 +19,41 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "asentix/EventosFiltrado.h"
+#include "cribalo/ConsultaFiltrable.h"
+#include "cribalo/clsAdmFiltros.h"
 #include "cribalo/clsCamposFiltrado.h"
-
-namespace cribalo {
-class clsFiltroConfig;
-}
 
 namespace asentix {
 
-class FiltrosConsulta {
+class FiltrosConsulta : private cribalo::clsAdmFiltrosEventos {
 public:
     // `oyente` answers the query's listener at the moment of each event.
     explicit FiltrosConsulta(std::function<EventosFiltrado&()> oyente);
     FiltrosConsulta(const FiltrosConsulta&) = delete;
     FiltrosConsulta& operator=(const FiltrosConsulta&) = delete;
-    ~FiltrosConsulta();
+    ~FiltrosConsulta() override;
 
     cribalo::clsCamposFiltrado& CamposDeFiltrado() { return campos_; }
     const QString& CriEvalFilt() const { return criEvalFilt_; }
+    cribalo::clsAdmFiltros& AdminFiltros() { return *admin_; }
+    // Replaces the administrator (never null); the new one's Editar comes here.
+    void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin);
 
     void DeclaraCampos(utilvex::bd::Recordset* CamposTabla);
     const QString& ArmaCriterio();
-    void Editar(cribalo::clsFiltroConfig& Filtro);
-    void Prepara(std::int16_t ClaveEmpresa, const QString& NomCns);
+    void Editar(cribalo::clsFiltroConfig& Filtro) override;
+    // The administrator's set-up: company, the query's class name, the query as
+    // Padre, then InitFiltros (its answer is not looked at).
+    void Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable& Padre);
 
 private:
     std::function<EventosFiltrado&()> oyente_;
     cribalo::clsCamposFiltrado campos_;
     QString criEvalFilt_;
+    std::unique_ptr<cribalo::clsAdmFiltros> admin_;
 };
 
 }  // namespace asentix

@@ -47,7 +47,7 @@ public:
     virtual void ArmaCriEvalBusc(utilvex::bd::Recordset& /*Campos*/, QString& /*lcstrCriEvalBusc*/) {}
 };
 
-class clsCnsCabPol : public umbrava::ConsultaLista<clsCnsCabPolEventos> {
+class clsCnsCabPol : public umbrava::ConsultaLista<clsCnsCabPolEventos>, public cribalo::ConsultaFiltrable {
 public:
     explicit clsCnsCabPol(clsCnsCabPolEventos* eventos = nullptr);
     ~clsCnsCabPol();
@@ -83,9 +83,9 @@ public:
     // ---- Filters and searches (they let errors through)
     // Raises ArmaCriEvalFilt with the filter fields and CriEvalFilt and sets the
     // criterion returned as the headers' filter, without querying again.
-    QVariant Filtrar();
+    QVariant Filtrar() override;
     // Removes the headers' filter and Refresca; CriEvalFilt keeps its value.
-    QVariant Restaurar();
+    QVariant Restaurar() override;
     // Raises ArmaCriEvalBusc; when an entry passes the criterion returned, queries
     // again unfiltered and puts the cursor on that entry, found again by its key
     // (type, number, date), so that rows added or deleted meanwhile elsewhere do not
@@ -169,11 +169,15 @@ public:
     utilvex::bd::Recordset* RsMonedas() const { return rsMonedas_.get(); }
     // The query's current period (nullptr before Inicializa).
     umbrava::ClsPeriodo* Periodo() const { return periodo_; }
-    cribalo::clsCamposFiltrado& CamposDeFiltrado() { return filtros_.CamposDeFiltrado(); }
+    cribalo::clsCamposFiltrado& CamposDeFiltrado() override { return filtros_.CamposDeFiltrado(); }
     const QString& CriEvalFilt() const { return filtros_.CriEvalFilt(); }
     // The handler of the filter administrator's Editar: the saved filter's values
     // into the filter fields by position, EnEditFilt, and back into the saved filter.
     void Editar(cribalo::clsFiltroConfig& Filtro) { filtros_.Editar(Filtro); }
+    // The saved filters of this query (company, "clsCnsCabPol", this object as Padre).
+    cribalo::clsAdmFiltros& AdminFiltros() { return filtros_.AdminFiltros(); }
+    // Replaces the administrator held; the new one's Editar is handled here.
+    void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) { filtros_.setAdminFiltros(std::move(admin)); }
 
 private:
     struct Alcance;
