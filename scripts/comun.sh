@@ -5,7 +5,7 @@ BUILD="${LEDVORA_BUILD:-$RAIZ/build}"
 # Parallel jobs: LEDVORA_JOBS, else the machine's cores but at most 8 (several builds may share it).
 TAREAS="${LEDVORA_JOBS:-$(n=$(nproc); echo $(( n < 8 ? n : 8 )))}"
 PAQUETES=(cmake g++ ninja-build pkg-config qt6-base-dev libsqlite3-dev libsodium-dev
-          libgtest-dev libgmock-dev libbenchmark-dev qt6-translations-l10n)
+          libgtest-dev libgmock-dev libbenchmark-dev qt6-translations-l10n python3)
 
 asegura_paquetes() {
     local faltan=()

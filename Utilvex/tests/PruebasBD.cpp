@@ -794,3 +794,20 @@ TEST(ConexionBD, ModoLecturaNoEscribe) {
     EXPECT_EQ(NumeroDeError([&] { cnn.setPropiedad(QStringLiteral("Persist Security Info"), true); }),
               err::kArgumentoInvalido);
 }
+
+TEST(ConexionBD, UnaTransaccionDeLecturaVeUnaFotoYNoDetieneAlEscritor) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto escritor = Abre(QStringLiteral("Bd"));
+    Conexion lector;
+    lector.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
+    lector.Abrir(QString(), QStringLiteral("SRV"), QStringLiteral("Bd"));
+    lector.IniciaTrans();
+    EXPECT_EQ(lector.Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
+    // The writer's own transaction is not kept waiting by the open read.
+    escritor->IniciaTrans();
+    escritor->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+    escritor->ConfirmaTrans();
+    EXPECT_EQ(lector.Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 0);
+    lector.ConfirmaTrans();
+    EXPECT_EQ(lector.Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 1);
+}

@@ -64,7 +64,9 @@ public:
     QString RutaArchivo() const; // file of the database ("" for master)
 
     // Transactions: every write transaction begins IMMEDIATE (the write lock is
-    // taken at once, waiting up to the busy timeout for another writer).
+    // taken at once, waiting up to the busy timeout for another writer); on a
+    // read-only connection ("Mode" = "Read") SQLite makes the same begin a read
+    // snapshot that takes no write lock.
     // IniciaTrans inside a transaction, ConfirmaTrans and DeshaceTrans with none
     // throw kTransaccion. DeshaceTrans after SQLite itself rolled the transaction
     // back (disk full, ...) only ends it, so an error handler can always call it.

@@ -1,0 +1,161 @@
+#include "querant/clsFunEspCta.h"
+
+#include <memory>
+
+#include "querant/ModVarGlb.h"
+#include "querant/Prefijos.h"
+#include "umbrava/Esquema.h"
+#include "utilvex/bd/Campo.h"
+#include "utilvex/bd/Comando.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
+
+namespace querant {
+namespace {
+
+using umbrava::esquema::CitaIdentificador;
+
+QString TablaCuentas(VarGlb& v) {
+    return CitaIdentificador(
+        v.BiblioFunc.ArmaNomTabla(utilvex::CTA_DAT, v.Empresa->Clave(), v.Periodo->ObtenIniPerTxt(true)));
+}
+
+// The stored key of a typed account of the company's mask; false when it is not one.
+bool ClaveDeCuenta(VarGlb& v, const QString& cuenta, QString& clave) {
+    utilvex::DigitosNivel digitos{};
+    v.BiblioFunc.DigitosxNivel(digitos, v.Empresa->Mascara().toString());
+    QString conFormato;
+    clave.clear();
+    return v.BiblioFunc.FormatNumCta(conFormato, clave, digitos, cuenta, utilvex::OrgCaptura);
+}
+
+bool SoloBlancos(const QString& texto) {
+    for (const QChar c : texto) {
+        if (c != u' ') return false;
+    }
+    return true;
+}
+
+void LimpiaErrores(VarGlb* v) {
+    if (v && v->Cnn) v->Cnn->LimpiaErrores();
+}
+
+}  // namespace
+
+clsFunEspCta::clsFunEspCta() {
+    try {
+        ModVarGlb();
+    } catch (...) {
+        // The start keeps its own result; nothing leaves a constructor either.
+    }
+}
+
+Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEspCns& QueError) {
+    QueError = NoErr;
+    VarGlb* v = nullptr;
+    try {
+        v = &ModVarGlb();
+        if (v->Estado != edoSrvBien) {
+            QueError = ErrSrvNoIniBien;
+            return {};
+        }
+        QString clave;
+        if (!ClaveDeCuenta(*v, NumCta, clave)) {
+            QueError = ErrCtaInvalida;
+            return {};
+        }
+        const Prefijo* prefijo = PrefijoDeCodigo(InfDeseada);
+        if (!prefijo || prefijo->codigo == DEP) {
+            QueError = ErrParOpcInv;
+            return {};
+        }
+        QString sql;
+        if (prefijo->codigo == M) {
+            const QString monedas =
+                CitaIdentificador(v->BiblioFunc.ArmaNomTabla(utilvex::MON_DAT, v->Empresa->Clave()));
+            sql = QStringLiteral("SELECT m.Nombre FROM ") + TablaCuentas(*v) + QStringLiteral(" c INNER JOIN ") +
+                  monedas + QStringLiteral(" m ON c.Moneda = m.NumMoneda WHERE c.NumCta = ?");
+        } else {
+            sql = QStringLiteral("SELECT ") + prefijo->columna + QStringLiteral(" FROM ") + TablaCuentas(*v) +
+                  QStringLiteral(" WHERE NumCta = ?");
+        }
+
+        // On the read-only connection the layer's begin is a read snapshot, no write lock.
+        utilvex::bd::TransaccionEnCurso lectura(*v->Cnn);
+        utilvex::bd::Comando comando(*v->Cnn, sql);
+        comando.AgregaParametro(clave);
+        std::unique_ptr<utilvex::bd::Recordset> rs = comando.AbreRecordset();
+        Valor resultado;
+        const bool hayFila = rs->RecordCount() > 0;
+        if (hayFila) {
+            rs->MoveFirst();
+            resultado = Valor::DeCampo(rs->Campos(0));
+        }
+        rs.reset();
+        lectura.Confirma();
+        if (!hayFila) {
+            QueError = ErrResVacio;
+            return {};
+        }
+        return resultado;
+    } catch (...) {
+        LimpiaErrores(v);
+        QueError = ErrExecComando;
+        return {};
+    }
+}
+
+MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& NumCtaHasta, const QString& Opciones,
+                                   std::int16_t& QueError) {
+    QueError = NoErr;
+    VarGlb* v = nullptr;
+    try {
+        v = &ModVarGlb();
+        if (v->Estado != edoSrvBien) {
+            QueError = ErrSrvNoIniBien;
+            return {};
+        }
+        if (SoloBlancos(Opciones)) {
+            QueError = ErrParOpcInv;
+            return {};
+        }
+        QString desde, hasta;
+        const bool desdeValida = ClaveDeCuenta(*v, NumCtaDesde, desde);
+        const bool hastaValida = ClaveDeCuenta(*v, NumCtaHasta, hasta);
+        if (!desdeValida || !hastaValida) {
+            QueError = ErrParNumCtaDoHInv;
+            return {};
+        }
+        QString columnas = QStringLiteral("NumCta");
+        for (const QString& pieza : Opciones.split(u',')) {
+            const Prefijo* prefijo = PrefijoDeNombre(pieza);
+            if (!prefijo || prefijo->columna.isEmpty()) {
+                QueError = ErrParOpcInv;
+                return {};
+            }
+            columnas += QStringLiteral(", ") + prefijo->columna;
+        }
+
+        std::unique_ptr<utilvex::bd::Recordset> rs = v->Cnn->Consulta(
+            QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + TablaCuentas(*v) +
+                QStringLiteral(" WHERE NumCta >= ? AND NumCta <= ? ORDER BY NumCta"),
+            {desde, hasta});
+        MatrizValores matriz;
+        matriz.reserve(static_cast<std::size_t>(rs->RecordCount()));
+        const int numCampos = rs->NumCampos();
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+            std::vector<Valor> fila;
+            fila.reserve(static_cast<std::size_t>(numCampos));
+            for (int i = 0; i < numCampos; ++i) fila.push_back(Valor::DeCampo(rs->Campos(i)));
+            matriz.push_back(std::move(fila));
+        }
+        rs->Cerrar();
+        return matriz;
+    } catch (...) {
+        LimpiaErrores(v);
+        QueError = ErrExecComando;
+        return {};
+    }
+}
+
+}  // namespace querant
