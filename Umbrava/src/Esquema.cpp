@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
 #include "utilvex/bd/Comando.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/clsBiblioFunc.h"
@@ -148,13 +150,21 @@ DefinicionTabla DefTablaInp(std::int16_t empresa) {
 
 // ---- Per fiscal year
 
+QString ColumnaUltNumPol(int mes) {
+    static constexpr const char* kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
+                                             "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
+    if (mes < 1 || mes > 13)
+        throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
+                                QStringLiteral("El mes %1 no tiene contador de pólizas").arg(mes));
+    return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
+}
+
 DefinicionTabla DefTablaTpz(std::int16_t empresa, const QString& perTxt) {
     DefinicionTabla t{Nombre(utilvex::TPZ_DAT, empresa, perTxt)};
     t << Columna::Char(QStringLiteral("TipoPol"), 2).Clave()
       << Columna::Char(QStringLiteral("Descripcion"), 20).Defecto(QString(""));
-    for (const char* mes :
-         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"}) {
-        const QString nombre = QStringLiteral("UltNumPol") + QLatin1String(mes);
+    for (int mes = 1; mes <= 13; ++mes) {
+        const QString nombre = ColumnaUltNumPol(mes);
         t << Columna::Int(nombre).Defecto(0).Condicion(nombre + QStringLiteral(" >= 0"));
     }
     return t;

@@ -62,6 +62,11 @@ void CreaTablaInp(Conexion& cnn, std::int16_t empresa);
 
 // ---- Per fiscal year (the name ends in the last four characters of perTxt)
 void CreaTablaTpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt);
+// The counter column of a month in the journal types table, by month number and
+// never by the locale's month names: "UltNumPolEne" ... "UltNumPolDic" for 1 to 12,
+// "UltNumPolAjt" for 13, the adjustment period. Throws utilvex::ErrorLdv
+// (kArgumentoInvalido) for any other number.
+QString ColumnaUltNumPol(int mes);
 
 // ---- Per period
 void CreaTablaCta(Conexion& cnn, std::int16_t empresa, const QString& perTxt);

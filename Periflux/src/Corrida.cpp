@@ -1,0 +1,54 @@
+#include "Corrida.h"
+
+#include "periflux/EventosProceso.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/bd/Conexion.h"
+
+namespace periflux {
+
+Corrida::Corrida(bool& enCurso, EventosProceso& eventos, utilvex::bd::Conexion& cnn)
+    : enCurso_(enCurso), eventos_(eventos), cnn_(cnn) {
+    enCurso_ = true;
+}
+
+Corrida::~Corrida() {
+    Deshace();
+    enCurso_ = false;
+}
+
+bool Corrida::Avance(int progreso, int ini, int fin) {
+    eventos_.Avance(progreso, ini, fin, Cancel);
+    return Cancel;
+}
+
+bool Corrida::Inicia() {
+    return Ejecuta([this] { trans_.emplace(cnn_); });
+}
+
+bool Corrida::Confirma() {
+    return Ejecuta([this] { trans_->Confirma(); });
+}
+
+bool Corrida::Ejecuta(const std::function<void()>& trabajo) {
+    QList<utilvex::bd::ErrorProveedor> errores;
+    try {
+        trabajo();
+        return true;
+    } catch (const utilvex::ErrorLdv& e) {
+        // The errors as they stood before the rollback, whose own errors must not
+        // take their place; a refusal of the layer that entered none is reported itself.
+        errores = trans_ ? trans_->Deshace() : cnn_.Errores();
+        if (errores.isEmpty()) errores.append({e.Numero(), e.Descripcion()});
+    }
+    Deshace();
+    eventos_.Error(errores.first().Numero, errores.first().Descripcion);
+    return false;
+}
+
+void Corrida::Deshace() noexcept {
+    if (trans_) trans_->Deshace();
+    trans_.reset();
+    cnn_.LimpiaErrores();
+}
+
+}  // namespace periflux

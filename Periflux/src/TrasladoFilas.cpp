@@ -1,0 +1,60 @@
+#include "TrasladoFilas.h"
+
+#include <QStringList>
+
+namespace periflux {
+
+namespace {
+
+const QString kMarca = QStringLiteral("ReqTrasSaldos");
+
+// Columns that start again in the later period: they take their defaults.
+bool EmpiezaDeNuevo(const QString& columna) {
+    static const QStringList columnas{QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("DebeComp"),
+                                      QStringLiteral("HaberComp"), QStringLiteral("BandMov")};
+    return columnas.contains(columna, Qt::CaseInsensitive);
+}
+
+// What a carried column takes from the earlier row; "" for a copy of itself.
+QString Origen(const QString& columna) {
+    if (!columna.compare(QLatin1String("SaldoIni"), Qt::CaseInsensitive)) return QStringLiteral("o.SaldoFin");
+    if (!columna.compare(QLatin1String("SaldoIniComp"), Qt::CaseInsensitive)) return QStringLiteral("o.SaldoFinComp");
+    if (!columna.compare(QLatin1String("PreAcum"), Qt::CaseInsensitive)) return QStringLiteral("o.PreMen + o.PreAcum");
+    return QString();
+}
+
+QStringList Clave(const utilvex::bd::DefinicionTabla& tabla) {
+    QStringList clave = tabla.clavePrimaria;
+    for (const auto& c : tabla.columnas)
+        if (c.clave) clave << c.nombre;
+    return clave;
+}
+
+}  // namespace
+
+QString InsertaDesde(const utilvex::bd::DefinicionTabla& destino, const QString& origen, Marca marca,
+                     bool soloFaltantes) {
+    QStringList nombres, valores;
+    for (const QString& columna : destino.ColumnasEscritas()) {
+        if (EmpiezaDeNuevo(columna)) continue;
+        nombres << columna;
+        if (!columna.compare(kMarca, Qt::CaseInsensitive) && marca == Marca::EnCero)
+            valores << QStringLiteral("0");
+        else if (const QString o = Origen(columna); !o.isEmpty())
+            valores << o;
+        else
+            valores << QStringLiteral("o.") + columna;
+    }
+    const QString tabla = utilvex::bd::CitaIdentificador(destino.nombre);
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 AS o")
+                      .arg(tabla, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), origen);
+    if (soloFaltantes) {
+        QStringList iguales;
+        for (const QString& c : Clave(destino)) iguales << QStringLiteral("d.%1 = o.%1").arg(c);
+        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM %1 AS d WHERE %2)")
+                   .arg(tabla, iguales.join(QStringLiteral(" AND ")));
+    }
+    return sql;
+}
+
+}  // namespace periflux

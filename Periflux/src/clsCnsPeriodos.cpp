@@ -1,0 +1,153 @@
+#include "periflux/clsCnsPeriodos.h"
+
+#include "ApoyoPeriodos.h"
+#include "periflux/NumerosError.h"
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/EscrituraLista.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/Rejilla.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace periflux {
+
+using namespace errores::periodos;
+using umbrava::ClsPeriodo;
+using utilvex::bd::Recordset;
+
+namespace {
+
+const QString kTextoSinLista = QStringLiteral("La lista de períodos no está abierta");
+
+std::int32_t ClaveDeFila(const Recordset& rs) { return static_cast<std::int32_t>(rs.Campos(0).Valor().toLongLong()); }
+
+}  // namespace
+
+clsCnsPeriodos::clsCnsPeriodos(clsCnsPeriodosEventos* eventos) : ConsultaLista(eventos) {}
+
+clsCnsPeriodos::~clsCnsPeriodos() = default;
+
+bool clsCnsPeriodos::Inicializa(umbrava::ClsEmpresa* Empresa, ClsPeriodo* Periodo) {
+    umbrava::PasosInicializa p;
+    p.sinEmpresa = {kEmpresa, kTextoEmpresa};
+    p.sinPeriodo = umbrava::Verificacion{kPeriodo, kTextoPeriodo};
+    p.abre = {[this] { return AbreConexion(); }, [this] { return AbreConsulta(); }};
+    p.controles = [this] { Ev().InitCtls(*lista_); };
+    p.faltaRejilla = [this] { return grid_ == nullptr; };
+    p.sinRejilla = {kRejilla, kTextoRejilla};
+    return Inicia(p, Empresa, Periodo);
+}
+
+bool clsCnsPeriodos::AbreConexion() {
+    return AbreConexionPeriodos([this](long n, const QString& d) { Ev().Error(n, d); }, *cnn_, *empresa_);
+}
+
+bool clsCnsPeriodos::AbreConsulta() {
+    return AbreLista(lista_, QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod "
+                                            "FROM %1 ORDER BY IDPer")
+                                 .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())));
+}
+
+Recordset& clsCnsPeriodos::Lista() const {
+    if (!lista_) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, kTextoSinLista);
+    return *lista_;
+}
+
+std::optional<ClsPeriodo> clsCnsPeriodos::ObtPerAct(bool* EdoPer, bool* SigPerCre, bool* PerMod) {
+    Recordset& rs = Lista();
+    if (rs.RecordCount() == 0) return std::nullopt;
+    return umbrava::LeeFilaActual(&rs, kTextoSinLista, [&](Recordset& fila) {
+        const std::int32_t clave = ClaveDeFila(fila);
+        const bool abierto = fila.Campos(1).Valor().toBool();
+        const bool sigPerCre = fila.Campos(4).Valor().toBool();
+        const bool tabCtaMod = fila.Campos(5).Valor().toBool();
+        ClsPeriodo periodo;
+        if (empresa_->PerAjuste() && ClsPeriodo::EsClvDePerAjt(clave))
+            periodo.CreaPerAjt(QString::number(clave).left(4).toInt());
+        else
+            periodo.CreaConFIniyFFin(fila.Campos(2).Valor().toDateTime().date(),
+                                     fila.Campos(3).Valor().toDateTime().date());
+        if (EdoPer) *EdoPer = abierto;
+        if (SigPerCre) *SigPerCre = sigPerCre;
+        if (PerMod) *PerMod = tabCtaMod;
+        return periodo;
+    });
+}
+
+bool clsCnsPeriodos::AbrirPeriodo() { return Mueve(true); }
+
+bool clsCnsPeriodos::CerrarPeriodo() { return Mueve(false); }
+
+bool clsCnsPeriodos::Mueve(bool abrir) {
+    if (!ObtPerAct()) {
+        Ev().Error(kSinPeriodos, kTextoSinPeriodos);
+        return false;
+    }
+    // The row under the cursor by its stored key: the period ObtPerAct builds may
+    // carry another (a stored YYYY13 without the adjustment switch).
+    Recordset& rs = Lista();
+    const std::int32_t clave = ClaveDeFila(rs);
+    bool permitido = false;
+    if (abrir) {
+        rs.MoveNext();
+        permitido = rs.EOF_() || rs.Campos(1).Valor().toBool();
+        rs.MovePrevious();
+    } else {
+        rs.MovePrevious();
+        permitido = rs.BOF() || !rs.Campos(1).Valor().toBool();
+        rs.MoveNext();
+    }
+    if (!permitido) {
+        if (abrir)
+            Ev().Error(kSiguienteCerrado, kTextoSiguienteCerrado);
+        else
+            Ev().Error(kAnteriorAbierto, kTextoAnteriorAbierto);
+        return false;
+    }
+    return CambiaEdoPer(clave, abrir);
+}
+
+bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
+    const QString per = Tabla(utilvex::PER_DAT, empresa_->Clave());
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+        // The neighbour as stored now: the list is a snapshot, and another
+        // workstation may have opened or closed it since.
+        auto vecino = cnn_->Consulta(
+            abierto ? QStringLiteral("SELECT Abierto FROM %1 WHERE IDPer > ? ORDER BY IDPer LIMIT 1").arg(per)
+                    : QStringLiteral("SELECT Abierto FROM %1 WHERE IDPer < ? ORDER BY IDPer DESC LIMIT 1").arg(per),
+            {clave});
+        if (vecino->RecordCount() > 0) {
+            vecino->MoveFirst();
+            const bool vecinoAbierto = vecino->Campos(0).Valor().toBool();
+            if (abierto && !vecinoAbierto)
+                throw umbrava::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
+            if (!abierto && vecinoAbierto)
+                throw umbrava::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
+        }
+        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(per),
+                      {abierto ? 1 : 0, clave});
+    });
+}
+
+bool clsCnsPeriodos::ActualFecIniyFecFin(ClsPeriodo& Periodo) {
+    // Only the period under the cursor, by its stored key.
+    const bool enFila = lista_ && !lista_->BOF() && !lista_->EOF_() && ClaveDeFila(*lista_) == Periodo.ClvIniPer();
+    if (!enFila) {
+        Ev().Error(kNoEsElListado, kTextoNoEsElListado);
+        return false;
+    }
+    const std::int32_t clave = ClaveDeFila(*lista_);
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET FecIni = ?, FecFin = ? WHERE IDPer = ?")
+                          .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
+                      {Periodo.FechaInicial(), Periodo.FechaFinal(), clave});
+    });
+}
+
+void clsCnsPeriodos::Despliega() { umbrava::DespliegaLista(grid_, lista_.get()); }
+
+void clsCnsPeriodos::Refresca() { umbrava::RefrescaLista(lista_.get(), grid_, kTextoSinLista); }
+
+}  // namespace periflux

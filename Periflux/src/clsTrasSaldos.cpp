@@ -1,0 +1,227 @@
+#include "periflux/clsTrasSaldos.h"
+
+#include <functional>
+#include <optional>
+
+#include "ApoyoPeriodos.h"
+#include "Corrida.h"
+#include "TrasladoFilas.h"
+#include "periflux/NumerosError.h"
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/Esquema.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace periflux {
+
+using namespace errores::trassaldos;
+using umbrava::ClsPeriodo;
+using utilvex::bd::Conexion;
+using utilvex::bd::Recordset;
+
+namespace {
+
+clsTrasSaldosEventos& SinOyente() {
+    static clsTrasSaldosEventos nadie;
+    return nadie;
+}
+
+// The shown form of a stored account number, by the company's digits per level.
+QString CuentaMostrada(const umbrava::ClsEmpresa& empresa, const QString& numCta) {
+    auto& bf = utilvex::BiblioFunc();
+    utilvex::DigitosNivel digitos{};
+    bf.DigitosxNivel(digitos, empresa.Mascara().toString());
+    QString conFormato, sinFormato;
+    if (!bf.FormatNumCta(conFormato, sinFormato, digitos, numCta.trimmed(), utilvex::OrgTabla))
+        return numCta.trimmed();
+    return conFormato;
+}
+
+// A refusal decided inside a step: the run ends with this Error after the rollback.
+struct Rechazo {
+    long numero;
+    QString texto;
+};
+
+}  // namespace
+
+clsTrasSaldos::clsTrasSaldos(clsTrasSaldosEventos* eventos)
+    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
+
+clsTrasSaldos::~clsTrasSaldos() = default;
+
+clsTrasSaldosEventos& clsTrasSaldos::Oyente() { return eventos_ ? *eventos_ : SinOyente(); }
+
+bool clsTrasSaldos::Inicializa(umbrava::ClsEmpresa* Empresa, ClsPeriodo* Periodo) {
+    if (!empresa_) {
+        if (!Empresa) {
+            Oyente().Error(kEmpresa, kTextoEmpresa);
+            return false;
+        }
+        empresa_ = Empresa;
+    }
+    if (!periodo_) {
+        if (!Periodo) {
+            Oyente().Error(kPeriodo, kTextoPeriodo);
+            return false;
+        }
+        periodo_ = Periodo;
+    }
+    if (!AbreConexion()) {
+        Oyente().Error(kSinConexion, kTextoSinConexion);
+        return false;
+    }
+    if (!EstablecePeriodos()) {
+        Oyente().Error(kPeriodos, kTextoPeriodos);
+        return false;
+    }
+    return true;
+}
+
+bool clsTrasSaldos::AbreConexion() {
+    return AbreConexionPeriodos([this](long n, const QString& d) { Oyente().Error(n, d); }, *cnn_, *empresa_);
+}
+
+bool clsTrasSaldos::EstablecePeriodos() {
+    auto rs = ConsultaPeriodos([this](long n, const QString& d) { Oyente().Error(n, d); }, *cnn_,
+                               QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? ORDER BY IDPer")
+                                   .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
+                               {periodo_->ClvIniPer()});
+    if (!rs || rs->RecordCount() < 2) return false;
+    rs->MoveFirst();
+    ClsPeriodo fuente = PeriodoDeFila(*rs);
+    rs->MoveNext();
+    destino_ = PeriodoDeFila(*rs);
+    fuente_ = fuente;
+    return true;
+}
+
+std::unique_ptr<Recordset> clsTrasSaldos::AbreRangoPer(int& N) {
+    auto rs = cnn_->Consulta(QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? AND IDPer <= ? ORDER BY IDPer")
+                                 .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
+                             {fuente_.ClvIniPer(), destino_.ClvIniPer()});
+    N = rs->RecordCount();
+    rs->MoveFirst();
+    return rs;
+}
+
+bool clsTrasSaldos::Ejecuta() {
+    if (enCurso_) return false;
+    Corrida corrida(enCurso_, Oyente(), *cnn_);
+    const auto rechaza = [&](long numero, const QString& texto) {
+        corrida.Deshace();
+        Oyente().Error(numero, texto);
+        return false;
+    };
+
+    if (!corrida.Inicia()) return false;
+    int N = 0;
+    std::unique_ptr<Recordset> rango;
+    if (!corrida.Ejecuta([&] { rango = AbreRangoPer(N); })) return false;
+    if (N == 0) return rechaza(kRango, kTextoRangoVacio);
+    if (N > 1) {
+        // Carrying stops at the last period that exists: a last key without its
+        // period would be answered True with nothing carried there.
+        rango->MoveLast();
+        const bool existe = rango->Campos(0).Valor().toLongLong() == destino_.ClvIniPer();
+        rango->MoveFirst();
+        if (!existe)
+            return rechaza(kDestinoNoExiste, QStringLiteral("El período %1 no ha sido creado; no es posible "
+                                                            "traspasarle los saldos")
+                                                 .arg(destino_.ObtenIniPerTxt()));
+    }
+
+    const int fin = 5 * (N - 1);
+    if (corrida.Avance(0, 1, fin)) return rechaza(kCancelado, kTextoCancelado);
+    int k = 0;
+    ClsPeriodo fuente = PeriodoDeFila(*rango);
+    for (rango->MoveNext(); !rango->EOF_(); rango->MoveNext()) {
+        const ClsPeriodo destino = PeriodoDeFila(*rango);
+        if (!TrasladaPar(corrida, fuente, destino, k, fin)) return false;
+        fuente = destino;
+    }
+    return corrida.Confirma();
+}
+
+bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, const ClsPeriodo& destino, int& k,
+                                int fin) {
+    Conexion& cnn = *cnn_;
+    const std::int16_t emp = empresa_->Clave();
+    const QString ctaFte = Tabla(utilvex::CTA_DAT, emp, fuente);
+    const QString ctaDst = Tabla(utilvex::CTA_DAT, emp, destino);
+    const QString cdpFte = Tabla(utilvex::DPT_DAT, emp, fuente);
+    const QString cdpDst = Tabla(utilvex::DPT_DAT, emp, destino);
+
+    std::optional<Rechazo> rechazo;
+    const auto faltantes = [&] {
+        if (empresa_->AltaAutoCETS()) {
+            const QString perDst = destino.ObtenIniPerTxt(true);
+            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCta(emp, perDst), ctaFte, Marca::Copiada, true));
+            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCdp(emp, perDst), cdpFte, Marca::Copiada, true));
+            return;
+        }
+        // Without the automatic creation a missing row stops the whole transfer.
+        auto cta = cnn.Consulta(QStringLiteral("SELECT o.NumCta FROM %1 AS o WHERE NOT EXISTS "
+                                               "(SELECT 1 FROM %2 AS d WHERE d.NumCta = o.NumCta) "
+                                               "ORDER BY o.NumCta LIMIT 1")
+                                    .arg(ctaFte, ctaDst));
+        if (cta->RecordCount() > 0) {
+            cta->MoveFirst();
+            rechazo = Rechazo{kFaltanCuentas,
+                              QStringLiteral("La cuenta %1 del período %2 no existe en el período %3 y la "
+                                             "empresa no da de alta cuentas en el traspaso de saldos")
+                                  .arg(CuentaMostrada(*empresa_, cta->Campos(0).Valor().toString()),
+                                       fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
+            return;
+        }
+        auto cdp = cnn.Consulta(QStringLiteral("SELECT o.NumCta, o.Depto FROM %1 AS o WHERE NOT EXISTS "
+                                               "(SELECT 1 FROM %2 AS d WHERE d.NumCta = o.NumCta AND "
+                                               "d.Depto = o.Depto) ORDER BY o.NumCta, o.Depto LIMIT 1")
+                                    .arg(cdpFte, cdpDst));
+        if (cdp->RecordCount() > 0) {
+            cdp->MoveFirst();
+            rechazo = Rechazo{kFaltanCuentas,
+                              QStringLiteral("La cuenta %1 en el departamento %2 del período %3 no existe en el "
+                                             "período %4 y la empresa no da de alta cuentas en el traspaso de "
+                                             "saldos")
+                                  .arg(CuentaMostrada(*empresa_, cdp->Campos(0).Valor().toString()),
+                                       QString::number(cdp->Campos(1).Valor().toLongLong()),
+                                       fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
+        }
+    };
+    const std::function<void()> pasos[] = {
+        faltantes,
+        [&] {
+            cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SaldoIni = o.SaldoFin, SaldoIniComp = o.SaldoFinComp, "
+                                       "ReqTrasSaldos = 1, Deptal = o.Deptal FROM %2 AS o "
+                                       "WHERE o.NumCta = %1.NumCta AND o.ReqTrasSaldos = 1")
+                            .arg(ctaDst, ctaFte));
+        },
+        [&] {
+            cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SaldoIni = o.SaldoFin, SaldoIniComp = o.SaldoFinComp, "
+                                       "ReqTrasSaldos = 1 FROM %2 AS o "
+                                       "WHERE o.NumCta = %1.NumCta AND o.Depto = %1.Depto AND o.ReqTrasSaldos = 1")
+                            .arg(cdpDst, cdpFte));
+        },
+        [&] { cnn.Ejecuta(QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0 WHERE ReqTrasSaldos = 1").arg(ctaFte)); },
+        [&] { cnn.Ejecuta(QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0 WHERE ReqTrasSaldos = 1").arg(cdpFte)); },
+    };
+    for (const auto& paso : pasos) {
+        if (!corrida.Ejecuta(paso)) return false;
+        if (rechazo) {
+            corrida.Deshace();
+            Oyente().Error(rechazo->numero, rechazo->texto);
+            return false;
+        }
+        if (corrida.Avance(++k, 1, fin)) {
+            corrida.Deshace();
+            Oyente().Error(kCancelado, kTextoCancelado);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace periflux
