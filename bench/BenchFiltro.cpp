@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <memory>
 
+#include "ConexionSqlite.h"
 #include "utilvex/bd/Comando.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -96,7 +97,7 @@ void FiltroEnMemoriaRecorriendo(benchmark::State& estado) {
 
 void WhereDeSqlite(benchmark::State& estado) {
     Entorno& e = Datos();
-    sqlite3* db = e.cnn.Manejador();
+    sqlite3* db = utilvex::bd::ConexionSqlite::Manejador(e.cnn);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, kConsulta, -1, &st, nullptr);
     qlonglong filas = 0;

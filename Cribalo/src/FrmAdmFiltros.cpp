@@ -40,11 +40,13 @@ FrmAdmFiltros::FrmAdmFiltros(clsAdmFiltros& administrador, QWidget* padre)
     // button, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
-    // The boxes' own texts and the buttons keep the ordinary type in the bold frame.
-    QFont normal = font();
+    // In the bold frame only the labels are bold: the list, the boxes and the button keep the ordinary type.
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->cmbFiltDisp, ui_->txtFiltLeyen, ui_->txtFiltDescrip,
-                                                      ui_->btnCamLeyDes})
+                                                      ui_->btnCamLeyDes}) {
+        QFont normal = w->font();
+        normal.setBold(false);
         w->setFont(normal);
+    }
 
     connect(ui_->btnFiltAgregar, &QPushButton::clicked, this, &FrmAdmFiltros::Agregar);
     connect(ui_->btnFiltGuardar, &QPushButton::clicked, this, &FrmAdmFiltros::Guardar);

@@ -1,17 +1,10 @@
 #include "utilvex/bd/Conexion.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QStringEncoder>
-#include <cstring>
-#include <limits>
-#include <string>
-#include <vector>
 
 #include "Archivos.h"
+#include "ConexionSqlite.h"
 #include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -27,7 +20,6 @@ using namespace utilvex::errores;
 namespace {
 
 constexpr int kEsperaOcupadaMs = 5000;  // busy timeout of every connection
-constexpr int kMaxSentencias = 64;      // prepared statements kept per connection
 
 const QString& NombreCatalogo() {
     static const QString n = QStringLiteral("master");
@@ -54,61 +46,6 @@ int ColacionLdv(void*, int na, const void* a, int nb, const void* b) {
     return ComparaUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
 
-QString DescripcionCodigo(int codigo) {
-    switch (codigo) {
-    case SQLITE_CONSTRAINT_CHECK: return QStringLiteral("No se cumple una regla de validación (CHECK) de la tabla");
-    case SQLITE_CONSTRAINT_FOREIGNKEY: return QStringLiteral("No se cumple una regla de llave foránea");
-    case SQLITE_CONSTRAINT_NOTNULL: return QStringLiteral("Una columna que no admite nulos recibió un nulo");
-    case SQLITE_CONSTRAINT_PRIMARYKEY: return QStringLiteral("Ya existe un registro con esa llave primaria");
-    case SQLITE_CONSTRAINT_UNIQUE: return QStringLiteral("Ya existe un registro con ese valor único");
-    case SQLITE_CONSTRAINT_TRIGGER: return QStringLiteral("Un disparador de la tabla rechazó el cambio");
-    case SQLITE_CONSTRAINT_DATATYPE: return QStringLiteral("El valor no es del tipo de la columna");
-    default: break;
-    }
-    switch (codigo & 0xFF) {
-    case SQLITE_ERROR: return QStringLiteral("Error en la sentencia SQL");
-    case SQLITE_INTERNAL: return QStringLiteral("Error interno del proveedor de base de datos");
-    case SQLITE_PERM: return QStringLiteral("Permiso denegado");
-    case SQLITE_ABORT: return QStringLiteral("La operación fue cancelada");
-    case SQLITE_BUSY: return QStringLiteral("La base de datos está ocupada por otra conexión");
-    case SQLITE_LOCKED: return QStringLiteral("Una tabla de la base de datos está bloqueada");
-    case SQLITE_NOMEM: return QStringLiteral("Memoria insuficiente");
-    case SQLITE_READONLY: return QStringLiteral("La base de datos es de solo lectura");
-    case SQLITE_INTERRUPT: return QStringLiteral("La operación fue interrumpida");
-    case SQLITE_IOERR: return QStringLiteral("Error de lectura o escritura en el disco");
-    case SQLITE_CORRUPT: return QStringLiteral("El archivo de la base de datos está dañado");
-    case SQLITE_FULL: return QStringLiteral("El disco está lleno");
-    case SQLITE_CANTOPEN: return QStringLiteral("No se pudo abrir el archivo de la base de datos");
-    case SQLITE_PROTOCOL: return QStringLiteral("Error en el protocolo de bloqueo de la base de datos");
-    case SQLITE_SCHEMA: return QStringLiteral("La estructura de la base de datos cambió");
-    case SQLITE_TOOBIG: return QStringLiteral("Un texto o dato binario es demasiado grande");
-    case SQLITE_CONSTRAINT: return QStringLiteral("No se cumple una restricción de la tabla");
-    case SQLITE_MISMATCH: return QStringLiteral("Tipo de dato incompatible");
-    case SQLITE_MISUSE: return QStringLiteral("Uso incorrecto del proveedor de base de datos");
-    case SQLITE_RANGE: return QStringLiteral("Número de parámetro fuera de intervalo");
-    case SQLITE_NOTADB: return QStringLiteral("El archivo no es una base de datos");
-    default: return QStringLiteral("Error del proveedor de base de datos");
-    }
-}
-
-// True when the rest of a statement text holds nothing but blanks, ";" and comments.
-bool SoloRelleno(const char* p) {
-    while (*p) {
-        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';' || *p == '\f' || *p == '\v') {
-            ++p;
-        } else if (p[0] == '-' && p[1] == '-') {
-            while (*p && *p != '\n') ++p;
-        } else if (p[0] == '/' && p[1] == '*') {
-            const char* fin = std::strstr(p + 2, "*/");
-            if (!fin) return true;
-            p = fin + 2;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Resets a statement (and drops its values) when its run ends, failed or not.
 struct Reinicio {
     sqlite3_stmt* st;
@@ -117,72 +54,6 @@ struct Reinicio {
         sqlite3_clear_bindings(st);
     }
 };
-
-}  // namespace
-
-struct Conexion::Datos {
-    QString proveedor;
-    QMap<QString, QVariant> propiedades;  // canonical name -> value
-    sqlite3* db = nullptr;
-    bool catalogo = false;
-    bool soloLectura = false;
-    QString nombre;
-    QString ruta;
-    bool trans = false;  // a transaction begun by IniciaTrans and not yet ended
-    NivelAislamiento nivel = NivelAislamiento::LecturaConfirmada;
-    QList<ErrorProveedor> errores;
-    QHash<QString, sqlite3_stmt*> sentencias;
-    // The text last run and its statement: a loop that runs one text again and
-    // again finds it without hashing.
-    QString ultimoSql;
-    sqlite3_stmt* ultima = nullptr;
-    // Bound texts in UTF-8, one buffer per parameter, reused from run to run. They
-    // are bound without copy (SQLITE_STATIC); every run ends by clearing the
-    // bindings, so no statement keeps pointing into them.
-    std::vector<std::string> textos;
-    std::shared_ptr<int> vida = std::make_shared<int>(0);
-
-    void FinalizaSentencias() {
-        for (sqlite3_stmt* s : std::as_const(sentencias)) sqlite3_finalize(s);
-        sentencias.clear();
-        ultimoSql.clear();
-        ultima = nullptr;
-    }
-    void Guarda(const QString& sql, sqlite3_stmt* st) {
-        if (sentencias.size() >= kMaxSentencias) FinalizaSentencias();
-        sentencias.insert(sql, st);
-    }
-    sqlite3_stmt* Busca(const QString& sql) {
-        if (ultima && sql.size() == ultimoSql.size() &&
-            (sql.constData() == ultimoSql.constData() || sql == ultimoSql)) {
-            return ultima;
-        }
-        const auto it = sentencias.constFind(sql);
-        if (it == sentencias.constEnd()) return nullptr;
-        ultimoSql = sql;
-        ultima = it.value();
-        return ultima;
-    }
-};
-
-namespace {
-
-// UTF-16 to UTF-8 into a reused buffer: plain ASCII copied directly, anything else
-// through Qt's encoder.
-void EnUtf8(std::string& destino, QStringView texto) {
-    const qsizetype n = texto.size();
-    destino.resize(static_cast<size_t>(n) * 3);
-    char* out = destino.data();
-    const char16_t* in = texto.utf16();
-    qsizetype i = 0;
-    for (; i < n && in[i] < 0x80; ++i) out[i] = static_cast<char>(in[i]);
-    char* fin = out + i;
-    if (i < n) {
-        QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        fin = codificador.appendToBuffer(fin, texto.mid(i));
-    }
-    destino.resize(static_cast<size_t>(fin - out));
-}
 
 }  // namespace
 
@@ -319,7 +190,6 @@ bool Conexion::EstaAbierta() const { return d_->db != nullptr; }
 bool Conexion::EsCatalogo() const { return d_->db && d_->catalogo; }
 QString Conexion::BaseDatos() const { return d_->db ? d_->nombre : QString(); }
 QString Conexion::RutaArchivo() const { return d_->db ? d_->ruta : QString(); }
-sqlite3* Conexion::Manejador() const { return d_->db; }
 std::weak_ptr<void> Conexion::Vida() const { return d_->vida; }
 
 void Conexion::VerificaAbierta() {
@@ -336,7 +206,7 @@ void Conexion::IniciaTrans() {
         Falla(kTransaccion, QStringLiteral("Ya hay una transacción iniciada en la conexión"));
     }
     const int rc = sqlite3_exec(d_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) FallaSqlite(sqlite3_extended_errcode(d_->db), QStringLiteral("al iniciar la transacción"));
+    if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db), QStringLiteral("al iniciar la transacción"));
     d_->trans = true;
 }
 
@@ -353,7 +223,7 @@ void Conexion::ConfirmaTrans() {
     if (rc != SQLITE_OK) {
         const int codigo = sqlite3_extended_errcode(d_->db);
         if (sqlite3_get_autocommit(d_->db)) d_->trans = false;
-        FallaSqlite(codigo, QStringLiteral("al confirmar la transacción"));
+        ConexionSqlite::FallaSqlite(*this, codigo, QStringLiteral("al confirmar la transacción"));
     }
     d_->trans = false;
 }
@@ -370,7 +240,7 @@ void Conexion::DeshaceTrans() {
     // Statements kept for reuse hold no lock once reset; a rollback never waits for them.
     const int rc = sqlite3_exec(d_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d_->trans = false;
-    if (rc != SQLITE_OK) FallaSqlite(sqlite3_extended_errcode(d_->db), QStringLiteral("al deshacer la transacción"));
+    if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db), QStringLiteral("al deshacer la transacción"));
 }
 
 bool Conexion::EnTransaccion() const { return d_->db && !sqlite3_get_autocommit(d_->db); }
@@ -392,157 +262,7 @@ void Conexion::Falla(long numero, const QString& descripcion) {
     throw ErrorLdv(numero, descripcion);
 }
 
-void Conexion::FallaSqlite(int codigo, const QString& contexto) {
-    QString texto = DescripcionCodigo(codigo);
-    if (!contexto.isEmpty()) texto += u' ' + contexto;
-    if (d_->db) {
-        const char* msg = sqlite3_errmsg(d_->db);
-        if (msg && *msg && sqlite3_extended_errcode(d_->db) == codigo) {
-            texto += QStringLiteral(" (%1)").arg(QString::fromUtf8(msg));
-        }
-    }
-    Falla(codigo, texto);
-}
-
 // ---- Statements
-
-sqlite3_stmt* Conexion::PreparaUna(const QString& sql) {
-    VerificaAbierta();
-    if (sqlite3_stmt* st = d_->Busca(sql)) return st;
-    const QByteArray u = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    const char* resto = nullptr;
-    const int rc = sqlite3_prepare_v3(d_->db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                      &st, &resto);
-    if (rc != SQLITE_OK) FallaSqlite(sqlite3_extended_errcode(d_->db));
-    if (!st) Falla(kArgumentoInvalido, QStringLiteral("El texto de la sentencia está vacío"));
-    if (resto && !SoloRelleno(resto)) {
-        sqlite3_finalize(st);
-        Falla(kParametros, QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
-    }
-    d_->Guarda(sql, st);
-    return st;
-}
-
-void Conexion::Vincula(sqlite3_stmt* st, const QVariantList& parametros) {
-    const int esperados = sqlite3_bind_parameter_count(st);
-    if (esperados != parametros.size()) {
-        Falla(kParametros, QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
-                               .arg(esperados)
-                               .arg(parametros.size()));
-    }
-    if (d_->textos.size() < static_cast<size_t>(esperados)) d_->textos.resize(static_cast<size_t>(esperados));
-    auto texto = [&](int n, QStringView t) {
-        std::string& b = d_->textos[static_cast<size_t>(n - 1)];
-        EnUtf8(b, t);
-        return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
-    };
-    auto fecha = [&](int n, bool ok, const char* buf) {
-        std::string& b = d_->textos[static_cast<size_t>(n - 1)];
-        b.assign(buf, kLargoFecha);
-        return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
-    };
-    for (int i = 0; i < esperados; ++i) {
-        const QVariant& v = parametros.at(i);
-        const int n = i + 1;
-        int rc = SQLITE_OK;
-        const int tipo = v.typeId();
-        if (!v.isValid() || v.isNull() || tipo == QMetaType::Nullptr) {
-            rc = sqlite3_bind_null(st, n);
-        } else {
-            switch (tipo) {
-            case QMetaType::QString: rc = texto(n, *static_cast<const QString*>(v.constData())); break;
-            case QMetaType::QChar: {
-                const QChar c = v.toChar();
-                rc = texto(n, QStringView(&c, 1));
-                break;
-            }
-            case QMetaType::Bool: rc = sqlite3_bind_int64(st, n, v.toBool() ? 1 : 0); break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar: rc = sqlite3_bind_int64(st, n, v.toLongLong()); break;
-            case QMetaType::ULong:
-            case QMetaType::ULongLong: {
-                const qulonglong u = v.toULongLong();
-                if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
-                    Falla(kValorInvalido, QStringLiteral("El número %1 es demasiado grande").arg(u));
-                }
-                rc = sqlite3_bind_int64(st, n, static_cast<sqlite3_int64>(u));
-                break;
-            }
-            case QMetaType::Double:
-            case QMetaType::Float: {
-                // Every double is money: the schema has no floating-point column.
-                std::int64_t escalado = 0;
-                if (!EscalaDecimal(v.toDouble(), 4, escalado)) {
-                    try {
-                        DobleAMoneda(v.toDouble());
-                    } catch (const ErrorLdv& e) {
-                        Falla(e.Numero(), e.Descripcion());
-                    }
-                }
-                rc = sqlite3_bind_int64(st, n, escalado);
-                break;
-            }
-            case QMetaType::QDate: {
-                const QDate& f = *static_cast<const QDate*>(v.constData());
-                if (!f.isValid()) {
-                    rc = sqlite3_bind_null(st, n);  // an empty date is NULL
-                    break;
-                }
-                char buf[kLargoFecha];
-                const bool ok = FechaEnTexto(f, 0, 0, buf);
-                if (!ok) Falla(kValorInvalido, FechaFueraDeIntervalo(f.toString(QStringLiteral("dd/MM/yyyy"))));
-                rc = fecha(n, ok, buf);
-                break;
-            }
-            case QMetaType::QDateTime: {
-                const QDateTime& m = *static_cast<const QDateTime*>(v.constData());
-                if (!m.isValid()) {
-                    rc = sqlite3_bind_null(st, n);
-                    break;
-                }
-                char buf[kLargoFecha];
-                const bool ok = MomentoEnTexto(m, buf);
-                if (!ok) {
-                    Falla(kValorInvalido, FechaFueraDeIntervalo(m.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
-                }
-                rc = fecha(n, ok, buf);
-                break;
-            }
-            case QMetaType::QByteArray: {
-                const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-                rc = sqlite3_bind_blob64(st, n, b.constData(), static_cast<sqlite3_uint64>(b.size()),
-                                         SQLITE_TRANSIENT);
-                break;
-            }
-            default:
-                if (v.metaType().flags() & QMetaType::IsEnumeration) {
-                    rc = sqlite3_bind_int64(st, n, v.toLongLong());
-                } else {
-                    Falla(kValorInvalido, QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
-                                              .arg(n)
-                                              .arg(QString::fromLatin1(v.metaType().name())));
-                }
-            }
-        }
-        if (rc != SQLITE_OK) {
-            sqlite3_clear_bindings(st);
-            FallaSqlite(rc, QStringLiteral("al pasar el parámetro %1").arg(n));
-        }
-    }
-}
-
-void Conexion::Libera(sqlite3_stmt* st) {
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-}
 
 long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) {
     VerificaAbierta();
@@ -553,7 +273,7 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
         const char* resto = nullptr;
         int rc = sqlite3_prepare_v3(db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,
                                     &st, &resto);
-        if (rc != SQLITE_OK) FallaSqlite(sqlite3_extended_errcode(db));
+        if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
         if (resto && !SoloRelleno(resto)) {
             // Several statements: they run one after another, without parameters,
             // and are not kept.
@@ -566,7 +286,7 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
             while (p && *p) {
                 st = nullptr;
                 rc = sqlite3_prepare_v2(db, p, -1, &st, &resto);
-                if (rc != SQLITE_OK) FallaSqlite(sqlite3_extended_errcode(db));
+                if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
                 p = resto;
                 if (!st) continue;
                 const sqlite3_int64 antes = sqlite3_total_changes64(db);
@@ -587,12 +307,12 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
         d_->Guarda(sql, st);
     }
     Reinicio reinicio{st};
-    Vincula(st, parametros);
+    ConexionSqlite::Vincula(*this, st, parametros);
     const sqlite3_int64 antes = sqlite3_total_changes64(db);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) FallaSqlite(sqlite3_extended_errcode(db));
+    if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
     return sqlite3_total_changes64(db) != antes ? sqlite3_changes64(db) : 0;
 }
 

@@ -1,7 +1,5 @@
 #include "utilvex/bd/CreacionBD.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +13,7 @@
 #include <unistd.h>
 
 #include "Archivos.h"
+#include "ConexionSqlite.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
 #include "utilvex/ErrorLdv.h"
@@ -223,7 +222,7 @@ void CreacionBD::Publica() {
     }
     // The journal goes back into the file and disappears with the last connection.
     if (d_->cnn.EstaAbierta()) {
-        sqlite3_exec(d_->cnn.Manejador(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_exec(ConexionSqlite::Manejador(d_->cnn), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         d_->cnn.Cerrar();
     }
     for (const char* sufijo : {"-wal", "-shm", "-journal"}) {

@@ -1,7 +1,6 @@
 #include "utilvex/bd/Recordset.h"
 
-#include <sqlite3.h>
-
+#include "ConexionSqlite.h"
 #include "RecordsetDatos.h"
 #include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
@@ -18,7 +17,7 @@ namespace {
 struct Reinicio {
     Conexion& cnn;
     sqlite3_stmt* st;
-    ~Reinicio() { cnn.Libera(st); }
+    ~Reinicio() { ConexionSqlite::Libera(st); }
 };
 
 // Copies the row the statement stands on into a new row of the table: texts and
@@ -31,7 +30,7 @@ void LeeFila(Conexion& cnn, sqlite3_stmt* st, int columnas, TablaCeldas& tabla) 
         case SQLITE_FLOAT: TablaCeldas::PonReal(celda[c], sqlite3_column_double(st, c)); break;
         case SQLITE_TEXT: {
             const unsigned char* p = sqlite3_column_text(st, c);
-            if (!p) cnn.FallaSqlite(SQLITE_NOMEM);  // the only way a text has no bytes
+            if (!p) ConexionSqlite::FallaSqlite(cnn, SQLITE_NOMEM);  // the only way a text has no bytes
             const int n = sqlite3_column_bytes(st, c);
             tabla.PonBytes(celda[c], TipoCelda::Texto, p, static_cast<std::size_t>(n));
             break;
@@ -39,7 +38,7 @@ void LeeFila(Conexion& cnn, sqlite3_stmt* st, int columnas, TablaCeldas& tabla) 
         case SQLITE_BLOB: {
             const void* p = sqlite3_column_blob(st, c);
             const int n = sqlite3_column_bytes(st, c);
-            if (!p && n > 0) cnn.FallaSqlite(SQLITE_NOMEM);
+            if (!p && n > 0) ConexionSqlite::FallaSqlite(cnn, SQLITE_NOMEM);
             tabla.PonBytes(celda[c], TipoCelda::Blob, p, static_cast<std::size_t>(n));
             break;
         }
@@ -74,9 +73,9 @@ void Recordset::Requery() {
         throw ErrorLdv(kConexionCerrada, QStringLiteral("No se permite la operación si la conexión está cerrada"));
     }
     Conexion& cnn = *d_->cnn;
-    sqlite3_stmt* st = cnn.PreparaUna(d_->sql);
+    sqlite3_stmt* st = ConexionSqlite::PreparaUna(cnn, d_->sql);
     Reinicio reinicio{cnn, st};
-    cnn.Vincula(st, d_->parametros);
+    ConexionSqlite::Vincula(cnn, st, d_->parametros);
 
     const int columnas = sqlite3_column_count(st);
     QStringList nombres, tipos;
@@ -92,7 +91,7 @@ void Recordset::Requery() {
     TablaCeldas filas(columnas);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) LeeFila(cnn, st, columnas, filas);
-    if (rc != SQLITE_DONE) cnn.FallaSqlite(sqlite3_extended_errcode(cnn.Manejador()));
+    if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(cnn, sqlite3_extended_errcode(ConexionSqlite::Manejador(cnn)));
 
     d_->nombres = std::move(nombres);
     d_->tipos = std::move(tipos);

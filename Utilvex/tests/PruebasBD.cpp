@@ -9,6 +9,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "../bd/ConexionSqlite.h"
 #include "EntornoPruebas.h"
 #include "Procesos.h"
 #include "utilvex/ErrorLdv.h"
@@ -396,7 +397,7 @@ TEST(TransaccionBD, UnaEscrituraFallidaSeDeshaceEntera) {
     cnn->IniciaTrans();
     EXPECT_TRUE(cnn->EnTransaccion());
     // The write lock is taken at the start (IMMEDIATE), before any write.
-    EXPECT_EQ(sqlite3_txn_state(cnn->Manejador(), "main"), SQLITE_TXN_WRITE);
+    EXPECT_EQ(sqlite3_txn_state(ConexionSqlite::Manejador(*cnn), "main"), SQLITE_TXN_WRITE);
     try {
         cnn->Ejecuta(QStringLiteral("UPDATE Cta SET Descripcion = 'Nueva'"));
         cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES (?, ?)"), {QStringLiteral("1"), 5.0});

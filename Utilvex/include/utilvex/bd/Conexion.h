@@ -13,9 +13,6 @@
 #include <QVariant>
 #include <memory>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace utilvex::bd {
 
 class Recordset;
@@ -102,23 +99,17 @@ public:
     QString RutaBaseDatos(const QString& nombre);     // folder of its file, "" when it does not exist
     QStringList Servidores();                         // sysservers
 
-    // Internal: the handle of the open database, and error recording.
-    sqlite3* Manejador() const;
-    // Internal: the prepared statement of a one-statement text, kept by the
-    // connection for the next run of the same text; throws when the text holds
-    // several statements. Vincula binds the values (see Comando.h); Libera resets
-    // the statement after its run.
-    sqlite3_stmt* PreparaUna(const QString& sql);
-    void Vincula(sqlite3_stmt* sentencia, const QVariantList& parametros);
-    void Libera(sqlite3_stmt* sentencia);
     // Internal: expires when this connection object is destroyed (recordsets test it).
     std::weak_ptr<void> Vida() const;
     void VerificaAbierta();  // throws 3709 when closed
+    // Internal: error recording (enters the error in Errores(), then throws it).
     [[noreturn]] void Falla(long numero, const QString& descripcion);
-    [[noreturn]] void FallaSqlite(int codigo, const QString& contexto = QString());
     void RegistraError(long numero, const QString& descripcion);
 
 private:
+    // The provider's side of the connection lives behind the layer's private
+    // header ConexionSqlite.h.
+    friend class ConexionSqlite;
     friend class CreacionBD;
     void AbreArchivo(const QString& ruta, const QString& nombre, bool crear);
     struct Datos;

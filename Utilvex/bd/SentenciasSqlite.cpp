@@ -1,0 +1,70 @@
+// The prepared statements a connection keeps for the next run of the same text.
+#include <cstring>
+
+#include "ConexionSqlite.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+
+namespace utilvex::bd {
+
+using namespace utilvex::errores;
+
+namespace {
+
+constexpr int kMaxSentencias = 64;  // prepared statements kept per connection
+
+}  // namespace
+
+bool SoloRelleno(const char* p) {
+    while (*p) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';' || *p == '\f' || *p == '\v') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* fin = std::strstr(p + 2, "*/");
+            if (!fin) return true;
+            p = fin + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Conexion::Datos::FinalizaSentencias() {
+    for (sqlite3_stmt* s : std::as_const(sentencias)) sqlite3_finalize(s);
+    sentencias.clear();
+    ultimoSql.clear();
+    ultima = nullptr;
+}
+
+void Conexion::Datos::Guarda(const QString& sql, sqlite3_stmt* st) {
+    if (sentencias.size() >= kMaxSentencias) FinalizaSentencias();
+    sentencias.insert(sql, st);
+}
+
+sqlite3_stmt* ConexionSqlite::PreparaUna(Conexion& cnn, const QString& sql) {
+    cnn.VerificaAbierta();
+    if (sqlite3_stmt* st = cnn.d_->Busca(sql)) return st;
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    const int rc = sqlite3_prepare_v3(cnn.d_->db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,
+                                      &st, &resto);
+    if (rc != SQLITE_OK) FallaSqlite(cnn, sqlite3_extended_errcode(cnn.d_->db));
+    if (!st) cnn.Falla(kArgumentoInvalido, QStringLiteral("El texto de la sentencia está vacío"));
+    if (resto && !SoloRelleno(resto)) {
+        sqlite3_finalize(st);
+        cnn.Falla(kParametros, QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
+    }
+    cnn.d_->Guarda(sql, st);
+    return st;
+}
+
+void ConexionSqlite::Libera(sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+}
+
+}  // namespace utilvex::bd

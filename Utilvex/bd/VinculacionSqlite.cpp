@@ -1,0 +1,152 @@
+// The binding of a statement's values: each QVariant by its type, texts as UTF-8
+// without copy, money and dates in the layer's stored forms.
+#include <QStringEncoder>
+#include <limits>
+
+#include "ConexionSqlite.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "ValoresInternos.h"
+#include "utilvex/bd/Valores.h"
+
+namespace utilvex::bd {
+
+using namespace utilvex::errores;
+
+namespace {
+
+// UTF-16 to UTF-8 into a reused buffer: plain ASCII copied directly, anything else
+// through Qt's encoder.
+void EnUtf8(std::string& destino, QStringView texto) {
+    const qsizetype n = texto.size();
+    destino.resize(static_cast<size_t>(n) * 3);
+    char* out = destino.data();
+    const char16_t* in = texto.utf16();
+    qsizetype i = 0;
+    for (; i < n && in[i] < 0x80; ++i) out[i] = static_cast<char>(in[i]);
+    char* fin = out + i;
+    if (i < n) {
+        QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        fin = codificador.appendToBuffer(fin, texto.mid(i));
+    }
+    destino.resize(static_cast<size_t>(fin - out));
+}
+
+}  // namespace
+
+void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList& parametros) {
+    const int esperados = sqlite3_bind_parameter_count(st);
+    if (esperados != parametros.size()) {
+        cnn.Falla(kParametros, QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                               .arg(esperados)
+                               .arg(parametros.size()));
+    }
+    if (cnn.d_->textos.size() < static_cast<size_t>(esperados)) cnn.d_->textos.resize(static_cast<size_t>(esperados));
+    auto texto = [&](int n, QStringView t) {
+        std::string& b = cnn.d_->textos[static_cast<size_t>(n - 1)];
+        EnUtf8(b, t);
+        return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    auto fecha = [&](int n, bool ok, const char* buf) {
+        std::string& b = cnn.d_->textos[static_cast<size_t>(n - 1)];
+        b.assign(buf, kLargoFecha);
+        return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
+    };
+    for (int i = 0; i < esperados; ++i) {
+        const QVariant& v = parametros.at(i);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        const int tipo = v.typeId();
+        if (!v.isValid() || v.isNull() || tipo == QMetaType::Nullptr) {
+            rc = sqlite3_bind_null(st, n);
+        } else {
+            switch (tipo) {
+            case QMetaType::QString: rc = texto(n, *static_cast<const QString*>(v.constData())); break;
+            case QMetaType::QChar: {
+                const QChar c = v.toChar();
+                rc = texto(n, QStringView(&c, 1));
+                break;
+            }
+            case QMetaType::Bool: rc = sqlite3_bind_int64(st, n, v.toBool() ? 1 : 0); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar: rc = sqlite3_bind_int64(st, n, v.toLongLong()); break;
+            case QMetaType::ULong:
+            case QMetaType::ULongLong: {
+                const qulonglong u = v.toULongLong();
+                if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
+                    cnn.Falla(kValorInvalido, QStringLiteral("El número %1 es demasiado grande").arg(u));
+                }
+                rc = sqlite3_bind_int64(st, n, static_cast<sqlite3_int64>(u));
+                break;
+            }
+            case QMetaType::Double:
+            case QMetaType::Float: {
+                // Every double is money: the schema has no floating-point column.
+                std::int64_t escalado = 0;
+                if (!EscalaDecimal(v.toDouble(), 4, escalado)) {
+                    try {
+                        DobleAMoneda(v.toDouble());
+                    } catch (const ErrorLdv& e) {
+                        cnn.Falla(e.Numero(), e.Descripcion());
+                    }
+                }
+                rc = sqlite3_bind_int64(st, n, escalado);
+                break;
+            }
+            case QMetaType::QDate: {
+                const QDate& f = *static_cast<const QDate*>(v.constData());
+                if (!f.isValid()) {
+                    rc = sqlite3_bind_null(st, n);  // an empty date is NULL
+                    break;
+                }
+                char buf[kLargoFecha];
+                const bool ok = FechaEnTexto(f, 0, 0, buf);
+                if (!ok) cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(f.toString(QStringLiteral("dd/MM/yyyy"))));
+                rc = fecha(n, ok, buf);
+                break;
+            }
+            case QMetaType::QDateTime: {
+                const QDateTime& m = *static_cast<const QDateTime*>(v.constData());
+                if (!m.isValid()) {
+                    rc = sqlite3_bind_null(st, n);
+                    break;
+                }
+                char buf[kLargoFecha];
+                const bool ok = MomentoEnTexto(m, buf);
+                if (!ok) {
+                    cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(m.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+                }
+                rc = fecha(n, ok, buf);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+                rc = sqlite3_bind_blob64(st, n, b.constData(), static_cast<sqlite3_uint64>(b.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                if (v.metaType().flags() & QMetaType::IsEnumeration) {
+                    rc = sqlite3_bind_int64(st, n, v.toLongLong());
+                } else {
+                    cnn.Falla(kValorInvalido, QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
+                                              .arg(n)
+                                              .arg(QString::fromLatin1(v.metaType().name())));
+                }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(st);
+            FallaSqlite(cnn, rc, QStringLiteral("al pasar el parámetro %1").arg(n));
+        }
+    }
+}
+
+}  // namespace utilvex::bd
