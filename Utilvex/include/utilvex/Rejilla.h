@@ -82,9 +82,15 @@ protected:
 
 private:
     void CompruebaColumna(int indice) const;
+    // Columns or data source changed: the field indices are looked up again.
+    void OlvidaIndices() { indices_.clear(); }
 
     QList<ColumnaRejilla> columnas_;
     bd::Recordset* fuente_ = nullptr;
+    // The recordset's field index of each column's data field, looked up once per
+    // binding (the first Valor after a change of columns or of data source, or
+    // ReBind); -1 for a field not found then, looked up again on every read.
+    mutable QList<int> indices_;
 };
 
 }  // namespace utilvex
