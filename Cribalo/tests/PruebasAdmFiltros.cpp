@@ -240,7 +240,7 @@ TEST(AdmFiltros, ObjetosRequeridosYErroresDelClick) {
         PestaniasRegistro breve;
         p.adm.setPestanias(&breve);
     }
-    EXPECT_EQ(p.adm.getPestanias(), nullptr);
+    EXPECT_EQ(p.adm.Pestanias(), nullptr);
 }
 
 }  // namespace
