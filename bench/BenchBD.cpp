@@ -1,8 +1,10 @@
 // The database layer against the bare sqlite3 interface on the same work:
 // 100,000 rows inserted in one transaction with bound values, and 100,000 rows
-// fetched (into a static recordset; bare: stepped, every column read). Two more
+// fetched (into a static recordset; bare: stepped, every column read). More
 // cases show what comes on top of either: the fetched recordset read field by
-// field, and a bare program that keeps the rows it steps through.
+// field and a grid over it read cell by cell, each against a bare program that
+// turns every field into the same Qt value (their "razon"), and a bare program
+// that keeps the rows it steps through.
 // Both sides use the same file, journal (WAL), synchronous level and collation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -167,7 +169,8 @@ void LeeCapa(benchmark::State& state) {
 // The bare counterpart of LeeCapaYCadaCampo: stepping the statement and turning
 // every field into the Qt value the layer gives for it (QString::fromUtf8 for the
 // texts, the money as a double, the date as a QDateTime, the integer as itself).
-// LeeCapaYCadaCampo reports its time over this one as "razon".
+// LeeCapaYCadaCampo and LeeRejillaCadaCelda report their time over this one as
+// "razon".
 double g_bareCadaCampoMs = 0;
 
 QDateTime FechaBare(const unsigned char* p, int n) {
@@ -213,11 +216,11 @@ void LeeBareCadaCampo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
-// The fetch and then every field of every row read through the layer, typed as
-// Campo::Valor gives it (texts, dates and money become QString, QDateTime and
-// double here): what a screen that shows the whole result pays.
-void LeeCapaYCadaCampo(benchmark::State& state) {
-    const QString nombre = QStringLiteral("LeeCapaYCadaCampo");
+// The fetch of the 100,000 rows and then every field read through the layer by
+// `leeTodo`, which answers how many fields held a value; the time over the bare
+// case's goes out as "razon".
+template <class LeeTodo>
+void LeeCadaCampoPorLaCapa(benchmark::State& state, const QString& nombre, LeeTodo leeTodo) {
     PreparaBD(nombre, true);
     Conexion cnn;
     cnn.Abrir(QString(), QStringLiteral("SRV"), nombre);
@@ -226,38 +229,41 @@ void LeeCapaYCadaCampo(benchmark::State& state) {
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
         auto rs = cnn.Consulta(sql);
-        const int columnas = rs->NumCampos();
+        const qsizetype leidos = leeTodo(*rs);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        if (leidos != static_cast<qsizetype>(kFilas) * rs->NumCampos()) state.SkipWithError("campos");
+    }
+    if (g_bareCadaCampoMs > 0)
+        state.counters["razon"] = total / static_cast<double>(state.iterations()) / g_bareCadaCampoMs;
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
+// Every field of every row, typed as Campo::Valor gives it (texts, dates and money
+// become QString, QDateTime and double here): what a screen that shows the whole
+// result pays.
+void LeeCapaYCadaCampo(benchmark::State& state) {
+    LeeCadaCampoPorLaCapa(state, QStringLiteral("LeeCapaYCadaCampo"), [](Recordset& rs) {
+        const int columnas = rs.NumCampos();
         qsizetype leidos = 0;
-        for (; !rs->EOF_(); rs->MoveNext()) {
+        for (; !rs.EOF_(); rs.MoveNext()) {
             for (int c = 0; c < columnas; ++c) {
-                const QVariant v = rs->Campos(c).Valor();
+                const QVariant v = rs.Campos(c).Valor();
                 leidos += v.isNull() ? 0 : 1;
                 benchmark::DoNotOptimize(v);
             }
         }
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-        if (leidos != static_cast<qsizetype>(kFilas) * columnas) state.SkipWithError("campos");
-    }
-    if (g_bareCadaCampoMs > 0) state.counters["razon"] = total / static_cast<double>(state.iterations()) / g_bareCadaCampoMs;
-    state.SetItemsProcessed(state.iterations() * kFilas);
+        return leidos;
+    });
 }
 
 // The same through a grid bound to the fetched recordset, one column per field,
 // every cell read as a grid's view reads it (Rejilla::Valor).
 void LeeRejillaCadaCelda(benchmark::State& state) {
-    const QString nombre = QStringLiteral("LeeRejillaCadaCelda");
-    PreparaBD(nombre, true);
-    Conexion cnn;
-    cnn.Abrir(QString(), QStringLiteral("SRV"), nombre);
-    const QString sql = QString::fromLatin1(kLee);
-    double total = 0;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        auto rs = cnn.Consulta(sql);
+    LeeCadaCampoPorLaCapa(state, QStringLiteral("LeeRejillaCadaCelda"), [](Recordset& rs) {
         utilvex::RejillaRegistro grid;
         for (const char* campo : {"Id", "NumCta", "Concepto", "Cargo", "Fecha"})
             grid.AgregaColumna({QString::fromLatin1(campo), QString::fromLatin1(campo)});
-        grid.setFuenteDatos(rs.get());
+        grid.setFuenteDatos(&rs);
         const int filas = grid.NumFilas(), columnas = grid.NumColumnas();
         qsizetype leidos = 0;
         for (int f = 0; f < filas; ++f) {
@@ -267,11 +273,8 @@ void LeeRejillaCadaCelda(benchmark::State& state) {
                 benchmark::DoNotOptimize(v);
             }
         }
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-        if (leidos != static_cast<qsizetype>(kFilas) * columnas) state.SkipWithError("celdas");
-    }
-    if (g_bareCadaCampoMs > 0) state.counters["razon"] = total / static_cast<double>(state.iterations()) / g_bareCadaCampoMs;
-    state.SetItemsProcessed(state.iterations() * kFilas);
+        return leidos;
+    });
 }
 
 void LeeBare(benchmark::State& state) {
