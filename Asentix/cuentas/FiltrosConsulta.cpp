@@ -7,7 +7,15 @@ namespace asentix {
 FiltrosConsulta::FiltrosConsulta(std::function<EventosFiltrado&()> oyente)
     : oyente_(std::move(oyente)), admin_(std::make_unique<cribalo::clsAdmFiltros>(static_cast<cribalo::clsAdmFiltrosEventos*>(this))) {}
 
-FiltrosConsulta::~FiltrosConsulta() = default;
+FiltrosConsulta::~FiltrosConsulta() {
+    // The administrator goes first and never calls back a query that is going.
+    if (admin_) admin_->setPadre(nullptr);
+}
+
+void FiltrosConsulta::setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) {
+    if (admin) admin->setEventos(static_cast<cribalo::clsAdmFiltrosEventos*>(this));
+    admin_ = std::move(admin);
+}
 
 void FiltrosConsulta::DeclaraCampos(utilvex::bd::Recordset* CamposTabla) {
     oyente_().IniCamposFiltrado(campos_, CamposTabla);
@@ -27,17 +35,11 @@ void FiltrosConsulta::Editar(cribalo::clsFiltroConfig& Filtro) {
     for (int i = 1; i <= campos_.Count(); ++i) guardados.Item(i).setValor(campos_.Item(i).Valor());
 }
 
-void FiltrosConsulta::setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin) {
-    if (!admin) return;
-    admin_ = std::move(admin);
-    admin_->setEventos(static_cast<cribalo::clsAdmFiltrosEventos*>(this));
-}
-
-void FiltrosConsulta::Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable& Padre) {
+void FiltrosConsulta::Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable* Padre) {
     admin_->setClaveEmpresa(ClaveEmpresa);
     admin_->setNomCnsAdm(NomCns);
-    admin_->setPadre(&Padre);
-    admin_->InitFiltros();
+    admin_->setPadre(Padre);
+    admin_->InitFiltros();  // its answer means nothing
 }
 
 }  // namespace asentix

@@ -189,7 +189,7 @@ bool clsCnsCabPol::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo*
         Ev().InitCtls(*rsCabPol_);
         filtros_.DeclaraCampos(rsCabPol_.get());
     };
-    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsCabPol"), *this); };
+    p.filtros = [this] { filtros_.Prepara(empresa_->Clave(), QStringLiteral("clsCnsCabPol"), this); };
     p.faltaRejilla = [this] { return grid_ == nullptr; };
     p.sinRejilla = {err::kPolRejilla, kTextoRejilla};
     return Inicia(p, Empresa, Periodo);

@@ -38,16 +38,15 @@ public:
 
     cribalo::clsCamposFiltrado& CamposDeFiltrado() { return campos_; }
     const QString& CriEvalFilt() const { return criEvalFilt_; }
+    // The administrator, made with the object; setAdminFiltros replaces it (and
+    // listens to the new one).
     cribalo::clsAdmFiltros& AdminFiltros() { return *admin_; }
-    // Replaces the administrator (never null); the new one's Editar comes here.
     void setAdminFiltros(std::unique_ptr<cribalo::clsAdmFiltros> admin);
 
     void DeclaraCampos(utilvex::bd::Recordset* CamposTabla);
     const QString& ArmaCriterio();
+    void Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable* Padre);
     void Editar(cribalo::clsFiltroConfig& Filtro) override;
-    // The administrator's set-up: company, the query's class name, the query as
-    // Padre, then InitFiltros (its answer is not looked at).
-    void Prepara(std::int16_t ClaveEmpresa, const QString& NomCns, cribalo::ConsultaFiltrable& Padre);
 
 private:
     std::function<EventosFiltrado&()> oyente_;
