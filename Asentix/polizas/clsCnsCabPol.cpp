@@ -1,5 +1,6 @@
 #include "asentix/clsCnsCabPol.h"
 
+#include "ApoyoConsultas.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Esquema.h"
@@ -51,8 +52,7 @@ clsCnsCabPol::clsCnsCabPol(clsCnsCabPolEventos* eventos)
 clsCnsCabPol::~clsCnsCabPol() = default;
 
 QString clsCnsCabPol::Tabla(std::int32_t id, const umbrava::ClsPeriodo* per) const {
-    const QString perTxt = per ? per->ObtenIniPerTxt(true) : QString();
-    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa_->Clave(), perTxt));
+    return NombreTabla(*empresa_, id, per);
 }
 
 // ---- Opening the sets
