@@ -1,6 +1,7 @@
 #include "utilvex/Rejilla.h"
 
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/FormatoDatos.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Recordset.h"
 
@@ -89,6 +90,12 @@ QVariant Rejilla::Valor(int fila, int columna) const {
             errores::kCampoDesconocido,
             QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
     return fuente_->ValorEnPosicion(fila + 1, indice);
+}
+
+QVariant Rejilla::ValorMostrado(int fila, int columna) const {
+    QVariant valor = Valor(fila, columna);
+    if (FormatoDatos* formato = columnas_.at(columna).Formato) formato->Formatea(valor);
+    return valor;
 }
 
 int Rejilla::FilaActual() const {
