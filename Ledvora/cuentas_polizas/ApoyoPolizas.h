@@ -85,3 +85,8 @@ private:
 };
 
 }  // namespace ledvora
+
+namespace ledvora {
+// An amount in base's money form with two decimals, rounded halves to the even cent.
+QString TextoMoneda(double valor);
+}  // namespace ledvora
