@@ -248,9 +248,15 @@ TEST_F(PruebasCnsPeriodos, UnAjusteGuardadoSinElInterruptorEsDiciembre) {
     EXPECT_FALSE(lista.ActualFecIniyFecFin(diciembre));
     EXPECT_EQ(oyente.vistos, QStringList{"Error(1009)"});
     EXPECT_EQ(Volcado(), antes);
-    // The adjustment row still opens and closes by its stored key.
+    // The adjustment row opens by its stored key: December (the key ObtPerAct
+    // builds) stays closed, as the sequencing rule wants.
+    FijaAbierto(202612, false);
+    FijaAbierto(202613, false);
+    lista.Refresca();
+    Pon(202613);
     EXPECT_TRUE(lista.AbrirPeriodo());
     EXPECT_EQ(Cursor(), 202613);
+    EXPECT_EQ(Estados(), QStringLiteral("01"));
 }
 
 TEST_F(PruebasCnsPeriodos, LasFechasDelPeriodoListado) {

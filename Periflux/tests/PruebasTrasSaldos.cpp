@@ -275,28 +275,16 @@ TEST_F(PruebasTrasSaldos, ElRangoPropuestoYLosRangosSinPares) {
 
 TEST_F(PruebasTrasSaldos, UnInicializaFallidoDiceElMotivo) {
     CreaTrimestre();
-    umbrava::ClsEmpresa sinBase = empresa;
-    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
-    struct Caso {
-        const char* nombre;
-        umbrava::ClsEmpresa* empresa;
-        ClsPeriodo* periodo;
-        QStringList eventos;
-        QString texto;
-    };
-    const Caso casos[] = {
-        {"sin empresa", nullptr, &actual, {"Error(1004)"}, err::kTextoEmpresa},
-        {"sin periodo", &empresa, nullptr, {"Error(1003)"}, err::kTextoPeriodo},
-        {"sin conexion", &sinBase, &actual, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        OyenteTrasSaldos oyente;
-        clsTrasSaldos t(&oyente);
-        EXPECT_FALSE(t.Inicializa(c.empresa, c.periodo));
-        EXPECT_EQ(oyente.vistos, c.eventos);
-        EXPECT_EQ(oyente.descripciones.last(), c.texto);
-    }
+    CompruebaIniciosFallidos<clsTrasSaldos, OyenteTrasSaldos>(
+        empresa, {{"sin empresa", Falta::Empresa, {"Error(1004)"}, err::kTextoEmpresa},
+                  {"sin periodo", Falta::Periodo, {"Error(1003)"}, err::kTextoPeriodo},
+                  {"sin conexion", Falta::Base, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion}},
+        [](clsTrasSaldos& t, OyenteTrasSaldos& oyente) {
+            // With no connection open the range cannot be read: the run ends with false.
+            oyente.Limpia();
+            EXPECT_FALSE(t.Ejecuta());
+            EXPECT_TRUE(oyente.progresos.isEmpty());
+        });
 }
 
 TEST_F(PruebasTrasSaldos, CanceladoEnCadaAvanceNoDejaNadaYElMismoObjetoVuelveACorrer) {
