@@ -3,12 +3,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "shell/IconoPrograma.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ledvora"));
+    QApplication::setWindowIcon(ledvora::IconoPrograma());  // every window and dialog, Qt's logo nowhere
     // Qt's own dialogs (file chooser, calendar, context menus) in Spanish, like the
     // rest of the program; without the translation file they stay in English.
     QTranslator traduccionQt;

@@ -1,18 +1,24 @@
 // The database layer against the bare sqlite3 interface on the same work:
 // 100,000 rows inserted in one transaction with bound values, and 100,000 rows
-// fetched (into a static recordset; bare: stepped, every column read). Two more
+// fetched (into a static recordset; bare: stepped, every column read). More
 // cases show what comes on top of either: the fetched recordset read field by
-// field, and a bare program that keeps the rows it steps through.
+// field and a grid over it read cell by cell, each against a bare program that
+// turns every field into the same Qt value (their "razon"), and a bare program
+// that keeps the rows it steps through.
 // Both sides use the same file, journal (WAL), synchronous level and collation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QDateTime>
+#include <QVariant>
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "utilvex/RejillaRegistro.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -160,29 +166,115 @@ void LeeCapa(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
-// The fetch and then every field of every row read through the layer, typed as
-// Campo::Valor gives it (texts, dates and money become QString, QDateTime and
-// double here): what a screen that shows the whole result pays.
-void LeeCapaYCadaCampo(benchmark::State& state) {
-    const QString nombre = QStringLiteral("LeeCapaYCadaCampo");
+// The bare counterpart of LeeCapaYCadaCampo: stepping the statement and turning
+// every field into the Qt value the layer gives for it (QString::fromUtf8 for the
+// texts, the money as a double, the date as a QDateTime, the integer as itself).
+// LeeCapaYCadaCampo and LeeRejillaCadaCelda report their time over this one as
+// "razon".
+double g_bareCadaCampoMs = 0;
+
+QDateTime FechaBare(const unsigned char* p, int n) {
+    const auto num = [p](int desde, int largo) {
+        int v = 0;
+        for (int i = desde; i < desde + largo; ++i) v = v * 10 + (p[i] - '0');
+        return v;
+    };
+    if (n < 19) return QDateTime();
+    return QDateTime(QDate(num(0, 4), num(5, 2), num(8, 2)), QTime(num(11, 2), num(14, 2), num(17, 2)));
+}
+
+void LeeBareCadaCampo(benchmark::State& state) {
+    const QString ruta = PreparaBD(QStringLiteral("LeeBareCadaCampo"), true);
+    sqlite3* db = AbreBare(ruta);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v3(db, kLee, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    const auto texto = [&](int c) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                 sqlite3_column_bytes(st, c));
+    };
+    double total = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        qsizetype leidos = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QVariant v[5] = {
+                QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, 0))), QVariant(texto(1)),
+                QVariant(texto(2)), QVariant(static_cast<double>(sqlite3_column_int64(st, 3)) / 10000.0),
+                QVariant(FechaBare(sqlite3_column_text(st, 4), sqlite3_column_bytes(st, 4)))};
+            for (const QVariant& x : v) {
+                leidos += x.isNull() ? 0 : 1;
+                benchmark::DoNotOptimize(x);
+            }
+        }
+        sqlite3_reset(st);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        if (leidos != static_cast<qsizetype>(kFilas) * 5) state.SkipWithError("campos");
+    }
+    g_bareCadaCampoMs = total / static_cast<double>(state.iterations());
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
+// The fetch of the 100,000 rows and then every field read through the layer by
+// `leeTodo`, which answers how many fields held a value; the time over the bare
+// case's goes out as "razon".
+template <class LeeTodo>
+void LeeCadaCampoPorLaCapa(benchmark::State& state, const QString& nombre, LeeTodo leeTodo) {
     PreparaBD(nombre, true);
     Conexion cnn;
     cnn.Abrir(QString(), QStringLiteral("SRV"), nombre);
     const QString sql = QString::fromLatin1(kLee);
+    double total = 0;
     for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
         auto rs = cnn.Consulta(sql);
-        const int columnas = rs->NumCampos();
+        const qsizetype leidos = leeTodo(*rs);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        if (leidos != static_cast<qsizetype>(kFilas) * rs->NumCampos()) state.SkipWithError("campos");
+    }
+    if (g_bareCadaCampoMs > 0)
+        state.counters["razon"] = total / static_cast<double>(state.iterations()) / g_bareCadaCampoMs;
+    state.SetItemsProcessed(state.iterations() * kFilas);
+}
+
+// Every field of every row, typed as Campo::Valor gives it (texts, dates and money
+// become QString, QDateTime and double here): what a screen that shows the whole
+// result pays.
+void LeeCapaYCadaCampo(benchmark::State& state) {
+    LeeCadaCampoPorLaCapa(state, QStringLiteral("LeeCapaYCadaCampo"), [](Recordset& rs) {
+        const int columnas = rs.NumCampos();
         qsizetype leidos = 0;
-        for (; !rs->EOF_(); rs->MoveNext()) {
+        for (; !rs.EOF_(); rs.MoveNext()) {
             for (int c = 0; c < columnas; ++c) {
-                const QVariant v = rs->Campos(c).Valor();
+                const QVariant v = rs.Campos(c).Valor();
                 leidos += v.isNull() ? 0 : 1;
                 benchmark::DoNotOptimize(v);
             }
         }
-        if (leidos != static_cast<qsizetype>(kFilas) * columnas) state.SkipWithError("campos");
-    }
-    state.SetItemsProcessed(state.iterations() * kFilas);
+        return leidos;
+    });
+}
+
+// The same through a grid bound to the fetched recordset, one column per field,
+// every cell read as a grid's view reads it (Rejilla::Valor).
+void LeeRejillaCadaCelda(benchmark::State& state) {
+    LeeCadaCampoPorLaCapa(state, QStringLiteral("LeeRejillaCadaCelda"), [](Recordset& rs) {
+        utilvex::RejillaRegistro grid;
+        for (const char* campo : {"Id", "NumCta", "Concepto", "Cargo", "Fecha"})
+            grid.AgregaColumna({QString::fromLatin1(campo), QString::fromLatin1(campo)});
+        grid.setFuenteDatos(&rs);
+        const int filas = grid.NumFilas(), columnas = grid.NumColumnas();
+        qsizetype leidos = 0;
+        for (int f = 0; f < filas; ++f) {
+            for (int c = 0; c < columnas; ++c) {
+                const QVariant v = grid.Valor(f, c);
+                leidos += v.isNull() ? 0 : 1;
+                benchmark::DoNotOptimize(v);
+            }
+        }
+        return leidos;
+    });
 }
 
 void LeeBare(benchmark::State& state) {
@@ -257,6 +349,8 @@ void LeeBareCopia(benchmark::State& state) {
 BENCHMARK(InsertaCapa)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(InsertaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeCapa)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LeeBareCadaCampo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeCapaYCadaCampo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LeeRejillaCadaCelda)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LeeBareCopia)->Unit(benchmark::kMillisecond)->MinTime(2.0);

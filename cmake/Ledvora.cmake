@@ -18,3 +18,19 @@ function(ledvora_glob_gtest name folder)
     ledvora_gtest(${name} SOURCES ${srcs} LIBS ${ARG_LIBS})
   endif()
 endfunction()
+
+# ledvora_autogen_sigue_glob(<target> <files...>): a file gathered by a glob into
+# an existing build must reach moc and uic too; when the list of the target's
+# files changes, its code generator's stamp goes, so the generator runs again.
+function(ledvora_autogen_sigue_glob target)
+  string(JOIN "\n" lista ${ARGN})
+  set(lista_previa "")
+  set(guardada ${CMAKE_CURRENT_BINARY_DIR}/${target}_fuentes.txt)
+  if(EXISTS ${guardada})
+    file(READ ${guardada} lista_previa)
+  endif()
+  if(NOT lista STREQUAL lista_previa)
+    file(WRITE ${guardada} "${lista}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()

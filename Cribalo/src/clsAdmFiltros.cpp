@@ -32,13 +32,13 @@ clsAdmFiltros::~clsAdmFiltros() {
     if (pestanias_) pestanias_->QuitaOyente(this);
 }
 
-void clsAdmFiltros::setPestanias(Pestanias* pestanias) {
+void clsAdmFiltros::setPestanias(cribalo::Pestanias* pestanias) {
     if (pestanias_) pestanias_->QuitaOyente(this);
     pestanias_ = pestanias;
     if (pestanias_) pestanias_->AgregaOyente(this);
 }
 
-void clsAdmFiltros::PestaniasLiberadas(Pestanias& pestanias) {
+void clsAdmFiltros::PestaniasLiberadas(cribalo::Pestanias& pestanias) {
     if (&pestanias == pestanias_) pestanias_ = nullptr;
 }
 
@@ -47,7 +47,7 @@ ConsultaFiltrable& clsAdmFiltros::PadreRequerido() const {
     return *padre_;
 }
 
-Pestanias& clsAdmFiltros::PestaniasRequeridas() const {
+cribalo::Pestanias& clsAdmFiltros::PestaniasRequeridas() const {
     if (!pestanias_) FaltaObjeto(QStringLiteral("la tira de pestañas de la consulta (Pestanias)"));
     return *pestanias_;
 }
@@ -134,7 +134,7 @@ bool clsAdmFiltros::InitFiltros() {
         arch.LeeSecEnt(seccion, QStringLiteral("Descripcion"));
         const QString descripcion = arch.Buffer();
         clsCamposFiltrado& campos = PadreRequerido().CamposDeFiltrado();
-        Pestanias& pestanias = PestaniasRequeridas();
+        cribalo::Pestanias& pestanias = PestaniasRequeridas();
         clsFiltroConfig& filtro = filtros_.Add(seccion, leyenda, descripcion);
         const int total = campos.Count();
         for (int p = 1; p <= total; ++p) {
@@ -168,7 +168,7 @@ void clsAdmFiltros::ShowDlgAdm(bool Modal) {
 
 bool clsAdmFiltros::Guardar(const QString& Leyenda, const QString& Descripcion, QString& IdFiltro) {
     clsCamposFiltrado& campos = PadreRequerido().CamposDeFiltrado();
-    Pestanias& pestanias = PestaniasRequeridas();
+    cribalo::Pestanias& pestanias = PestaniasRequeridas();
     ApuntaArchivo();
     const long long numero = SiguienteNumero();
     const QString id = IdSeccion(numero);
@@ -193,7 +193,7 @@ bool clsAdmFiltros::Guardar(const QString& Leyenda, const QString& Descripcion, 
 }
 
 bool clsAdmFiltros::Editar(const QString& IdFiltro) {
-    Pestanias& pestanias = PestaniasRequeridas();
+    cribalo::Pestanias& pestanias = PestaniasRequeridas();
     clsFiltroConfig& filtro = filtros_.Item(IdFiltro);
     pestanias.Selecciona(IdFiltro);
     const clsCamposFiltrado antes = filtro.Campos();
@@ -212,7 +212,7 @@ bool clsAdmFiltros::Editar(const QString& IdFiltro) {
 }
 
 bool clsAdmFiltros::Eliminar(const QString& IdFiltro) {
-    Pestanias& pestanias = PestaniasRequeridas();
+    cribalo::Pestanias& pestanias = PestaniasRequeridas();
     filtros_.Item(IdFiltro);
     pestanias.Titulo(IdFiltro);  // both exist before anything is written
     ApuntaArchivo();
@@ -230,7 +230,7 @@ void clsAdmFiltros::RefrescaLeyenyDescrip(const QString& IdFiltro) {
 
 bool clsAdmFiltros::CamLeyenyDescrip(const QString& IdFiltro, const QString& NvaLeyenda,
                                      const QString& NvaDescripcion) {
-    Pestanias& pestanias = PestaniasRequeridas();
+    cribalo::Pestanias& pestanias = PestaniasRequeridas();
     clsFiltroConfig& filtro = filtros_.Item(IdFiltro);
     pestanias.Titulo(IdFiltro);
     const QString leyenda = SinControles(NvaLeyenda), descripcion = SinControles(NvaDescripcion);
@@ -245,7 +245,7 @@ bool clsAdmFiltros::CamLeyenyDescrip(const QString& IdFiltro, const QString& Nva
     return true;
 }
 
-void clsAdmFiltros::Click(Pestanias&) { Click(); }
+void clsAdmFiltros::Click(cribalo::Pestanias&) { Click(); }
 
 void clsAdmFiltros::Click() {
     try {

@@ -186,6 +186,11 @@ TEST(AdmFiltros, LeyendaConSaltosEsUnaLinea) {
     EXPECT_EQ(otra.Guarda("Dos"), "clsCnsBalCompF002");
     EXPECT_EQ(otra.adm.Filtros().Item(1).Leyenda(), "Uno [clsCnsBalComp] TotFilt=99");
     EXPECT_EQ(otra.adm.Filtros().Item(1).Descripcion(), "a b");
+    // An empty legend reloads as an empty caption, nothing left of the key read before.
+    otra.Guarda("", "");
+    Pantalla tercera;
+    EXPECT_EQ(tercera.tira.Titulo("clsCnsBalCompF003"), "");
+    EXPECT_EQ(tercera.tira.Ayuda("clsCnsBalCompF003"), "");
 }
 
 // A write that fails (a folder in the file's place) changes nothing.
@@ -240,7 +245,7 @@ TEST(AdmFiltros, ObjetosRequeridosYErroresDelClick) {
         PestaniasRegistro breve;
         p.adm.setPestanias(&breve);
     }
-    EXPECT_EQ(p.adm.getPestanias(), nullptr);
+    EXPECT_EQ(p.adm.Pestanias(), nullptr);
 }
 
 }  // namespace

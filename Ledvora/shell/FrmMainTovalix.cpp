@@ -20,6 +20,7 @@
 
 #include "shell/FrmHija.h"
 #include "shell/FrmSalir.h"
+#include "shell/IconoPrograma.h"
 #include "shell/Interaccion.h"
 #include "shell/ModCnsCat.h"
 #include "shell/ModTovaLib.h"
@@ -186,6 +187,7 @@ private:
 FrmMainTovalix::FrmMainTovalix(QWidget* padre) : QMainWindow(padre), mdi_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("FrmMainTovalix"));
     setWindowTitle(kCaptionDiseno);
+    setWindowIcon(IconoPrograma());  // the child windows' title bars take it from here
     mdi_->setObjectName(QStringLiteral("mdiTovalix"));
     mdi_->setBackground(palette().brush(QPalette::Dark));
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

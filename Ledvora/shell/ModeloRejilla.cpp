@@ -23,7 +23,8 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     const utilvex::ColumnaRejilla& columna = rejilla_.Columna(indice.column());
     QVariant valor;
     try {
-        valor = rejilla_.Valor(indice.row(), indice.column());
+        valor = rol == Qt::TextAlignmentRole ? rejilla_.Valor(indice.row(), indice.column())
+                                             : rejilla_.ValorMostrado(indice.row(), indice.column());
     } catch (const utilvex::ErrorLdv&) {
         return {};  // a field the recordset lacks shows an empty cell
     }

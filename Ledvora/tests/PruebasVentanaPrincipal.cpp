@@ -17,6 +17,7 @@
 #include "ArnesPantallas.h"
 #include "VentanasPrueba.h"
 #include "shell/FrmMainTovalix.h"
+#include "shell/IconoPrograma.h"
 #include "shell/ModCnsCat.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
@@ -292,6 +293,18 @@ TEST_F(VentanaPrincipal, CadaVentanaDeListaSeAbreUnaVezYLaQueFallaSeCierra) {
     E("ItmDeptos")->trigger();
     E("ItmPolPlantilla")->trigger();
     EXPECT_EQ(v->AreaMdi()->subWindowList().size(), 2);
+}
+
+// The program's own icon, not Qt's logo, on the main window and its child windows.
+TEST_F(VentanaPrincipal, LaVentanaYSusHijasLlevanElIconoDelPrograma) {
+    FrmMainTovalix* v = Entra();
+    ASSERT_NE(v, nullptr);
+    E("ItmCatCtas")->trigger();
+    ASSERT_NE(v->AreaMdi()->currentSubWindow(), nullptr);
+    const QImage propio = ledvora::IconoPrograma().pixmap(32).toImage();
+    ASSERT_FALSE(propio.isNull());
+    EXPECT_EQ(v->windowIcon().pixmap(32).toImage(), propio);
+    EXPECT_EQ(v->AreaMdi()->currentSubWindow()->windowIcon().pixmap(32).toImage(), propio);
 }
 
 TEST_F(VentanaPrincipal, ExisteFrmVisibleCuentaMinimizadasYDialogos) {

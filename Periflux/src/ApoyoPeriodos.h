@@ -27,6 +27,8 @@ using ReportaError = std::function<void(long Numero, const QString& Descripcion)
 // does: provider "SQLOLEDB", "Data Source" the company's server, "Initial Catalog"
 // its database, "Integrated Security" "SSPI". On failure every error of the
 // connection is reported, in order, the list is cleared and the answer is false.
+// The share-exclusive access the two processes ask of their connection is no
+// property of it here: it is their IMMEDIATE write transaction (Corrida.h).
 bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn,
                           const umbrava::ClsEmpresa& empresa);
 

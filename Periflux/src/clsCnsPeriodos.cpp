@@ -111,7 +111,7 @@ bool clsCnsPeriodos::Mueve(bool abrir) {
 
 bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
     const QString per = Tabla(utilvex::PER_DAT, empresa_->Clave());
-    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, [&] {
         // The neighbour as stored now: the list is a snapshot, and another
         // workstation may have opened or closed it since.
         auto vecino = cnn_->Consulta(
@@ -139,7 +139,7 @@ bool clsCnsPeriodos::ActualFecIniyFecFin(ClsPeriodo& Periodo) {
         return false;
     }
     const std::int32_t clave = ClaveDeFila(*lista_);
-    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, [&] {
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET FecIni = ?, FecFin = ? WHERE IDPer = ?")
                           .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
                       {Periodo.FechaInicial(), Periodo.FechaFinal(), clave});

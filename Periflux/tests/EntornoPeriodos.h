@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "EntornoPruebas.h"
@@ -148,6 +149,35 @@ public:
     void Mensaje(const QString& texto, const QString&, utilvex::IconoMensaje) override { recibidos << texto; }
     QStringList recibidos;
 };
+
+// The failed starts of a process object: without a company, without a period,
+// without its database; each case gives the events seen and the last Error's text.
+enum class Falta { Empresa, Periodo, Base };
+struct CasoInicio {
+    const char* nombre;
+    Falta falta;
+    QStringList eventos;
+    QString texto;
+};
+template <class Objeto, class Oyente>
+void CompruebaIniciosFallidos(const umbrava::ClsEmpresa& empresa, std::initializer_list<CasoInicio> casos,
+                              const std::function<void(Objeto&, Oyente&)>& despues = {}) {
+    umbrava::ClsEmpresa buena = empresa, sinBase = empresa;
+    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
+    umbrava::ClsPeriodo actual;
+    for (const CasoInicio& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Oyente oyente;
+        Objeto objeto(&oyente);
+        EXPECT_FALSE(objeto.Inicializa(c.falta == Falta::Empresa ? nullptr
+                                       : c.falta == Falta::Base  ? &sinBase
+                                                                 : &buena,
+                                       c.falta == Falta::Periodo ? nullptr : &actual));
+        EXPECT_EQ(oyente.vistos, c.eventos);
+        EXPECT_EQ(oyente.descripciones.last(), c.texto);
+        if (despues) despues(objeto, oyente);
+    }
+}
 
 class EntornoPeriodos : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // sequencing rule of opening and closing (tested again on the stored neighbours)
 // and the change of a period's dates.
 #include "EntornoPeriodos.h"
+#include "InstalacionPrueba.h"
 #include "ErroresPrueba.h"
 #include "periflux/NumerosError.h"
 #include "periflux/clsCnsPeriodos.h"
@@ -117,44 +118,57 @@ TEST_F(PruebasCnsPeriodos, OrdenDeLosEventosAlInicializar) {
 }
 
 TEST_F(PruebasCnsPeriodos, AbrirYCerrarGuardanLaSecuencia) {
-    // Each case from January closed, February and March open, unless it says
-    // which periods start closed.
+    // On the installation's year (its twelve months and the adjustment period);
+    // each case from January closed and the rest open, unless it says which
+    // periods start closed.
+    pruebas::InstalacionPrueba inst;
+    umbrava::ClsEmpresa emp = inst.Empresa();
+    const auto clave = [](int mes) { return pruebas::kAnio * 100 + mes; };
     struct Caso {
         const char* nombre;
-        QList<int> cerrados;
-        int cursor;
+        QList<int> cerrados;  // months
+        int cursor;           // month
         bool abrir;
         bool resultado;
         QStringList eventos;
-        QString estados;  // afterwards, January to March
+        QString estados;  // afterwards, January to the adjustment period
     };
     const Caso casos[] = {
-        {"cerrar marzo", {202601}, 202603, false, false, {"Error(1007)"}, "011"},
-        {"cerrar febrero", {202601}, 202602, false, true, {}, "001"},
-        {"abrir enero", {202601}, 202601, true, true, {}, "111"},
-        {"abrir enero tras febrero", {202601, 202602}, 202601, true, false, {"Error(1006)"}, "001"},
-        {"el ultimo siempre abre", {202601, 202602, 202603}, 202603, true, true, {}, "001"},
-        {"el primero siempre cierra", {}, 202601, false, true, {}, "011"},
-        {"abierto se abre otra vez", {202601}, 202602, true, true, {}, "011"},
+        {"cerrar marzo", {1}, 3, false, false, {"Error(1007)"}, "0111111111111"},
+        {"cerrar febrero", {1}, 2, false, true, {}, "0011111111111"},
+        {"abrir enero", {1}, 1, true, true, {}, "1111111111111"},
+        {"abrir enero tras febrero", {1, 2}, 1, true, false, {"Error(1006)"}, "0011111111111"},
+        {"el ultimo siempre abre", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 13, true, true, {}, "0000000000001"},
+        {"el primero siempre cierra", {}, 1, false, true, {}, "0111111111111"},
+        {"abierto se abre otra vez", {1}, 2, true, true, {}, "0111111111111"},
+        {"el ajuste tras diciembre", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 13, false, false, {"Error(1007)"},
+         "0000000000011"},
+        {"diciembre antes del ajuste", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, false, true, {}, "0000000000001"},
     };
-    CreaEmpresa(Mes(2026, 1), 2);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (int clave : {202601, 202602, 202603}) FijaAbierto(clave, !c.cerrados.contains(clave));
+        for (int mes = 1; mes <= 13; ++mes)
+            inst.Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?")
+                                   .arg(pruebas::InstalacionPrueba::Tabla(utilvex::PER_DAT)),
+                               {c.cerrados.contains(mes) ? 0 : 1, clave(mes)});
         OyenteLista o;
         clsCnsPeriodos l(&o);
         utilvex::RejillaRegistro r;
         o.lista = &l;
         o.rejilla = &r;
-        ASSERT_TRUE(l.Inicializa(&empresa, &actual));
+        ASSERT_TRUE(l.Inicializa(&emp, &actual));
         auto* rs = l.RsPeriodos();
-        for (rs->MoveFirst(); rs->Campos(0).Valor().toInt() != c.cursor; rs->MoveNext()) {
+        for (rs->MoveFirst(); rs->Campos(0).Valor().toInt() != clave(c.cursor); rs->MoveNext()) {
         }
         o.vistos.clear();
         EXPECT_EQ(c.abrir ? l.AbrirPeriodo() : l.CerrarPeriodo(), c.resultado);
         EXPECT_EQ(o.vistos, c.eventos);
-        EXPECT_EQ(rs->Campos(0).Valor().toInt(), c.cursor);
-        EXPECT_EQ(Estados(), c.estados);
+        EXPECT_EQ(rs->Campos(0).Valor().toInt(), clave(c.cursor));
+        EXPECT_EQ(Valor(inst.Cnn(), QStringLiteral("SELECT group_concat(Abierto, '') FROM "
+                                                   "(SELECT Abierto FROM %1 ORDER BY IDPer)")
+                                        .arg(pruebas::InstalacionPrueba::Tabla(utilvex::PER_DAT)))
+                      .toString(),
+                  c.estados);
     }
 }
 
@@ -234,9 +248,15 @@ TEST_F(PruebasCnsPeriodos, UnAjusteGuardadoSinElInterruptorEsDiciembre) {
     EXPECT_FALSE(lista.ActualFecIniyFecFin(diciembre));
     EXPECT_EQ(oyente.vistos, QStringList{"Error(1009)"});
     EXPECT_EQ(Volcado(), antes);
-    // The adjustment row still opens and closes by its stored key.
+    // The adjustment row opens by its stored key: December (the key ObtPerAct
+    // builds) stays closed, as the sequencing rule wants.
+    FijaAbierto(202612, false);
+    FijaAbierto(202613, false);
+    lista.Refresca();
+    Pon(202613);
     EXPECT_TRUE(lista.AbrirPeriodo());
     EXPECT_EQ(Cursor(), 202613);
+    EXPECT_EQ(Estados(), QStringLiteral("01"));
 }
 
 TEST_F(PruebasCnsPeriodos, LasFechasDelPeriodoListado) {

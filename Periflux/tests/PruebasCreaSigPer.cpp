@@ -6,6 +6,7 @@
 
 #include "EntornoPeriodos.h"
 #include "periflux/NumerosError.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace pruebas_periflux {
 namespace {
@@ -161,33 +162,17 @@ TEST_F(PruebasCreaSigPer, SinPeriodosCreaLasTablasDeLaEmpresaConElPeriodoActual)
 
 TEST_F(PruebasCreaSigPer, UnInicializaFallidoAbortaYDiceElMotivo) {
     CreaEmpresa(Mes(2026, 1));
-    ClsPeriodo actual;
-    umbrava::ClsEmpresa sinBase = empresa;
-    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
-    struct Caso {
-        const char* nombre;
-        umbrava::ClsEmpresa* empresa;
-        ClsPeriodo* periodo;
-        QStringList eventos;
-        QString texto;
-    };
-    const Caso casos[] = {
-        {"sin empresa", nullptr, &actual, {"Aborta", "Error(1005)"}, err::kTextoEmpresa},
-        {"sin periodo", &empresa, nullptr, {"Aborta", "Error(1003)"}, err::kTextoPeriodo},
-        {"sin conexion", &sinBase, &actual, {"Error(-2147467259)", "Aborta", "Error(1006)"}, err::kTextoSinConexion},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        OyenteCreaSigPer oyente;
-        clsCreaSigPer crea(&oyente);
-        EXPECT_FALSE(crea.Inicializa(c.empresa, c.periodo));
-        EXPECT_EQ(oyente.vistos, c.eventos);
-        EXPECT_EQ(oyente.descripciones.last(), c.texto);
-        // Never initialised: no run, no event.
-        oyente.Limpia();
-        EXPECT_FALSE(crea.Ejecuta());
-        EXPECT_TRUE(oyente.vistos.isEmpty());
-    }
+    CompruebaIniciosFallidos<clsCreaSigPer, OyenteCreaSigPer>(
+        empresa,
+        {{"sin empresa", Falta::Empresa, {"Aborta", "Error(1005)"}, err::kTextoEmpresa},
+         {"sin periodo", Falta::Periodo, {"Aborta", "Error(1003)"}, err::kTextoPeriodo},
+         {"sin conexion", Falta::Base, {"Error(-2147467259)", "Aborta", "Error(1006)"}, err::kTextoSinConexion}},
+        [](clsCreaSigPer& crea, OyenteCreaSigPer& oyente) {
+            // Never initialised: no run, no event.
+            oyente.Limpia();
+            EXPECT_FALSE(crea.Ejecuta());
+            EXPECT_TRUE(oyente.vistos.isEmpty());
+        });
 }
 
 TEST_F(PruebasCreaSigPer, CanceladoEnCadaAvanceNoDejaNadaYLaSiguienteCorridaCrea) {
@@ -309,6 +294,27 @@ TEST_F(PruebasCreaSigPer, OtraEstacionCreoUnPeriodoDesdeElInicializa) {
     EXPECT_FALSE(tarde.Ejecuta());
     EXPECT_EQ(oyente.vistos, (QStringList{"Avance(0,1,9)", "Aborta", "Error(1008)"}));
     EXPECT_EQ(Volcado(), antes);
+}
+
+TEST_F(PruebasCreaSigPer, OtroEscritorQueNoSueltaLaBaseHaceFallarElInicio) {
+    CreaEmpresa(Mes(2026, 1));
+    OyenteCreaSigPer oyente;
+    clsCreaSigPer crea(&oyente);
+    ClsPeriodo actual;
+    ASSERT_TRUE(crea.Inicializa(&empresa, &actual));
+    const QStringList antes = Volcado();
+    {
+        // Another workstation holds the write lock past the busy timeout.
+        auto otro = Abre();
+        utilvex::bd::TransaccionEnCurso bloqueo(*otro);
+        EXPECT_FALSE(crea.Ejecuta());
+        ASSERT_EQ(oyente.vistos.size(), 2);
+        EXPECT_EQ(oyente.vistos[0], QStringLiteral("Avance(0,1,9)"));
+        EXPECT_NE(oyente.vistos[1], QStringLiteral("Error(1007)"));
+        EXPECT_FALSE(oyente.descripciones.last().isEmpty());
+    }
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_TRUE(crea.Ejecuta());
 }
 
 TEST_F(PruebasCreaSigPer, UnOyenteQueLlamaOtraVezOLanzaNoRompeLaCorrida) {

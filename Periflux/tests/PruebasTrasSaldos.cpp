@@ -3,6 +3,7 @@
 // proposed range, and a run that leaves nothing behind when it is cancelled or
 // fails at any step.
 #include "EntornoPeriodos.h"
+#include "InstalacionPrueba.h"
 #include "periflux/NumerosError.h"
 
 namespace pruebas_periflux {
@@ -95,6 +96,66 @@ TEST_F(PruebasTrasSaldos, LasMarcasLlevanLosSaldosFinalesPorTodoElRango) {
                                                                  "TabCtaMod) FROM %1").arg(Per())), per);
         TearDown();
     }
+}
+
+TEST_F(PruebasTrasSaldos, LoQueMarcaLaContabilizacionLlegaAlUltimoPeriodoDelRango) {
+    // On the installation's year, every mark cleared, then an entry posted in
+    // October (on line: November and December get its movements and marks too)
+    // with a departmental and a foreign-currency line.
+    pruebas::InstalacionPrueba inst;
+    umbrava::ClsEmpresa emp = inst.Empresa();
+    const auto cta = [](int mes) { return pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes); };
+    const auto cdp = [](int mes) { return pruebas::InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes); };
+    for (int mes = 1; mes <= 13; ++mes) {
+        inst.Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0").arg(cta(mes)));
+        inst.Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0").arg(cdp(mes)));
+    }
+    pruebas::PolizaPrueba pol;
+    pol.fecha = QDate(pruebas::kAnio, 10, 5);
+    pol.partidas = {{QStringLiteral("1000-001-02"), 0, 100.0, 0.0, 11.5},
+                    {QStringLiteral("1000-001-03"), 1, 50.0, 0.0},
+                    {QStringLiteral("4000-001-01"), 1, 0.0, 1200.0}};
+    inst.Contabiliza(pol);
+    // A row of October that the entry did not reach, whose final differs from November's opening.
+    const QString proveedores = pruebas::ClaveCuenta(QStringLiteral("2000-001-01"));
+    inst.Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Haber = 9 WHERE NumCta = ?").arg(cta(10)), {proveedores});
+
+    OyenteTrasSaldos oyente;
+    clsTrasSaldos t(&oyente);
+    ClsPeriodo octubre = pruebas::InstalacionPrueba::Periodo(10);
+    ASSERT_TRUE(t.Inicializa(&emp, &octubre));
+    t.setPeriodoDestino(pruebas::InstalacionPrueba::Periodo(12));
+    ASSERT_TRUE(t.Ejecuta());
+    EXPECT_EQ(oyente.progresos.size(), 11);
+
+    auto& cnn = inst.Cnn();
+    const auto saldos = [&](const QString& tabla, const QString& numCta, const QString& columnas, int depto = 0) {
+        return Fila(cnn, QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?%3")
+                             .arg(columnas, tabla, depto ? QStringLiteral(" AND Depto = %1").arg(depto) : QString()),
+                    {numCta});
+    };
+    for (const char* cuenta : {"1000-001-02", "1000-001-03", "1000-001", "1000", "4000-001-01"}) {
+        SCOPED_TRACE(cuenta);
+        const QString clave = pruebas::ClaveCuenta(QLatin1String(cuenta));
+        for (int mes : {11, 12})
+            EXPECT_EQ(saldos(cta(mes), clave, QStringLiteral("SaldoIni, SaldoIniComp, Deptal")),
+                      saldos(cta(mes - 1), clave, QStringLiteral("SaldoFin, SaldoFinComp, Deptal")));
+        EXPECT_EQ(saldos(cta(10), clave, QStringLiteral("ReqTrasSaldos")), QVariantList{false});
+        EXPECT_EQ(saldos(cta(11), clave, QStringLiteral("ReqTrasSaldos")), QVariantList{false});
+        EXPECT_EQ(saldos(cta(12), clave, QStringLiteral("ReqTrasSaldos")), QVariantList{true});
+    }
+    // The foreign-currency account's complement went along.
+    EXPECT_EQ(saldos(cta(11), pruebas::ClaveCuenta(QStringLiteral("1000-001-02")), QStringLiteral("SaldoIniComp")),
+              QVariantList{1050.0});
+    const QString clientes = pruebas::ClaveCuenta(QStringLiteral("1000-001-03"));
+    for (int mes : {11, 12})
+        EXPECT_EQ(saldos(cdp(mes), clientes, QStringLiteral("SaldoIni, SaldoIniComp"), 1),
+                  saldos(cdp(mes - 1), clientes, QStringLiteral("SaldoFin, SaldoFinComp"), 1));
+    EXPECT_EQ(saldos(cdp(11), clientes, QStringLiteral("SaldoIni, ReqTrasSaldos"), 1), (QVariantList{50.0, false}));
+    EXPECT_EQ(saldos(cdp(12), clientes, QStringLiteral("ReqTrasSaldos"), 1), QVariantList{true});
+    // Unmarked rows keep their opening balances.
+    EXPECT_EQ(saldos(cta(11), proveedores, QStringLiteral("SaldoIni, ReqTrasSaldos")), (QVariantList{0.0, false}));
+    EXPECT_EQ(saldos(cdp(11), clientes, QStringLiteral("SaldoIni"), 2), QVariantList{0.0});
 }
 
 TEST_F(PruebasTrasSaldos, ConAltaAutomaticaLasFilasQueFaltanSeCreanYSeLlevan) {
@@ -214,28 +275,16 @@ TEST_F(PruebasTrasSaldos, ElRangoPropuestoYLosRangosSinPares) {
 
 TEST_F(PruebasTrasSaldos, UnInicializaFallidoDiceElMotivo) {
     CreaTrimestre();
-    umbrava::ClsEmpresa sinBase = empresa;
-    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
-    struct Caso {
-        const char* nombre;
-        umbrava::ClsEmpresa* empresa;
-        ClsPeriodo* periodo;
-        QStringList eventos;
-        QString texto;
-    };
-    const Caso casos[] = {
-        {"sin empresa", nullptr, &actual, {"Error(1004)"}, err::kTextoEmpresa},
-        {"sin periodo", &empresa, nullptr, {"Error(1003)"}, err::kTextoPeriodo},
-        {"sin conexion", &sinBase, &actual, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        OyenteTrasSaldos oyente;
-        clsTrasSaldos t(&oyente);
-        EXPECT_FALSE(t.Inicializa(c.empresa, c.periodo));
-        EXPECT_EQ(oyente.vistos, c.eventos);
-        EXPECT_EQ(oyente.descripciones.last(), c.texto);
-    }
+    CompruebaIniciosFallidos<clsTrasSaldos, OyenteTrasSaldos>(
+        empresa, {{"sin empresa", Falta::Empresa, {"Error(1004)"}, err::kTextoEmpresa},
+                  {"sin periodo", Falta::Periodo, {"Error(1003)"}, err::kTextoPeriodo},
+                  {"sin conexion", Falta::Base, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion}},
+        [](clsTrasSaldos& t, OyenteTrasSaldos& oyente) {
+            // With no connection open the range cannot be read: the run ends with false.
+            oyente.Limpia();
+            EXPECT_FALSE(t.Ejecuta());
+            EXPECT_TRUE(oyente.progresos.isEmpty());
+        });
 }
 
 TEST_F(PruebasTrasSaldos, CanceladoEnCadaAvanceNoDejaNadaYElMismoObjetoVuelveACorrer) {

@@ -71,14 +71,4 @@ QString Valor::ComoTexto() const {
     }
 }
 
-QVariant Valor::Variante() const {
-    switch (tipo_) {
-    case TipoValor::Dinero: return QVariant(Numero());
-    case TipoValor::Texto: return QVariant(texto_);
-    case TipoValor::Entero: return QVariant::fromValue<qlonglong>(numero_);
-    case TipoValor::Booleano: return QVariant(numero_ != 0);
-    default: return QVariant();
-    }
-}
-
 }  // namespace querant

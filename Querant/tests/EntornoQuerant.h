@@ -1,8 +1,9 @@
 #pragma once
-// The Querant tests' installation: a register with company 1 (mask 4-3-2), its
-// database with January 2026 and the 2026 adjustment period, a few accounts, and a
-// settings file naming company 1 and January. Every test starts as a fresh outside
-// process would: no connection open and no start run in the thread.
+// The Querant tests' installation: the test installation (InstalacionPrueba.h) with
+// a few entries posted in April and in the adjustment period, an opening balance and
+// a budget, and a settings file that names company 1 and April as the program leaves
+// them. Every test then starts as a fresh outside process would: no connection open
+// and no start run in the thread.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -12,16 +13,14 @@
 #include <QMap>
 
 #include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
+#include "base/Perfil.h"
 #include "querant/ModVarGlb.h"
-#include "umbrava/ClavesAcceso.h"
-#include "umbrava/ClsEmpresa.h"
-#include "umbrava/ClsPeriodo.h"
-#include "umbrava/ClsVigilante.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
-#include "utilvex/Mensajes.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace pruebas_querant {
@@ -52,90 +51,83 @@ inline QMap<QString, QByteArray> HuellaArchivos() {
     return huella;
 }
 
+inline QString Ini() { return utilvex::BiblioFunc().RutaArchIni(); }
+
+// The ACCESO section with only the keys given (a null text leaves its key out),
+// through the settings writer.
+inline void EscribeAcceso(const QString& ultEmpSel, const QString& perAjt, const QString& fecIni,
+                          const QString& fecFin) {
+    ASSERT_TRUE(base::BorraSeccion(Ini(), QStringLiteral("ACCESO")));
+    base::ParesClaveValor pares{{QStringLiteral("Servidor"), pruebas::kServidor}};
+    if (!ultEmpSel.isNull()) pares.append({QStringLiteral("UltEmpSel"), ultEmpSel});
+    if (!perAjt.isNull()) pares.append({QStringLiteral("PerAjt"), perAjt});
+    if (!fecIni.isNull()) pares.append({QStringLiteral("FecIniPer"), fecIni});
+    if (!fecFin.isNull()) pares.append({QStringLiteral("FecFinPer"), fecFin});
+    ASSERT_TRUE(base::EscribeValores(Ini(), QStringLiteral("ACCESO"), pares));
+}
+
+// The stored key of an account in shown form.
+inline QString Clave(const char* cuenta) { return pruebas::ClaveCuenta(QString::fromLatin1(cuenta)); }
+
+// The installation and its April entries:
+//   Dr 1: Caja 1500.25 / Capital suscrito 1500.25
+//   Dr 2: Bancos en dólares 100 at 11.50 (complement 1050) / Proveedores 1150
+//   Dr 3: Gastos generales (Ventas) 200.50 / Caja 200.50
+// and the adjustment period's Dr 1: Caja 7 / Capital suscrito 7. In April Caja
+// and its ancestors open with 250, Capital suscrito and its ancestors with -250,
+// and Caja's annual budget is 1200. Posting on line carries April's movements into
+// May to December.
+inline void ConstruyeInstalacion(pruebas::InstalacionPrueba& inst) {
+    using pruebas::PartidaPrueba;
+    using pruebas::PolizaPrueba;
+    const int anio = pruebas::kAnio;
+    inst.AgregaCuenta({QStringLiteral("2000-002"), QStringLiteral("Caja \"chica\", sucursal"), QStringLiteral("P"),
+                       QStringLiteral("A"), false});
+    PolizaPrueba p1;
+    p1.fecha = QDate(anio, 4, 5);
+    p1.partidas = {{QStringLiteral("1000-001-01"), 0, 1500.25, 0}, {QStringLiteral("3000-001-01"), 0, 0, 1500.25}};
+    PolizaPrueba p2;
+    p2.numero = 2;
+    p2.fecha = QDate(anio, 4, 10);
+    p2.partidas = {{QStringLiteral("1000-001-02"), 0, 100, 0, 11.5}, {QStringLiteral("2000-001-01"), 0, 0, 1150}};
+    PolizaPrueba p3;
+    p3.numero = 3;
+    p3.fecha = QDate(anio, 4, 15);
+    p3.partidas = {{QStringLiteral("5000-001-01"), 1, 200.5, 0}, {QStringLiteral("1000-001-01"), 0, 0, 200.5}};
+    PolizaPrueba ajuste;
+    ajuste.fecha = QDate(anio, 12, 31);
+    ajuste.mes = pruebas::kMesAjuste;
+    ajuste.partidas = {{QStringLiteral("1000-001-01"), 0, 7, 0}, {QStringLiteral("3000-001-01"), 0, 0, 7}};
+    for (const PolizaPrueba& p : {p1, p2, p3, ajuste}) inst.Contabiliza(p);
+
+    utilvex::bd::Conexion& cnn = inst.Cnn();
+    utilvex::bd::TransaccionEnCurso trans(cnn);
+    const QString abril = umbrava::esquema::CitaIdentificador(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, 4));
+    for (const char* c : {"1000-001-01", "1000-001", "1000"})
+        cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SaldoIni = ? WHERE NumCta = ?").arg(abril), {250.0, Clave(c)});
+    for (const char* c : {"3000-001-01", "3000-001", "3000"})
+        cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SaldoIni = ? WHERE NumCta = ?").arg(abril), {-250.0, Clave(c)});
+    cnn.Ejecuta(QStringLiteral("UPDATE %1 SET PreAnual = ? WHERE NumCta = ?").arg(abril),
+                {1200.0, Clave("1000-001-01")});
+    trans.Confirma();
+}
+
 class EntornoQuerant : public ::testing::Test {
 protected:
-    static constexpr std::int16_t kEmpresa = 1;
-
     void SetUp() override {
         ReiniciaHilo();
-        pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n"));
-        ASSERT_TRUE(umbrava::FijaClaveAdmin(QStringLiteral("ADM01")));
         {
-            umbrava::ClsVigilante vigilante;
-            ASSERT_TRUE(vigilante.CreaBDGlobal());
-            ASSERT_TRUE(vigilante.AbreBDGlobal());
+            pruebas::InstalacionPrueba inst;
+            ConstruyeInstalacion(inst);
         }
-        umbrava::ClsEmpresa empresa;
-        empresa.Crea(kEmpresa, umbrava::Real);
-        ASSERT_EQ(empresa.FEstado(), umbrava::CREADA);
-        nomBaseDatos = empresa.NomBaseDatos();
-        ASSERT_TRUE(empresa.CreaBaseDatos());
-        umbrava::ClsPeriodo enero;
-        enero.CreaConFIniyFFin(QDate(2026, 1, 1), QDate(2026, 1, 31));
-        ASSERT_TRUE(empresa.CreaTodTab(enero));
-        auto& cnn = *umbrava::CnnBDEmp();
-        umbrava::esquema::CreaTablaCta(cnn, kEmpresa, QStringLiteral("Ajt2026"));
-        // A second currency for the accounts in dollars.
-        cnn.Ejecuta(QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES (?, ?)"),
-                    {QStringLiteral("Dólar"), 18.5});
-        // key, description, currency, initial balance, debits, credits
-        struct Fila {
-            const char* clave;
-            const char* descripcion;
-            int moneda;
-            double ini, debe, haber;
-        };
-        const Fila enero26[] = {
-            {"100000000000000000001", "Activo", 1, 1500.25, 300, 100.5},
-            {"100000100000000000002", "Caja", 1, 1000.25, 300, 0},
-            {"100000200000000000002", "Bancos en dólares", 2, 500, 0, 100.5},
-            {"200000000000000000001", "Pasivo", 1, -1500.25, 100.5, 300},
-        };
-        for (const Fila& f : enero26) InsertaCuenta(QStringLiteral("ene2026"), f.clave, f.descripcion, f.moneda, f.ini, f.debe, f.haber);
-        InsertaCuenta(QStringLiteral("Ajt2026"), "100000000000000000001", "Activo ajuste", 1, 7, 1, 2);
-        umbrava::CnnBDEmp().reset();
-        umbrava::CnnBDGlobal().reset();
-        EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/01/2026"),
-                      QStringLiteral("31/01/2026"));
+        // As the program leaves the settings file after a login into company 1, in April.
+        ASSERT_TRUE(base::EscribeValor(Ini(), QStringLiteral("ACCESO"), QStringLiteral("Servidor"), pruebas::kServidor));
+        ASSERT_TRUE(utilvex::BiblioFunc().SetClvUltEmpSel(pruebas::kEmpresa));
+        ASSERT_TRUE(utilvex::BiblioFunc().SetParPerAct(QDate(pruebas::kAnio, 4, 1), QDate(pruebas::kAnio, 4, 30), false));
         ReiniciaHilo();
     }
 
     void TearDown() override { ReiniciaHilo(); }
-
-public:
-
-    static void InsertaCuenta(const QString& per, const char* clave, const char* descripcion, int moneda,
-                              double ini, double debe, double haber) {
-        umbrava::CnnBDEmp()->Ejecuta(
-            QStringLiteral("INSERT INTO Cta001%1 (NumCta, Tipo, Naturaleza, Descripcion, SaldoIni, Debe, Haber, "
-                           "PreAnual, Moneda) VALUES (?, 'A', 'D', ?, ?, ?, ?, ?, ?)")
-                .arg(per),
-            {QString::fromLatin1(clave), QString::fromUtf8(descripcion), ini, debe, haber, 1200.0, moneda});
-    }
-
-    // One more account of January, written by a connection of the test's own.
-    void InsertaCuentaAhora(const char* clave, const char* descripcion) {
-        umbrava::CnnBDEmp() = std::make_unique<utilvex::bd::Conexion>();
-        umbrava::CnnBDEmp()->Abrir(QStringLiteral("SQLOLEDB"), QStringLiteral("local"), nomBaseDatos);
-        InsertaCuenta(QStringLiteral("ene2026"), clave, descripcion, 1, 0, 0, 0);
-        umbrava::CnnBDEmp().reset();
-    }
-
-    // The ACCESO section as the program leaves it (an empty text leaves a key out).
-    void EscribeAcceso(const QString& ultEmpSel, const QString& perAjt, const QString& fecIni,
-                       const QString& fecFin) {
-        QString ini = QStringLiteral("[ACCESO]\nServidor=local\n");
-        if (!ultEmpSel.isEmpty()) ini += QStringLiteral("UltEmpSel=") + ultEmpSel + u'\n';
-        if (!perAjt.isEmpty()) ini += QStringLiteral("PerAjt=") + perAjt + u'\n';
-        if (!fecIni.isEmpty()) ini += QStringLiteral("FecIniPer=") + fecIni + u'\n';
-        if (!fecFin.isEmpty()) ini += QStringLiteral("FecFinPer=") + fecFin + u'\n';
-        const QString previo = pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini"));
-        const qsizetype inst = previo.indexOf(QLatin1String("[INSTALACION]"));
-        if (inst >= 0) ini += previo.mid(inst);
-        pruebas::EscribeIni(ini);
-    }
-
-    QString nomBaseDatos;
 };
 
 }  // namespace pruebas_querant

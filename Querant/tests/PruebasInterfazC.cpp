@@ -39,9 +39,9 @@ TEST_F(InterfazC, CtaEnLaFrontera) {
         const char* texto;
     };
     const Caso casos[] = {
-        {"saldo final", "1000", QUERANT_SF, false, 0, QUERANT_DINERO, "1699.7500"},
-        {"descripción", "1000-001", QUERANT_D, false, 0, QUERANT_TEXTO, "Caja                                    "},
-        {"sin fila", "1000-003", QUERANT_SF, false, 4, -1, nullptr},
+        {"saldo final", "1000", QUERANT_SF, false, 0, QUERANT_DINERO, "1649.7500"},
+        {"descripción", "1000-001-01", QUERANT_D, false, 0, QUERANT_TEXTO, "Caja                                    "},
+        {"sin fila", "1000-001-04", QUERANT_SF, false, 4, -1, nullptr},
         {"código no servido", "1000", QUERANT_DEP, false, 5, -1, nullptr},
         {"texto NULL es vacío", nullptr, QUERANT_SF, false, 2, -1, nullptr},
         {"texto que no es UTF-8", "1000\xff", QUERANT_SF, false, 2, -1, nullptr},
@@ -66,8 +66,8 @@ TEST_F(InterfazC, CtaEnLaFrontera) {
 
     QuerantValor* sf = nullptr;
     ASSERT_EQ(querant_cta("1000", QUERANT_SF, &sf), 0);
-    EXPECT_EQ(querant_valor_entero(sf), 16997500);
-    EXPECT_DOUBLE_EQ(querant_valor_numero(sf), 1699.75);
+    EXPECT_EQ(querant_valor_entero(sf), 16497500);
+    EXPECT_DOUBLE_EQ(querant_valor_numero(sf), 1649.75);
     querant_libera_valor(sf);
 }
 
@@ -80,8 +80,8 @@ TEST_F(InterfazC, MatCtaEnLaFrontera) {
         std::size_t filas, columnas;
     };
     const Caso casos[] = {
-        {"rango con cuentas", "1000", "1999", "SI,SF", false, 0, 3, 3},
-        {"rango sin cuentas", "3000", "3999", "SF", false, 0, 0, 0},
+        {"rango con cuentas", "1000", "1999", "SI,SF", false, 0, 5, 3},
+        {"rango sin cuentas", "6000", "6999", "SF", false, 0, 0, 0},
         {"límite NULL es vacío", nullptr, "1999", "SF", false, 6, 0, 0},
         {"segundo límite NULL", "1000", nullptr, "SF", false, 6, 0, 0},
         {"opciones NULL son vacías", "1000", "1999", nullptr, false, 5, 0, 0},
@@ -107,10 +107,10 @@ TEST_F(InterfazC, MatCtaEnLaFrontera) {
 
     QuerantMatriz* m = nullptr;
     ASSERT_EQ(querant_matcta("1000", "1999", "SI,SF", &m), 0);
-    EXPECT_EQ(Texto(querant_matriz_celda(m, 0, 0)), "100000000000000000001");
-    EXPECT_EQ(Texto(querant_matriz_celda(m, 2, 2)), "399.5000");
+    EXPECT_EQ(Texto(querant_matriz_celda(m, 0, 0)), Clave("1000").toStdString());
+    EXPECT_EQ(Texto(querant_matriz_celda(m, 3, 2)), "100.0000");
     EXPECT_EQ(querant_valor_tipo(querant_matriz_celda(m, 1, 1)), QUERANT_DINERO);
-    EXPECT_EQ(querant_matriz_celda(m, 3, 0), nullptr);
+    EXPECT_EQ(querant_matriz_celda(m, 5, 0), nullptr);
     EXPECT_EQ(querant_matriz_celda(m, 0, 3), nullptr);
     EXPECT_EQ(querant_matriz_celda(nullptr, 0, 0), nullptr);
     querant_libera_matriz(m);
@@ -131,16 +131,18 @@ TEST_F(InterfazC, EmpresaYPeriodoPorNombreDePropiedad) {
     const Caso casos[] = {
         {"Clave", true, 0, QUERANT_ENTERO, "1"},
         {"Mascara", true, 0, QUERANT_TEXTO, "4-3-2-0-0-0-0-0-0"},
-        {"NomBaseDatos", true, 0, QUERANT_TEXTO, nomBaseDatos.toStdString()},
+        {"Nombre", true, 0, QUERANT_TEXTO, "Empresa de Prueba"},
+        {"NomBaseDatos", true, 0, QUERANT_TEXTO, "EmpPrueba"},
         {"Niveles", true, 0, QUERANT_ENTERO, "3"},
+        {"PerAjuste", true, 0, QUERANT_BOOLEANO, "-1"},
         {"clave", true, 5, -1, ""},
         {"", true, 5, -1, ""},
         {nullptr, true, 5, -1, ""},
         {"Clave\xff", true, 5, -1, ""},
-        {"FechaInicial", false, 0, QUERANT_TEXTO, "2026-01-01"},
-        {"FechaFinal", false, 0, QUERANT_TEXTO, "2026-01-31"},
-        {"ClvIniPer", false, 0, QUERANT_ENTERO, "202601"},
-        {"ClvFinPer", false, 0, QUERANT_ENTERO, "202601"},
+        {"FechaInicial", false, 0, QUERANT_TEXTO, "2004-04-01"},
+        {"FechaFinal", false, 0, QUERANT_TEXTO, "2004-04-30"},
+        {"ClvIniPer", false, 0, QUERANT_ENTERO, "200404"},
+        {"ClvFinPer", false, 0, QUERANT_ENTERO, "200404"},
         {"EsPerAjt", false, 0, QUERANT_BOOLEANO, "0"},
         {"Clave", false, 5, -1, ""},
     };
@@ -179,7 +181,7 @@ TEST_F(InterfazC, EmpresaYPeriodoPorNombreDePropiedad) {
 }
 
 TEST_F(InterfazC, SinEmpresaNiPeriodoLosManejadoresSonNulos) {
-    EscribeAcceso({}, QStringLiteral("0"), QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"));
+    EscribeAcceso({}, QStringLiteral("0"), QStringLiteral("01/04/2004"), QStringLiteral("30/04/2004"));
     EXPECT_EQ(querant_estado(), QUERANT_edoSrvErrSinNumEmp);
     EXPECT_EQ(querant_empresa(), nullptr);
     EXPECT_EQ(querant_periodo(), nullptr);
@@ -191,8 +193,8 @@ TEST_F(InterfazC, SinEmpresaNiPeriodoLosManejadoresSonNulos) {
 TEST_F(InterfazC, TextosAlBufferDelLlamador) {
     QuerantValor* dinero = nullptr;
     QuerantValor* moneda = nullptr;
-    ASSERT_EQ(querant_cta("1000", QUERANT_SF, &dinero), 0);  // "1699.7500"
-    ASSERT_EQ(querant_cta("1000-002", QUERANT_M, &moneda), 0);  // "Dólar" and 15 blanks: 21 bytes
+    ASSERT_EQ(querant_cta("1000", QUERANT_SF, &dinero), 0);        // "1649.7500"
+    ASSERT_EQ(querant_cta("1000-001-02", QUERANT_M, &moneda), 0);  // "Dólares" and 13 blanks: 21 bytes
     struct Caso {
         const char* nombre;
         const QuerantValor* valor;
@@ -203,9 +205,9 @@ TEST_F(InterfazC, TextosAlBufferDelLlamador) {
     };
     const Caso casos[] = {
         {"pregunta el tamaño", dinero, false, 0, 9, "########"},
-        {"cabe justo", dinero, true, 10, 9, "1699.7500"},
-        {"sobra", dinero, true, 64, 9, "1699.7500"},
-        {"corto", dinero, true, 4, 9, "169"},
+        {"cabe justo", dinero, true, 10, 9, "1649.7500"},
+        {"sobra", dinero, true, 64, 9, "1649.7500"},
+        {"corto", dinero, true, 4, 9, "164"},
         {"solo el NUL", dinero, true, 1, 9, ""},
         {"tamaño 0 no escribe", dinero, true, 0, 9, "########"},
         {"NULL con tamaño no escribe", dinero, false, 16, 9, "########"},
@@ -237,10 +239,10 @@ TEST_F(InterfazC, HilosAUnTiempoContestanCadaUnoBien) {
             if (querant_estado() != 0) ++fallas;
             for (int i = 0; i < 50; ++i) {
                 QuerantValor* v = nullptr;
-                if (querant_cta("1000-002", QUERANT_SF, &v) != 0 || Texto(v) != "399.5000") ++fallas;
+                if (querant_cta("1000-001-02", QUERANT_SF, &v) != 0 || Texto(v) != "100.0000") ++fallas;
                 querant_libera_valor(v);
                 QuerantMatriz* m = nullptr;
-                if (querant_matcta("1000", "1999", "SF", &m) != 0 || querant_matriz_filas(m) != 3) ++fallas;
+                if (querant_matcta("1000", "1999", "SF", &m) != 0 || querant_matriz_filas(m) != 5) ++fallas;
                 querant_libera_matriz(m);
             }
         });
@@ -249,18 +251,18 @@ TEST_F(InterfazC, HilosAUnTiempoContestanCadaUnoBien) {
     EXPECT_EQ(fallas.load(), 0);
 
     // A thread started after the period changed has a state of its own; this one keeps its own.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/12/2026"),
-                  QStringLiteral("31/12/2026"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/12/2004"),
+                  QStringLiteral("31/12/2004"));
     std::string enOtroHilo;
     std::thread([&] {
         QuerantValor* v = nullptr;
         if (querant_cta("1000", QUERANT_SF, &v) == 0) enOtroHilo = Texto(v);
         querant_libera_valor(v);
     }).join();
-    EXPECT_EQ(enOtroHilo, "6.0000");
+    EXPECT_EQ(enOtroHilo, "7.0000");
     QuerantValor* v = nullptr;
     ASSERT_EQ(querant_cta("1000", QUERANT_SF, &v), 0);
-    EXPECT_EQ(Texto(v), "1699.7500");
+    EXPECT_EQ(Texto(v), "1649.7500");
     querant_libera_valor(v);
 }
 

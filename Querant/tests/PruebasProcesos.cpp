@@ -71,11 +71,10 @@ QString ComoCsv(const querant::MatrizValores& m) {
 class Procesos : public EntornoQuerant {};
 
 TEST_F(Procesos, LaHerramientaEscribeLoQueContestaLaLlamadaYSaleConSuCodigo) {
-    InsertaCuentaAhora("200000100000000000002", "Caja \"chica\", sucursal");
     querant::clsFunEspCta fun;
     std::int16_t error = 0;
     const QString rango = ComoCsv(fun.MatCta(QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF"), error));
-    ASSERT_EQ(rango.count(u'\n'), 3);
+    ASSERT_EQ(rango.count(u'\n'), 5);
     struct Caso {
         QStringList argumentos;
         QString salida;
@@ -83,22 +82,22 @@ TEST_F(Procesos, LaHerramientaEscribeLoQueContestaLaLlamadaYSaleConSuCodigo) {
     };
     const Caso casos[] = {
         {{QStringLiteral("estado")}, QStringLiteral("0\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("SF")}, QStringLiteral("1699.7500\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("13")}, QStringLiteral("1699.7500\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("2000"), QStringLiteral("SFEP")}, QStringLiteral("-1699.7500\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("1000-001"), QStringLiteral("D")},
+        {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("SF")}, QStringLiteral("1649.7500\n"), 0},
+        {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("13")}, QStringLiteral("1649.7500\n"), 0},
+        {{QStringLiteral("cta"), QStringLiteral("3000-001-01"), QStringLiteral("SFEP")}, QStringLiteral("-1750.2500\n"), 0},
+        {{QStringLiteral("cta"), QStringLiteral("1000-001-01"), QStringLiteral("D")},
          QStringLiteral("Caja").leftJustified(40) + u'\n', 0},
-        {{QStringLiteral("cta"), QStringLiteral("2000-001"), QStringLiteral("D")},
+        {{QStringLiteral("cta"), QStringLiteral("2000-002"), QStringLiteral("D")},
          QStringLiteral("\"Caja \"\"chica\"\", sucursal") + QString(40 - 22, u' ') + QStringLiteral("\"\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("1000-002"), QStringLiteral("M")},
-         QStringLiteral("Dólar").leftJustified(20) + u'\n', 0},
-        {{QStringLiteral("cta"), QStringLiteral("1000-003"), QStringLiteral("SF")}, QString(), 4},
+        {{QStringLiteral("cta"), QStringLiteral("1000-001-02"), QStringLiteral("M")},
+         QStringLiteral("Dólares").leftJustified(20) + u'\n', 0},
+        {{QStringLiteral("cta"), QStringLiteral("1000-001-04"), QStringLiteral("SF")}, QString(), 4},
         {{QStringLiteral("cta"), QString(), QStringLiteral("SF")}, QString(), 2},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("DEP")}, QString(), 5},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("20")}, QString(), 5},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("sf")}, QString(), 5},
         {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF")}, rango, 0},
-        {{QStringLiteral("matcta"), QStringLiteral("3000"), QStringLiteral("3999"), QStringLiteral("SF")}, QString(), 0},
+        {{QStringLiteral("matcta"), QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("SF")}, QString(), 0},
         {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI, SF")}, QString(), 5},
         {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("x"), QStringLiteral("SF")}, QString(), 6},
         {{}, QString(), 64},
@@ -153,9 +152,9 @@ TEST_F(Procesos, ElEjemploEnPythonDaLasCifrasDeLasLlamadasEnCpp) {
         QStringLiteral("periodo|FechaFinal|0|2:") + p.FechaFinal().toString(Qt::ISODate),
     };
     querant::clsFunEspCta fun;
-    const std::pair<QString, int> ctas[] = {{QStringLiteral("1000"), 13},    {QStringLiteral("1000-001"), 3},
-                                            {QStringLiteral("1000-002"), 19}, {QStringLiteral("1000-003"), 13},
-                                            {QString(), 13},                  {QStringLiteral("1000"), 20}};
+    const std::pair<QString, int> ctas[] = {{QStringLiteral("1000"), 13},        {QStringLiteral("1000-001-01"), 3},
+                                            {QStringLiteral("1000-001-02"), 19}, {QStringLiteral("1000-001-04"), 13},
+                                            {QString(), 13},                     {QStringLiteral("1000"), 20}};
     for (const auto& [cuenta, codigo] : ctas) {
         querant::ErrFunEspCns error = querant::NoErr;
         const querant::Valor v = fun.Cta(cuenta, codigo, error);
@@ -165,7 +164,7 @@ TEST_F(Procesos, ElEjemploEnPythonDaLasCifrasDeLasLlamadasEnCpp) {
         esperado << linea;
     }
     const std::array<QString, 3> mats[] = {{QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF")},
-                                           {QStringLiteral("3000"), QStringLiteral("3999"), QStringLiteral("SF")},
+                                           {QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("SF")},
                                            {QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI, SF")}};
     for (const auto& [desde, hasta, opciones] : mats) {
         std::int16_t error = 0;
@@ -217,8 +216,8 @@ TEST_F(Procesos, NadaSeEscribeNiEnLosArchivosNiEnLaSalidaDeErrores) {
     EXPECT_EQ(HuellaArchivos(), enero);
 
     // A period whose tables do not exist: every statement fails, and says nothing.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2026"),
-                  QStringLiteral("31/05/2026"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"),
+                  QStringLiteral("31/05/2005"));
     QuerantValor* v = nullptr;
     EXPECT_EQ(querant_cta("1000", QUERANT_SF, &v), QUERANT_ErrExecComando);
     ReiniciaHilo();

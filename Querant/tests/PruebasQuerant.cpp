@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <limits>
 
 #include "EntornoQuerant.h"
 #include "querant/clsFunEspCta.h"
@@ -32,36 +33,28 @@ QStringList Filas(const querant::MatrizValores& m) {
 
 struct CasoArranque {
     const char* nombre;
-    std::function<void(EntornoQuerant&)> prepara;
+    std::function<void()> prepara;
     querant::EnumEdoServerCOM estado;
     bool hayEmpresa, hayPeriodo;
 };
 
+const QString kAbril1 = QStringLiteral("01/04/2004");
+const QString kAbril30 = QStringLiteral("30/04/2004");
+
 const CasoArranque kCasosArranque[] = {
-    {"TodoBien", [](EntornoQuerant&) {}, querant::edoSrvBien, true, true},
-    {"SinUltEmpSel",
-     [](EntornoQuerant& e) {
-         e.EscribeAcceso({}, QStringLiteral("0"), QStringLiteral("01/01/2026"), QStringLiteral("31/01/2026"));
-     },
-     querant::edoSrvErrSinNumEmp, false, false},
-    {"EmpresaFueraDelRegistro",
-     [](EntornoQuerant& e) {
-         e.EscribeAcceso(QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("01/01/2026"),
-                         QStringLiteral("31/01/2026"));
-     },
+    {"TodoBien", [] {}, querant::edoSrvBien, true, true},
+    {"SinUltEmpSel", [] { EscribeAcceso({}, QStringLiteral("0"), kAbril1, kAbril30); }, querant::edoSrvErrSinNumEmp,
+     false, false},
+    {"EmpresaFueraDelRegistro", [] { EscribeAcceso(QStringLiteral("9"), QStringLiteral("0"), kAbril1, kAbril30); },
      querant::edoSrvErrSinObjEmp, false, false},
     {"SinRegistro",
-     [](EntornoQuerant&) { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"))); },
+     [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"))); },
      querant::edoSrvErrSinObjEmp, false, false},
-    {"SinPeriodo", [](EntornoQuerant& e) { e.EscribeAcceso(QStringLiteral("1"), {}, {}, {}); },
-     querant::edoSrvErrSinParPer, true, false},
-    {"SinFechaFinal",
-     [](EntornoQuerant& e) { e.EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/01/2026"), {}); },
+    {"SinPeriodo", [] { EscribeAcceso(QStringLiteral("1"), {}, {}, {}); }, querant::edoSrvErrSinParPer, true, false},
+    {"SinFechaFinal", [] { EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), kAbril1, {}); },
      querant::edoSrvErrSinParPer, true, false},
     {"SinBaseDeLaEmpresa",
-     [](EntornoQuerant& e) {
-         ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + u'/' + e.nomBaseDatos + QStringLiteral(".sqlite")));
-     },
+     [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + u'/' + pruebas::kBaseDatos + QStringLiteral(".sqlite"))); },
      querant::edoSrvErrSinObjCnn, true, true},
 };
 
@@ -71,7 +64,7 @@ class Arranque : public EntornoQuerant, public ::testing::WithParamInterface<Cas
 
 TEST_P(Arranque, CadaPasoFallidoTieneSuEstadoYEntoncesNadaSeConsulta) {
     const CasoArranque& c = GetParam();
-    c.prepara(*this);
+    c.prepara();
     querant::clsObjGlbCom& glb = querant::ObjGlbCom();
     EXPECT_EQ(glb.Estado(), c.estado);
     EXPECT_EQ(glb.Empresa() != nullptr, c.hayEmpresa);
@@ -80,9 +73,9 @@ TEST_P(Arranque, CadaPasoFallidoTieneSuEstadoYEntoncesNadaSeConsulta) {
     querant::ErrFunEspCns error = querant::NoErr;
     std::int16_t errorMat = 0;
     if (c.estado == querant::edoSrvBien) {
-        EXPECT_EQ(glb.Empresa()->Clave(), kEmpresa);
-        EXPECT_EQ(glb.Empresa()->Mascara().toString(), QStringLiteral("4-3-2-0-0-0-0-0-0"));
-        EXPECT_EQ(glb.Periodo()->ClvIniPer(), 202601);
+        EXPECT_EQ(glb.Empresa()->Clave(), pruebas::kEmpresa);
+        EXPECT_EQ(glb.Empresa()->Mascara().toString(), pruebas::kMascara);
+        EXPECT_EQ(glb.Periodo()->ClvIniPer(), 200404);
         EXPECT_FALSE(fun.Cta(QStringLiteral("1000"), querant::SF, error).EsVacio());
         EXPECT_EQ(error, querant::NoErr);
         return;
@@ -107,7 +100,7 @@ TEST_F(Hilo, ElEstadoNoSeRefrescaAunqueCambieElArchivo) {
     EXPECT_EQ(querant::ObjGlbCom().Estado(), querant::edoSrvBien);
     EscribeAcceso({}, {}, {}, {});
     EXPECT_EQ(querant::ObjGlbCom().Estado(), querant::edoSrvBien);
-    EXPECT_EQ(querant::ObjGlbCom().Periodo()->ClvIniPer(), 202601);
+    EXPECT_EQ(querant::ObjGlbCom().Periodo()->ClvIniPer(), 200404);
 }
 
 class Consultas : public EntornoQuerant {};
@@ -120,20 +113,26 @@ TEST_F(Consultas, CtaPorCuentaYCodigoEnElOrdenDeSusRevisiones) {
         Valor valor;
     };
     const Caso casos[] = {
-        {"1000", querant::SF, querant::NoErr, Valor::Dinero(16997500)},
-        {"1000-001", querant::SI, querant::NoErr, Valor::Dinero(10002500)},
-        {"1000-1", querant::C, querant::NoErr, Valor::Dinero(3000000)},
-        {"2000", querant::SFEP, querant::NoErr, Valor::Dinero(-16997500)},
-        {"1000-002", querant::A, querant::NoErr, Valor::Dinero(1005000)},
-        {"1000-001", querant::PM, querant::NoErr, Valor::Dinero(1000000)},
-        {"1000-001", querant::T, querant::NoErr, Valor::Texto(QStringLiteral("A"))},
-        {"1000-001", querant::N, querant::NoErr, Valor::Texto(QStringLiteral("D"))},
+        {"1000", querant::SF, querant::NoErr, Valor::Dinero(16497500)},
+        {"1000-001-01", querant::SI, querant::NoErr, Valor::Dinero(2500000)},
+        {"1000-1-1", querant::C, querant::NoErr, Valor::Dinero(15002500)},
+        {"1000-001-01", querant::A, querant::NoErr, Valor::Dinero(2005000)},
+        {"3000-001-01", querant::SFEP, querant::NoErr, Valor::Dinero(-17502500)},
+        {"1000-001-02", querant::CC, querant::NoErr, Valor::Dinero(10500000)},
+        {"1000-001-02", querant::CEP, querant::NoErr, Valor::Dinero(11500000)},
+        {"1000-001-02", querant::SFC, querant::NoErr, Valor::Dinero(10500000)},
+        {"1000", querant::SFEP, querant::NoErr, Valor::Dinero(26997500)},
+        {"1000-001-01", querant::PA, querant::NoErr, Valor::Dinero(12000000)},
+        {"1000-001-01", querant::PM, querant::NoErr, Valor::Dinero(1000000)},
+        {"1000-001-01", querant::PACM, querant::NoErr, Valor::Dinero(0)},
+        {"1000-001-01", querant::T, querant::NoErr, Valor::Texto(QStringLiteral("A"))},
+        {"2000-001-01", querant::N, querant::NoErr, Valor::Texto(QStringLiteral("A"))},
         // Texts come padded as stored.
-        {"1000-001", querant::D, querant::NoErr, Valor::Texto(QStringLiteral("Caja").leftJustified(40))},
-        {"1000-001", querant::M, querant::NoErr, Valor::Texto(QStringLiteral("Pesos Mexicanos").leftJustified(20))},
-        {"1000-002", querant::M, querant::NoErr, Valor::Texto(QStringLiteral("Dólar").leftJustified(20))},
-        {"1000-003", querant::SF, querant::ErrResVacio, {}},
-        {"3000", querant::M, querant::ErrResVacio, {}},
+        {"1000-001-01", querant::D, querant::NoErr, Valor::Texto(QStringLiteral("Caja").leftJustified(40))},
+        {"1000-001-01", querant::M, querant::NoErr, Valor::Texto(QStringLiteral("Pesos Mexicanos").leftJustified(20))},
+        {"1000-001-02", querant::M, querant::NoErr, Valor::Texto(QStringLiteral("Dólares").leftJustified(20))},
+        {"1000-001-04", querant::SF, querant::ErrResVacio, {}},
+        {"6000", querant::M, querant::ErrResVacio, {}},
         {"", querant::SF, querant::ErrCtaInvalida, {}},
         {"1000-1234", querant::SF, querant::ErrCtaInvalida, {}},
         {"10a0", querant::SF, querant::ErrCtaInvalida, {}},
@@ -156,8 +155,8 @@ TEST_F(Consultas, CtaPorCuentaYCodigoEnElOrdenDeSusRevisiones) {
     }
     querant::ErrFunEspCns error = querant::NoErr;
     const Valor sf = fun.Cta(QStringLiteral("2000"), querant::SF, error);
-    EXPECT_EQ(sf.ComoTexto(), QStringLiteral("-1699.7500"));
-    EXPECT_DOUBLE_EQ(sf.Numero(), -1699.75);
+    EXPECT_EQ(sf.ComoTexto(), QStringLiteral("-1150.0000"));
+    EXPECT_DOUBLE_EQ(sf.Numero(), -1150.0);
 }
 
 TEST_F(Consultas, MatCtaPorRangoYOpciones) {
@@ -169,18 +168,20 @@ TEST_F(Consultas, MatCtaPorRangoYOpciones) {
         QStringList filas;
     };
     const QStringList siSf{
-        QStringLiteral("100000000000000000001|1500.2500|1699.7500"),
-        QStringLiteral("100000100000000000002|1000.2500|1300.2500"),
-        QStringLiteral("100000200000000000002|500.0000|399.5000"),
+        Clave("1000") + QStringLiteral("|250.0000|1649.7500"),
+        Clave("1000-001") + QStringLiteral("|250.0000|1649.7500"),
+        Clave("1000-001-01") + QStringLiteral("|250.0000|1549.7500"),
+        Clave("1000-001-02") + QStringLiteral("|0.0000|100.0000"),
+        Clave("1000-001-03") + QStringLiteral("|0.0000|0.0000"),
     };
     const Caso casos[] = {
         {"1000", "1999", "SI,SF", querant::NoErr, siSf},
         {"1000-000", "1999-999-99", "SI,SF", querant::NoErr, siSf},
-        {"1000-001", "1000-001", "SF,SF,C", querant::NoErr,
-         {QStringLiteral("100000100000000000002|1300.2500|1300.2500|300.0000")}},
+        {"1000-001-01", "1000-001-01", "SF,SF,C", querant::NoErr,
+         {Clave("1000-001-01") + QStringLiteral("|1549.7500|1549.7500|1500.2500")}},
         {"1000", "1000", "D,T", querant::NoErr,
-         {QStringLiteral("100000000000000000001|") + QStringLiteral("Activo").leftJustified(40) + QStringLiteral("|A")}},
-        {"3000", "3999", "SF", querant::NoErr, {}},
+         {Clave("1000") + u'|' + QStringLiteral("Activo").leftJustified(40) + QStringLiteral("|A")}},
+        {"6000", "6999", "SF", querant::NoErr, {}},
         {"1999", "1000", "SF", querant::NoErr, {}},
         {"1000", "1999", "SI, SF", querant::ErrParOpcInv, {}},
         {"1000", "1999", "", querant::ErrParOpcInv, {}},
@@ -207,40 +208,45 @@ TEST_F(Consultas, MatCtaPorRangoYOpciones) {
 
     // Every served code, in its own column.
     std::int16_t error = querant::ErrExecComando;
-    const auto todas = fun.MatCta(QStringLiteral("1000-002"), QStringLiteral("1000-002"),
+    const auto todas = fun.MatCta(QStringLiteral("1000-001-02"), QStringLiteral("1000-001-02"),
                                   QStringLiteral("T,N,D,SI,SIC,SIEP,C,CC,CEP,A,AC,AEP,SF,SFC,SFEP,PA,PM,PACM"), error);
     EXPECT_EQ(error, querant::NoErr);
     ASSERT_EQ(todas.size(), 1u);
     ASSERT_EQ(todas[0].size(), 19u);
     querant::ErrFunEspCns errorCta = querant::NoErr;
     for (int codigo = querant::T; codigo <= querant::PACM; ++codigo) {
-        EXPECT_EQ(todas[0][static_cast<std::size_t>(codigo)], fun.Cta(QStringLiteral("1000-002"), codigo, errorCta))
+        EXPECT_EQ(todas[0][static_cast<std::size_t>(codigo)], fun.Cta(QStringLiteral("1000-001-02"), codigo, errorCta))
             << codigo;
     }
 }
 
 TEST_F(Consultas, ConElPeriodoDeAjusteAmbasLeenLaTablaDeAjusteDelAnioDelInicio) {
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("15/03/2026"),
-                  QStringLiteral("31/03/2026"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("15/03/2004"), QStringLiteral("31/03/2004"));
     ASSERT_EQ(querant::ObjGlbCom().Estado(), querant::edoSrvBien);
     EXPECT_TRUE(querant::ObjGlbCom().Periodo()->EsPerAjt());
-    EXPECT_EQ(querant::ObjGlbCom().Periodo()->ClvIniPer(), 202613);
+    EXPECT_EQ(querant::ObjGlbCom().Periodo()->ClvIniPer(), 200413);
     querant::clsFunEspCta fun;
     querant::ErrFunEspCns error = querant::ErrExecComando;
-    EXPECT_EQ(fun.Cta(QStringLiteral("1000"), querant::SF, error), Valor::Dinero(60000));
+    EXPECT_EQ(fun.Cta(QStringLiteral("1000"), querant::SF, error), Valor::Dinero(70000));
     EXPECT_EQ(error, querant::NoErr);
-    EXPECT_TRUE(fun.Cta(QStringLiteral("1000-001"), querant::SF, error).EsVacio());
-    EXPECT_EQ(error, querant::ErrResVacio);
+    EXPECT_EQ(fun.Cta(QStringLiteral("1000-001-01"), querant::SI, error), Valor::Dinero(0));
+    EXPECT_EQ(error, querant::NoErr);
     std::int16_t errorMat = querant::ErrExecComando;
-    EXPECT_EQ(Filas(fun.MatCta(QStringLiteral("1000"), QStringLiteral("9999"), QStringLiteral("D"), errorMat)),
-              QStringList{QStringLiteral("100000000000000000001|") + QStringLiteral("Activo ajuste").leftJustified(40)});
+    // Of the accounts from Caja to Capital suscrito, those the adjustment entry moved.
+    EXPECT_EQ(Filas(fun.MatCta(QStringLiteral("1000-001-01"), QStringLiteral("3000-001-01"), QStringLiteral("C,A"),
+                               errorMat))
+                  .filter(QStringLiteral("7.0000")),
+              (QStringList{Clave("1000-001-01") + QStringLiteral("|7.0000|0.0000"),
+                           Clave("3000") + QStringLiteral("|0.0000|7.0000"),
+                           Clave("3000-001") + QStringLiteral("|0.0000|7.0000"),
+                           Clave("3000-001-01") + QStringLiteral("|0.0000|7.0000")}));
     EXPECT_EQ(errorMat, querant::NoErr);
 }
 
 TEST_F(Consultas, UnaTablaQueFaltaEsUnaFallaDeEjecucionSinResultado) {
     // A period whose tables were never made: the statement fails.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/02/2026"),
-                  QStringLiteral("28/02/2026"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"),
+                  QStringLiteral("31/05/2005"));
     querant::clsFunEspCta fun;
     querant::ErrFunEspCns error = querant::NoErr;
     EXPECT_TRUE(fun.Cta(QStringLiteral("1000"), querant::SF, error).EsVacio());
@@ -253,6 +259,22 @@ TEST_F(Consultas, UnaTablaQueFaltaEsUnaFallaDeEjecucionSinResultado) {
     // The connection is left usable: no transaction stays open.
     EXPECT_FALSE(querant::ModVarGlb().Cnn->EnTransaccion());
     EXPECT_TRUE(querant::ModVarGlb().Cnn->Errores().isEmpty());
+}
+
+TEST(ValorQuerant, ElTextoDeUnImporteSaleDelEnteroGuardado) {
+    const std::pair<Valor, const char*> casos[] = {
+        {Valor::Dinero(16497500), "1649.7500"},
+        {Valor::Dinero(-1), "-0.0001"},
+        {Valor::Dinero(-10000), "-1.0000"},
+        {Valor::Dinero(5), "0.0005"},
+        {Valor::Dinero(std::numeric_limits<std::int64_t>::min()), "-922337203685477.5808"},
+        {Valor::Dinero(std::numeric_limits<std::int64_t>::max()), "922337203685477.5807"},
+        {Valor::Entero(-3), "-3"},
+        {Valor::Booleano(true), "-1"},
+        {Valor::Booleano(false), "0"},
+        {Valor(), ""},
+    };
+    for (const auto& [valor, texto] : casos) EXPECT_EQ(valor.ComoTexto(), QString::fromLatin1(texto));
 }
 
 }  // namespace

@@ -71,14 +71,15 @@ for nombre in ("EsPerAjt", "ClvIniPer", "FechaInicial", "FechaFinal"):
     print("periodo|" + propiedad(lib.querant_periodo_propiedad, periodo, nombre))
 lib.querant_libera_periodo(periodo)
 
-for cuenta, codigo in (("1000", 13), ("1000-001", 3), ("1000-002", 19), ("1000-003", 13), ("", 13), ("1000", 20)):
+for cuenta, codigo in (("1000", 13), ("1000-001-01", 3), ("1000-001-02", 19), ("1000-001-04", 13), ("", 13),
+                      ("1000", 20)):
     valor = c_void_p()
     error = lib.querant_cta(cuenta.encode(), codigo, ctypes.byref(valor))
     extra = "|%.4f" % lib.querant_valor_numero(valor) if lib.querant_valor_tipo(valor) == 1 else ""
     print("cta|%s|%d|%d|%s%s" % (cuenta, codigo, error, celda(valor) if error == 0 else "", extra))
     lib.querant_libera_valor(valor)
 
-for desde, hasta, opciones in (("1000", "1999", "SI,SF"), ("3000", "3999", "SF"), ("1000", "1999", "SI, SF")):
+for desde, hasta, opciones in (("1000", "1999", "SI,SF"), ("6000", "6999", "SF"), ("1000", "1999", "SI, SF")):
     matriz = c_void_p()
     error = lib.querant_matcta(desde.encode(), hasta.encode(), opciones.encode(), ctypes.byref(matriz))
     filas = []

@@ -1,6 +1,7 @@
 #include "utilvex/Rejilla.h"
 
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/FormatoDatos.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Recordset.h"
 
@@ -24,37 +25,44 @@ const ColumnaRejilla& Rejilla::Columna(int indice) const {
 void Rejilla::setColumna(int indice, const ColumnaRejilla& columna) {
     CompruebaColumna(indice);
     columnas_[indice] = columna;
+    OlvidaIndices();
     ColumnasCambiadas();
 }
 
 void Rejilla::setCampoDatos(int indice, const QString& campo) {
     CompruebaColumna(indice);
     columnas_[indice].CampoDatos = campo;
+    OlvidaIndices();
     ColumnasCambiadas();
 }
 
 int Rejilla::AgregaColumna(const ColumnaRejilla& columna) {
     columnas_.append(columna);
+    OlvidaIndices();
     ColumnasCambiadas();
     return static_cast<int>(columnas_.size()) - 1;
 }
 
 void Rejilla::setColumnas(const QList<ColumnaRejilla>& columnas) {
     columnas_ = columnas;
+    OlvidaIndices();
     ColumnasCambiadas();
 }
 
 void Rejilla::QuitaColumnas() {
     columnas_.clear();
+    OlvidaIndices();
     ColumnasCambiadas();
 }
 
 void Rejilla::setFuenteDatos(bd::Recordset* rs) {
     fuente_ = rs;
+    OlvidaIndices();
     DatosCambiados();
 }
 
 void Rejilla::ReBind() {
+    OlvidaIndices();
     DatosCambiados();
 }
 
@@ -69,12 +77,25 @@ QVariant Rejilla::Valor(int fila, int columna) const {
     if (campo.isEmpty()) return QVariant();
     if (!fuente_)
         throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
-    const int indice = fuente_->IndiceCampo(campo);
+    if (indices_.size() != columnas_.size()) {
+        indices_.clear();
+        indices_.reserve(columnas_.size());
+        for (const ColumnaRejilla& c : columnas_)
+            indices_.append(c.CampoDatos.isEmpty() ? -1 : fuente_->IndiceCampo(c.CampoDatos));
+    }
+    int& indice = indices_[columna];
+    if (indice < 0) indice = fuente_->IndiceCampo(campo);
     if (indice < 0)
         throw ErrorLdv(
             errores::kCampoDesconocido,
             QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
     return fuente_->ValorEnPosicion(fila + 1, indice);
+}
+
+QVariant Rejilla::ValorMostrado(int fila, int columna) const {
+    QVariant valor = Valor(fila, columna);
+    if (FormatoDatos* formato = columnas_.at(columna).Formato) formato->Formatea(valor);
+    return valor;
 }
 
 int Rejilla::FilaActual() const {

@@ -7,7 +7,7 @@ QList<QVariantList> RejillaRegistro::Contenido() const {
     for (int f = 0; f < NumFilas(); ++f) {
         QVariantList valores;
         for (int c = 0; c < NumColumnas(); ++c)
-            if (Columna(c).Visible) valores.append(Valor(f, c));
+            if (Columna(c).Visible) valores.append(ValorMostrado(f, c));
         filas.append(valores);
     }
     return filas;

@@ -152,6 +152,36 @@ TEST(Rejilla, ReBindMuestraLoQueTraeUnaNuevaConsulta) {
     EXPECT_EQ(g.VecesEnlazada(), 3);
 }
 
+// The fields are looked up once per binding: each change of columns or of source
+// reads the right field again, and a field unknown at first is found once it exists.
+TEST(Rejilla, CadaCambioDeColumnasODeOrigenLeeElCampoQueCorresponde) {
+    auto cnn = AbreFrutas();
+    auto rs = Frutas(*cnn);
+    auto alReves = cnn->Consulta(QStringLiteral("SELECT Precio, Nombre, Num FROM Frutas ORDER BY Num"));
+    RejillaRegistro g;
+    g.AgregaColumna({QStringLiteral("Fruta"), QStringLiteral("Nombre")});
+    g.setFuenteDatos(rs.get());
+    EXPECT_EQ(g.Valor(0, 0).toString().trimmed(), QStringLiteral("Mango"));
+    g.setCampoDatos(0, QStringLiteral("Precio"));
+    EXPECT_EQ(g.Valor(0, 0).toDouble(), 12.5);
+    g.setColumna(0, {QStringLiteral("Clave"), QStringLiteral("num")});
+    EXPECT_EQ(g.Valor(2, 0).toLongLong(), 3);
+    g.setColumnas({{QStringLiteral("Fruta"), QStringLiteral("Nombre")}, {QStringLiteral("Nada")}});
+    EXPECT_FALSE(g.Valor(1, 1).isValid());
+    g.setFuenteDatos(alReves.get());
+    EXPECT_EQ(g.Valor(1, 0).toString().trimmed(), QStringLiteral("Pera"));
+
+    g.AgregaColumna({QStringLiteral("Origen"), QStringLiteral("Origen")});
+    EXPECT_THROW(g.Valor(0, 2), ErrorLdv);
+    cnn->Ejecuta(QStringLiteral("ALTER TABLE Frutas ADD COLUMN Origen CHAR(10) DEFAULT 'Sinaloa'"));
+    auto conOrigen = cnn->Consulta(QStringLiteral("SELECT Nombre, Origen FROM Frutas ORDER BY Num"));
+    g.setFuenteDatos(conOrigen.get());
+    EXPECT_EQ(g.Valor(0, 2).toString().trimmed(), QStringLiteral("Sinaloa"));
+    g.QuitaColumnas();
+    g.AgregaColumna({QStringLiteral("Fruta"), QStringLiteral("Nombre")});
+    EXPECT_EQ(g.Valor(2, 0).toString().trimmed(), QStringLiteral("Uva"));
+}
+
 namespace {
 struct Oyente : utilvex::EventosConsulta {
     QStringList vistos;

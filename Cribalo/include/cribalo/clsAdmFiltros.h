@@ -52,8 +52,9 @@ public:
     // The query's active saved filters, in file order.
     clsFiltrosConfig& Filtros() { return filtros_; }
     clsArchIniFilt& IniFiltPers() { return ArchIniFiltDelHilo(); }
-    Pestanias* getPestanias() const { return pestanias_; }
-    void setPestanias(Pestanias* pestanias);
+    // The screen's tab strip (the member keeps its name; the type is written qualified).
+    cribalo::Pestanias* Pestanias() const { return pestanias_; }
+    void setPestanias(cribalo::Pestanias* pestanias);
     const QString& NomCnsAdm() const { return nomCnsAdm_; }
     void setNomCnsAdm(const QString& nombre) { nomCnsAdm_ = nombre; }
     std::int16_t ClaveEmpresa() const { return claveEmpresa_; }
@@ -106,10 +107,10 @@ public:
     void Click();
 
 private:
-    void Click(Pestanias& pestanias) override;
-    void PestaniasLiberadas(Pestanias& pestanias) override;
+    void Click(cribalo::Pestanias& pestanias) override;
+    void PestaniasLiberadas(cribalo::Pestanias& pestanias) override;
     ConsultaFiltrable& PadreRequerido() const;
-    Pestanias& PestaniasRequeridas() const;
+    cribalo::Pestanias& PestaniasRequeridas() const;
     void ApuntaArchivo();
     // The next filter number and the query's section names, read from the file.
     long long SiguienteNumero();
@@ -118,7 +119,7 @@ private:
 
     clsAdmFiltrosEventos* eventos_;
     clsFiltrosConfig filtros_;
-    Pestanias* pestanias_ = nullptr;
+    cribalo::Pestanias* pestanias_ = nullptr;
     ConsultaFiltrable* padre_ = nullptr;
     QString nomCnsAdm_;
     std::int16_t claveEmpresa_ = 0;

@@ -3,7 +3,6 @@
 // or a Boolean. Money keeps the stored amount x 10,000, so its decimal text is
 // exact; texts come as stored (char columns padded to their width).
 #include <QString>
-#include <QVariant>
 #include <cstdint>
 #include <vector>
 
@@ -35,9 +34,6 @@ public:
     // The text: money with a point and four decimals ("-12.5000"), whole numbers in
     // decimal, Booleans "-1" and "0", Empty "".
     QString ComoTexto() const;
-    // As the other components see a value: money a double, a Boolean a bool, Empty
-    // an invalid QVariant.
-    QVariant Variante() const;
 
     bool operator==(const Valor&) const = default;
 

@@ -18,6 +18,7 @@ namespace utilvex {
 namespace bd {
 class Recordset;
 }
+class FormatoDatos;
 
 struct ColumnaRejilla {
     ColumnaRejilla() = default;
@@ -34,6 +35,7 @@ struct ColumnaRejilla {
     int Ancho = -1;         // width in pixels; -1 lets the grid choose
     QString FormatoNumero;  // a display mask of the function library ("$#,##0.00;$-#,##0.00"); "" as is
     bool Visible = true;
+    FormatoDatos* Formato = nullptr;  // not owned; turns each value into what is shown
 };
 
 class Rejilla {
@@ -66,6 +68,9 @@ public:
     // no data field. Throws ErrorLdv for a row or column out of range or an
     // unknown data field.
     QVariant Valor(int fila, int columna) const;
+    // The same value as the grid shows it: passed through the column's Formato
+    // when it has one.
+    QVariant ValorMostrado(int fila, int columna) const;
     // The current row: -1 without a data source, on an empty one, or with the
     // cursor at BOF or EOF.
     int FilaActual() const;
@@ -82,9 +87,15 @@ protected:
 
 private:
     void CompruebaColumna(int indice) const;
+    // Columns or data source changed: the field indices are looked up again.
+    void OlvidaIndices() { indices_.clear(); }
 
     QList<ColumnaRejilla> columnas_;
     bd::Recordset* fuente_ = nullptr;
+    // The recordset's field index of each column's data field, looked up once per
+    // binding (the first Valor after a change of columns or of data source, or
+    // ReBind); -1 for a field not found then, looked up again on every read.
+    mutable QList<int> indices_;
 };
 
 }  // namespace utilvex

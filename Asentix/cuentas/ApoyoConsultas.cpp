@@ -1,0 +1,27 @@
+#include "ApoyoConsultas.h"
+
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/ClsPeriodo.h"
+#include "umbrava/Esquema.h"
+#include "utilvex/EventosConsulta.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace asentix {
+
+QString NombreTabla(const umbrava::ClsEmpresa& empresa, std::int32_t id, const umbrava::ClsPeriodo* periodo) {
+    const QString texto = periodo ? periodo->ObtenIniPerTxt(true) : QString();
+    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa.Clave(), texto));
+}
+
+void DesconectaConsulta(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion& cnn) {
+    if (cnn.EstaAbierta()) cnn.Cerrar();
+    utilvex::ReportaErrores(eventos, cnn, utilvex::AlcanceErrores::Primero);
+}
+
+bool SinFilas(const utilvex::bd::Recordset* rs) {
+    return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_());
+}
+
+}  // namespace asentix

@@ -1,0 +1,120 @@
+#pragma once
+// What the account-query tests share: a listener that writes every event down
+// as text ("Error(1002)", "FinConsulta(0)") and lets a test act inside events,
+// and the installation with the access component's connections open.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
+#include "asentix/clsCnsCtas.h"
+#include "umbrava/Conexiones.h"
+#include "utilvex/RejillaRegistro.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace pruebas_cuentas {
+
+using asentix::clsCnsCtas;
+using pruebas::ClaveCuenta;
+using pruebas::InstalacionPrueba;
+
+class OyenteCtas : public asentix::clsCnsCtasEventos {
+public:
+    QStringList vistos;
+    QStringList descripciones;  // of each Error, in order
+    std::function<void()> alInitCtls;
+    std::function<void(cribalo::clsCamposFiltrado&)> alDeclarar;
+    std::function<void(cribalo::clsCamposFiltrado&, QString&)> alArmar;
+    std::function<void()> alEditar;
+
+    void Error(long n, const QString& d) override {
+        vistos << QStringLiteral("Error(%1)").arg(n);
+        descripciones << d;
+    }
+    void InitCtls(utilvex::bd::Recordset&) override {
+        vistos << QStringLiteral("InitCtls");
+        if (alInitCtls) alInitCtls();
+    }
+    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
+    void FinConsulta(bool e) override { vistos << QStringLiteral("FinConsulta(%1)").arg(e ? 1 : 0); }
+    void EnEditFilt() override {
+        vistos << QStringLiteral("EnEditFilt");
+        if (alEditar) alEditar();
+    }
+    void IniCamposFiltrado(cribalo::clsCamposFiltrado& c, utilvex::bd::Recordset*) override {
+        vistos << QStringLiteral("IniCamposFiltrado");
+        if (alDeclarar) alDeclarar(c);
+    }
+    void ArmaCriEvalFilt(cribalo::clsCamposFiltrado& c, QString& criterio) override {
+        vistos << QStringLiteral("ArmaCriEvalFilt");
+        if (alArmar) alArmar(c, criterio);
+    }
+    void NohayDeptos() override { vistos << QStringLiteral("NohayDeptos"); }
+    void NohayMonExt() override { vistos << QStringLiteral("NohayMonExt"); }
+    void IniActulizacion() override { vistos << QStringLiteral("IniActulizacion"); }
+    void FinActualizacion(bool e) override { vistos << QStringLiteral("FinActualizacion(%1)").arg(e ? 1 : 0); }
+    void FmtNumCta(QVariant& v) override { v = QStringLiteral("<") + v.toString().left(4) + u'>'; }
+};
+
+// The installation, the access component connected, and an account query of
+// `mes` initialised over a recording grid.
+class EntornoCuentas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        utilvex::ReiniciaValoresCompartidos();
+        inst = std::make_unique<InstalacionPrueba>();
+        inst->ConectaComponente();
+        emp = inst->Empresa();
+    }
+    void TearDown() override {
+        cns.reset();
+        inst.reset();
+        umbrava::CnnBDGlobal().reset();
+        umbrava::CnnBDEmp().reset();
+    }
+
+    // A query of month `mes` bound to `rejilla`; the events seen while it started are cleared.
+    void Abre(int mes) {
+        per = InstalacionPrueba::Periodo(mes);
+        oyente.alInitCtls = [this] {
+            cns->setGrid(&rejilla);
+            rejilla.setColumnas({{QStringLiteral("Cuenta"), QStringLiteral("NumCta")},
+                                 {QStringLiteral("Descripción"), QStringLiteral("Descripcion")}});
+        };
+        cns = std::make_unique<clsCnsCtas>(&oyente);
+        ASSERT_TRUE(cns->Inicializa(&emp, &per));
+        cns->Despliega();
+        oyente.vistos.clear();
+        oyente.descripciones.clear();
+    }
+
+    // Keys (trimmed) of the accounts the grid shows.
+    QStringList Claves() {
+        QStringList r;
+        for (int f = 0; f < rejilla.NumFilas(); ++f) r << rejilla.Valor(f, 0).toString().trimmed();
+        return r;
+    }
+
+    // One value of a query run on the installation's own connection.
+    QVariant Uno(const QString& sql, const QVariantList& p = {}) {
+        auto rs = inst->Cnn().Consulta(sql, p);
+        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
+    }
+    QString Tabla(std::int32_t id, int mes = 0) {
+        return QStringLiteral("\"%1\"").arg(InstalacionPrueba::Tabla(id, mes));
+    }
+
+    std::unique_ptr<InstalacionPrueba> inst;
+    umbrava::ClsEmpresa emp;
+    umbrava::ClsPeriodo per;
+    OyenteCtas oyente;
+    utilvex::RejillaRegistro rejilla;
+    std::unique_ptr<clsCnsCtas> cns;
+};
+
+}  // namespace pruebas_cuentas

@@ -1,0 +1,343 @@
+// Account maintenance over a real company database: the hierarchy questions on
+// the visible accounts, and the writes with their periods, departments, refusals
+// and event orders.
+#include <gtest/gtest.h>
+
+#include "ApoyoCuentas.h"
+#include "ErroresPrueba.h"
+#include "asentix/NumerosError.h"
+#include "umbrava/Esquema.h"
+
+using namespace pruebas_cuentas;
+using asentix::clsCuenta;
+using asentix::clsDepartamentos;
+namespace errores = asentix::errores;
+
+namespace {
+
+class MantenimientoCtas : public EntornoCuentas {
+protected:
+    // The months (1 to 13) whose accounts table holds the key.
+    QList<int> MesesCon(const QString& clave) {
+        QList<int> meses;
+        for (int mes = 1; mes <= pruebas::kMesAjuste; ++mes)
+            if (Uno(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)), {clave})
+                    .toInt() > 0)
+                meses << mes;
+        return meses;
+    }
+    QList<int> MesesMarcados() {
+        QList<int> meses;
+        auto rs = inst->Cnn().Consulta(
+            QStringLiteral("SELECT IDPer FROM %1 WHERE TabCtaMod = 1 ORDER BY IDPer").arg(Tabla(utilvex::PER_DAT)));
+        for (; !rs->EOF_(); rs->MoveNext()) meses << rs->Campos(0).Valor().toInt() % 100;
+        return meses;
+    }
+    QList<int> DeptosDe(const QString& clave, int mes) {
+        QList<int> d;
+        auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT Depto, Afectable FROM %1 WHERE NumCta = ? ORDER BY Depto")
+                                           .arg(Tabla(utilvex::DPT_DAT, mes)),
+                                       {clave});
+        for (; !rs->EOF_(); rs->MoveNext()) d << rs->Campos(0).Valor().toInt();
+        return d;
+    }
+    static clsCuenta Nueva(const QString& mostrada, bool detalle = true) {
+        clsCuenta c;
+        c.setNumero(ClaveCuenta(mostrada));
+        c.setDescripcion(QStringLiteral("Nueva"));
+        c.setDetalle(detalle);
+        return c;
+    }
+    // The current account of the query, found by its shown number.
+    clsCuenta Actual(const QString& mostrada) {
+        cns->TablaCuentas()->MoveFirst();
+        EXPECT_TRUE(cns->Buscar(QStringLiteral("= '") + ClaveCuenta(mostrada) + u'\''));
+        return *cns->ObtCtaAct();
+    }
+};
+
+TEST_F(MantenimientoCtas, AgregarEnLineaEscribeCadaMesAbiertoDelEjercicio) {
+    Abre(6);  // months 1-3 closed; April on open, before and after June
+    clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
+    ASSERT_TRUE(cns->Agregar(c));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(1)"}));
+    EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(Uno(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
+                  {c.Numero()})
+                  .toBool(),
+              false);
+
+    // Not on line: the query period only.
+    emp.setContabilizarEnLinea(false);
+    clsCuenta d = Nueva(QStringLiteral("1000-001-05"));
+    ASSERT_TRUE(cns->Agregar(d));
+    EXPECT_EQ(MesesCon(d.Numero()), QList<int>{6});
+}
+
+TEST_F(MantenimientoCtas, UnaClaveYaPresenteEnUnMesPosteriorNoDejaNadaEscrito) {
+    Abre(4);
+    const QString clave = ClaveCuenta(QStringLiteral("1000-001-04"));
+    inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (NumCta) VALUES (?)").arg(Tabla(utilvex::CTA_DAT, 11)), {clave});
+    clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
+    EXPECT_FALSE(cns->Agregar(c));
+    ASSERT_EQ(oyente.vistos.size(), 3);
+    EXPECT_EQ(oyente.vistos[0], QStringLiteral("IniActulizacion"));
+    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(0)"));
+    EXPECT_TRUE(oyente.vistos[2].startsWith(QStringLiteral("Error(")));
+    EXPECT_EQ(MesesCon(clave), QList<int>{11});
+    EXPECT_TRUE(MesesMarcados().isEmpty());
+    EXPECT_FALSE(cns->TablaCuentas()->ConexionActiva().EnTransaccion());
+    EXPECT_EQ(cns->TablaCuentas()->ConexionActiva().NivelDeAislamiento(),
+              utilvex::bd::NivelAislamiento::LecturaConfirmada);
+    // The open periods are walked from the first again at the next write.
+    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 11)), {clave});
+    ASSERT_TRUE(cns->Agregar(c));
+    EXPECT_EQ(MesesCon(clave), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {
+    Abre(3);
+    clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
+    EXPECT_FALSE(cns->Agregar(c));
+    EXPECT_EQ(oyente.vistos, QStringList{"Error(1009)"});
+    EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta no fue registrada, el período marzo2004 esta cerrado"});
+    EXPECT_TRUE(MesesCon(c.Numero()).isEmpty());
+
+    oyente.vistos.clear();
+    oyente.descripciones.clear();
+    clsCuenta caja = Actual(QStringLiteral("1000-001-01"));
+    clsDepartamentos ninguno;
+    EXPECT_FALSE(cns->Modifica(caja, ninguno, ninguno));
+    EXPECT_FALSE(cns->Elimina(caja, asentix::ModElimLogica));
+    EXPECT_EQ(oyente.vistos, (QStringList{"Error(1009)", "Error(1009)"}));
+    EXPECT_TRUE(oyente.descripciones[0].startsWith(QStringLiteral("La cuenta no fue modificada, el período ")));
+    EXPECT_TRUE(oyente.descripciones[1].startsWith(QStringLiteral("La cuenta no fue eliminada, el período ")));
+    EXPECT_TRUE(MesesMarcados().isEmpty());
+}
+
+TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConNoSeEscribe) {
+    // A period of the next year, with its accounts table.
+    umbrava::esquema::CreaTablaCta(inst->Cnn(), pruebas::kEmpresa, QStringLiteral("ene2005"));
+    inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (IDPer, Abierto, FecIni, FecFin) VALUES (200501, 1, "
+                                       "'2005-01-01 00:00:00', '2005-01-31 00:00:00')")
+                            .arg(Tabla(utilvex::PER_DAT)));
+    Abre(4);
+    umbrava::ClsPeriodo enero;
+    enero.CreaConClvPer(200501, 200501);
+    ASSERT_TRUE(cns->CambPerActCon(enero));
+    clsCuenta c = Nueva(QStringLiteral("1000"), false);
+    clsDepartamentos ninguno;
+    EXPECT_FALSE(cns->Agregar(c));
+    EXPECT_FALSE(cns->Modifica(c, ninguno, ninguno));
+    EXPECT_FALSE(cns->Elimina(c, asentix::ModElimFisica));
+    EXPECT_EQ(oyente.vistos, (QStringList{"Error(1009)", "Error(1009)", "Error(1009)"}));
+}
+
+TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
+    for (int i = 4; i <= 7; ++i)
+        inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES (?)").arg(Tabla(utilvex::DEP_DAT)),
+                            {QStringLiteral("Depto %1").arg(i)});
+    Abre(11);
+    clsCuenta c = Nueva(QStringLiteral("4000-001-02"));
+    c.setDepartamental(true);
+    c.Departamentos().Add(5);
+    c.Departamentos().Add(2);
+    ASSERT_TRUE(cns->Agregar(c));
+    for (int mes = 4; mes <= 12; ++mes) {
+        EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{2, 5})) << mes;
+        EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ? AND Afectable = 1")
+                          .arg(Tabla(utilvex::DPT_DAT, mes)),
+                      {c.Numero()})
+                      .toInt(),
+                  2);
+    }
+    EXPECT_TRUE(DeptosDe(c.Numero(), 3).isEmpty());
+
+    clsDepartamentos elim, ins;
+    elim.Add(2);
+    ins.Add(7);
+    c.setDescripcion(QStringLiteral("Cambiada"));
+    ASSERT_TRUE(cns->Modifica(c, elim, ins));
+    for (int mes = 4; mes <= 12; ++mes) EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{5, 7})) << mes;
+    EXPECT_EQ(Uno(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 12)),
+                  {c.Numero()})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("Cambiada"));
+}
+
+TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
+    Abre(4);
+    clsCuenta circulante = Actual(QStringLiteral("1000-001"));
+    circulante.setDetalle(true);
+    circulante.setDescripcion(QStringLiteral("Cambiada"));
+    clsDepartamentos ninguno;
+    oyente.vistos.clear();
+    EXPECT_FALSE(cns->Modifica(circulante, ninguno, ninguno));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1010)", "FinActualizacion(0)"}));
+    EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta tiene hijas no puede ser de detalle"});
+    EXPECT_EQ(Uno(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 4)),
+                  {circulante.Numero()})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("Circulante"));
+    EXPECT_TRUE(MesesMarcados().isEmpty());
+}
+
+TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
+    // Proveedores takes one posting and gives it back: no balance, but movements.
+    inst->Contabiliza({QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 5), QStringLiteral("Ida y vuelta"),
+                       {{QStringLiteral("2000-001-01"), 0, 80.0, 0.0}, {QStringLiteral("2000-001-01"), 0, 0.0, 80.0}}});
+    inst->Contabiliza({QStringLiteral("Dr"), 2, QDate(pruebas::kAnio, 4, 6), QStringLiteral("Aporte"),
+                       {{QStringLiteral("1000-001-01"), 0, 10.0, 0.0}, {QStringLiteral("3000-001-01"), 0, 0.0, 10.0}}});
+    Abre(4);
+    struct Caso {
+        const char* cuenta;
+        std::int16_t modo;
+        double saldoDelRegistro;  // -1: as read
+        QString numero;
+        QString texto;
+    } casos[] = {
+        {"2000-001-01", asentix::ModElimFisica, 0.005, "1005",
+         "El saldo de la cuenta es diferente de cero, no puede ser eliminada"},
+        {"1000-001-01", asentix::ModElimLogica, 0.0, "1005",  // the stored balance counts too
+         "El saldo de la cuenta es diferente de cero, no puede ser eliminada"},
+        {"2000-001", asentix::ModElimFisica, -1, "1006", "La cuenta tiene hijas, no puede ser eliminada"},
+        {"2000-001", asentix::ModElimLogica, -1, "1006", "La cuenta tiene cuentas hijas, no puede ser eliminada"},
+        {"1000-001-03", asentix::ModElimLogica, -1, "1007",
+         "La cuenta tiene departamentos asignados, no puede ser eliminada"},
+        {"2000-001-01", asentix::ModElimLogica, -1, "1008",
+         "La cuenta tiene movimientos en el mes, no puede ser eliminada"},
+    };
+    for (const Caso& k : casos) {
+        clsCuenta c = Actual(QString::fromLatin1(k.cuenta));
+        if (k.saldoDelRegistro >= 0) c.setSaldoFinal(k.saldoDelRegistro);
+        oyente.vistos.clear();
+        oyente.descripciones.clear();
+        EXPECT_FALSE(cns->Elimina(c, k.modo)) << k.cuenta;
+        EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(" + k.numero + ")", "FinActualizacion(0)"}))
+            << k.cuenta;
+        EXPECT_EQ(oyente.descripciones, QStringList{k.texto}) << k.cuenta;
+        EXPECT_EQ(MesesCon(c.Numero()).size(), pruebas::kMesAjuste) << k.cuenta;
+    }
+
+    // The physical delete of the departmental account reaches the database, whose
+    // foreign key of the department rows refuses it.
+    clsCuenta clientes = Actual(QStringLiteral("1000-001-03"));
+    oyente.vistos.clear();
+    EXPECT_FALSE(cns->Elimina(clientes, asentix::ModElimFisica));
+    ASSERT_EQ(oyente.vistos.size(), 3);
+    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(0)"));
+    EXPECT_TRUE(oyente.vistos[2].startsWith(QStringLiteral("Error(")));
+    EXPECT_EQ(MesesCon(clientes.Numero()).size(), pruebas::kMesAjuste);
+
+    // An unknown mode ends through the failure path, nothing changed.
+    clsCuenta proveedores = Actual(QStringLiteral("2000-001-01"));
+    oyente.vistos.clear();
+    EXPECT_FALSE(cns->Elimina(proveedores, 7));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(0)"}));
+}
+
+TEST_F(MantenimientoCtas, EliminaFisicaYLogicaSoloEnElPeriodoDeLaConsulta) {
+    Abre(5);
+    clsCuenta proveedores = Actual(QStringLiteral("2000-001-01"));
+    ASSERT_TRUE(cns->Elimina(proveedores, asentix::ModElimFisica));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(1)"}));
+    EXPECT_EQ(MesesCon(proveedores.Numero()).size(), pruebas::kMesAjuste - 1);
+    EXPECT_FALSE(MesesCon(proveedores.Numero()).contains(5));
+
+    clsCuenta capital = Actual(QStringLiteral("3000-001-01"));
+    ASSERT_TRUE(cns->Elimina(capital, asentix::ModElimLogica));
+    EXPECT_EQ(Uno(QStringLiteral("SELECT Estatus FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 5)),
+                  {capital.Numero()})
+                  .toBool(),
+              false);
+    cns->Refresca();
+    EXPECT_FALSE(Claves().contains(capital.Numero()));
+    EXPECT_TRUE(MesesMarcados().isEmpty());  // a deletion marks no period
+
+    // A row already gone.
+    oyente.vistos.clear();
+    EXPECT_FALSE(cns->Elimina(proveedores, asentix::ModElimFisica));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1011)", "FinActualizacion(0)"}));
+}
+
+TEST_F(MantenimientoCtas, PreguntasDeLaJerarquiaConLaMascara432) {
+    inst->AgregaCuenta({QStringLiteral("1100"), QStringLiteral("Grupo"), "A", "D", false});
+    inst->AgregaCuenta({QStringLiteral("1100-001"), QStringLiteral("Uno"), "A", "D", true});
+    inst->AgregaCuenta({QStringLiteral("1100-002"), QStringLiteral("Dos"), "A", "D", true});
+    inst->AgregaCuenta({QStringLiteral("1110"), QStringLiteral("Suelta"), "A", "D", true});
+    inst->AgregaCuenta({QStringLiteral("1120"), QStringLiteral("Lleno"), "A", "D", false});
+    inst->AgregaCuenta({QStringLiteral("1120-999"), QStringLiteral("Ultima"), "A", "D", true});
+    Abre(4);
+    EXPECT_TRUE(cns->TieneHijos(ClaveCuenta(QStringLiteral("1100"))));
+    EXPECT_FALSE(cns->TieneHijos(ClaveCuenta(QStringLiteral("1100-002"))));  // 1110 follows
+    EXPECT_FALSE(cns->TieneHijos(ClaveCuenta(QStringLiteral("1110"))));
+    EXPECT_FALSE(cns->TieneHijos(ClaveCuenta(QStringLiteral("9999"))));
+
+    // UltHija of 1100 with 001 and 002: 1100-003 at level 2; of a full 1120: 1120 itself.
+    Actual(QStringLiteral("1100"));
+    EXPECT_EQ(cns->UltHija(ClaveCuenta(QStringLiteral("1100")), 1), QStringLiteral("110000300000000000002"));
+    EXPECT_EQ(cns->TablaCuentas()->Valor(QStringLiteral("NumCta")).toString(), ClaveCuenta(QStringLiteral("1100-002")));
+    Actual(QStringLiteral("1120"));
+    EXPECT_EQ(cns->UltHija(ClaveCuenta(QStringLiteral("1120")), 1), ClaveCuenta(QStringLiteral("1120")));
+    Actual(QStringLiteral("1100-001"));
+    EXPECT_EQ(cns->UltHermano(ClaveCuenta(QStringLiteral("1100-001")), 2).toString(),
+              ClaveCuenta(QStringLiteral("1100-003")));
+    Actual(QStringLiteral("1120-999"));
+    EXPECT_EQ(cns->UltHermano(ClaveCuenta(QStringLiteral("1120-999")), 2).toString(),
+              ClaveCuenta(QStringLiteral("1120")));
+    // The last level has no level below it: a child is the account itself.
+    Actual(QStringLiteral("1000-001-01"));
+    EXPECT_EQ(cns->UltHija(ClaveCuenta(QStringLiteral("1000-001-01")), 3), ClaveCuenta(QStringLiteral("1000-001-01")));
+
+    // Antecedentes: an accumulative parent answers; a detail parent leaves the arguments.
+    QString naturaleza = QStringLiteral("x"), tipo = QStringLiteral("y");
+    std::int16_t moneda = 9;
+    EXPECT_TRUE(cns->Antecedentes(ClaveCuenta(QStringLiteral("1000-001-02")), naturaleza, tipo, moneda));
+    EXPECT_EQ(naturaleza, QStringLiteral("D"));
+    EXPECT_EQ(tipo, QStringLiteral("A"));
+    EXPECT_EQ(moneda, 1);
+    naturaleza = QStringLiteral("x");
+    EXPECT_FALSE(cns->Antecedentes(ClaveCuenta(QStringLiteral("1110-001")), naturaleza, tipo, moneda));
+    EXPECT_FALSE(cns->Antecedentes(ClaveCuenta(QStringLiteral("1110")), naturaleza, tipo, moneda));
+    EXPECT_EQ(naturaleza, QStringLiteral("x"));
+    EXPECT_EQ(moneda, 1);
+
+    // A key that does not end in its level digit fails the call.
+    EXPECT_NE(pruebas::NumeroError([&] { cns->TieneHijos(QStringLiteral("1100x")); }), 0);
+}
+
+TEST_F(MantenimientoCtas, PropuestaDeLaSiguienteCuenta) {
+    inst->AgregaCuenta({QStringLiteral("1110"), QStringLiteral("Suelta"), "A", "D", true});
+    Abre(4);
+    struct Caso {
+        const char* seleccionada;
+        QString propuesta;
+        bool detalle;
+    } casos[] = {
+        {"1000-001", ClaveCuenta(QStringLiteral("1000-001-04")), true},  // accumulative: a new child
+        {"1000-001-01", ClaveCuenta(QStringLiteral("1000-001-04")), true},  // detail: a new sibling
+        {"1110", QString(), true},  // level-1 detail: the user types it
+    };
+    for (const Caso& k : casos) {
+        clsCuenta c = Actual(QString::fromLatin1(k.seleccionada));
+        c.setDepartamental(true);
+        c.setMoneda(2);
+        c.setSaldoInicial(5);
+        c.setPreAnual(12);
+        c.setTipo(QStringLiteral("P"));
+        cns->SigCtaProp(c);
+        EXPECT_EQ(c.Numero(), k.propuesta) << k.seleccionada;
+        EXPECT_EQ(c.Detalle(), k.detalle) << k.seleccionada;
+        EXPECT_EQ(c.Descripcion(), QString());
+        EXPECT_EQ(c.SaldoInicial(), 0.0);
+        EXPECT_EQ(c.PreAnual(), 0.0);
+        EXPECT_EQ(c.Tipo(), QStringLiteral("P"));
+        EXPECT_TRUE(c.Departamental());
+        EXPECT_EQ(c.Moneda(), 2);
+    }
+}
+
+}  // namespace
