@@ -502,6 +502,21 @@ TEST_F(Usuarios, EliminarPreguntaYSoloConSiBorra) {
     EXPECT_FALSE(Tabla().contains(QStringLiteral("Prueba")));
     EXPECT_EQ(NombresEnRejilla(lista), QStringList{QStringLiteral("Usuario")});
 
+    // The company's last user is not deleted: the list's error, then the screen's sentence.
+    guion.Limpia();
+    EligeFila(lista, QStringLiteral("Usuario"));
+    Pulsa(lista, "IDELIMINAR", [](FrmCaptUsuario& d) {
+        pruebas::Pulsa(d, "btnAceptar");
+        EXPECT_TRUE(d.isVisible());
+        pruebas::Pulsa(d, "btnCancelar");
+    });
+    EXPECT_EQ(guion.TextosMensajes(),
+              (QStringList{QStringLiteral("¿Esta seguro que desea eliminar este registro?"),
+                           QStringLiteral("4009: No se puede eliminar al único usuario de la empresa: sin él "
+                                          "nadie podría volver a entrar a ella"),
+                           QStringLiteral("Ocurrio un error al intentar eliminar al usuario, intente de nuevo")}));
+    EXPECT_EQ(NombresEnRejilla(lista), QStringList{QStringLiteral("Usuario")});
+
     // Cancelar writes nothing.
     guion.Limpia();
     Pulsa(lista, "IDELIMINAR", [](FrmCaptUsuario& d) { pruebas::Pulsa(d, "btnCancelar"); });

@@ -111,7 +111,7 @@ bool clsCnsPeriodos::Mueve(bool abrir) {
 
 bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
     const QString per = Tabla(utilvex::PER_DAT, empresa_->Clave());
-    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, [&] {
         // The neighbour as stored now: the list is a snapshot, and another
         // workstation may have opened or closed it since.
         auto vecino = cnn_->Consulta(
@@ -121,13 +121,10 @@ bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
         if (vecino->RecordCount() > 0) {
             vecino->MoveFirst();
             const bool vecinoAbierto = vecino->Campos(0).Valor().toBool();
-            if (abierto && !vecinoAbierto)
-                throw umbrava::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
-            if (!abierto && vecinoAbierto)
-                throw umbrava::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
+            if (abierto && !vecinoAbierto) throw umbrava::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
+            if (!abierto && vecinoAbierto) throw umbrava::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
         }
-        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(per),
-                      {abierto ? 1 : 0, clave});
+        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(per), {abierto ? 1 : 0, clave});
     });
 }
 
@@ -139,7 +136,7 @@ bool clsCnsPeriodos::ActualFecIniyFecFin(ClsPeriodo& Periodo) {
         return false;
     }
     const std::int32_t clave = ClaveDeFila(*lista_);
-    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, umbrava::OrdenError::DeshaceYError, [&] {
+    return umbrava::EscribeEnTransaccion(eventos_, *cnn_, [&] {
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET FecIni = ?, FecFin = ? WHERE IDPer = ?")
                           .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
                       {Periodo.FechaInicial(), Periodo.FechaFinal(), clave});

@@ -10,10 +10,9 @@
 
 namespace umbrava {
 
-bool EscribeEnTransaccion(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion& cnn, OrdenError orden,
+bool EscribeEnTransaccion(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion& cnn,
                           const std::function<void()>& trabajo) {
     QList<utilvex::bd::ErrorProveedor> errores;
-    // Outside the try: an ErrorYDeshace write reports before the rollback.
     std::optional<utilvex::bd::TransaccionEnCurso> trans;
     try {
         trans.emplace(cnn);
@@ -22,15 +21,12 @@ bool EscribeEnTransaccion(utilvex::EventosConsulta* eventos, utilvex::bd::Conexi
         return true;
     } catch (const RechazoEscritura& r) {
         errores = {utilvex::bd::ErrorProveedor{r.Numero, r.Descripcion}};
+        if (trans) trans->Deshace();
     } catch (const utilvex::ErrorLdv&) {
-        // Taken before the rollback, which may add errors of its own.
-        errores = cnn.Errores();
+        // The errors as they stood before the rollback, which may add errors of its own.
+        errores = trans ? trans->Deshace() : cnn.Errores();
     }
-    if (orden == OrdenError::ErrorYDeshace)
-        utilvex::ReportaErrores(eventos, errores, utilvex::AlcanceErrores::Primero);
-    if (trans) trans->Deshace();
-    if (orden == OrdenError::DeshaceYError)
-        utilvex::ReportaErrores(eventos, errores, utilvex::AlcanceErrores::Primero);
+    utilvex::ReportaErrores(eventos, errores, utilvex::AlcanceErrores::Primero);
     cnn.LimpiaErrores();
     return false;
 }

@@ -38,7 +38,8 @@ void Saldos(DefinicionTabla& t) {
 }
 
 // The foreign-currency complement of an amount: amount x (rate - 1), both scaled by
-// 10,000, rounded back to money.
+// 10,000, rounded back to money. Posting applies the same value through
+// umbrava::ComplementoMoneda: a change here is a change there.
 QString Complemento(const QString& importe) {
     return QStringLiteral("CAST(round(%1 * (TipoCambio - 10000) / 10000.0) AS INTEGER)").arg(importe);
 }
@@ -246,6 +247,9 @@ DefinicionTabla DefTablaDpz(std::int16_t empresa, const QString& perTxt) {
                           {QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")}});
     // A line is a debit or a credit, never both.
     t.condiciones << QStringLiteral("CargoMov = 0 OR AbonoMov = 0");
+    // An entry's lines are deleted and read again by its key without scanning the period.
+    t.Indice(t.nombre + QStringLiteral("_Poliza"),
+             {QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")});
     return t;
 }
 

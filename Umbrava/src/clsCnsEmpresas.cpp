@@ -182,8 +182,7 @@ bool clsCnsEmpresas::Modificar(ClsEmpresa& QueEmp) {
 }
 
 bool clsCnsEmpresas::Escribe(const QString& sql, const QVariantList& valores) {
-    return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace,
-                                [&] { cnn_->Ejecuta(sql, valores); });
+    return EscribeEnTransaccion(eventos_, *cnn_, [&] { cnn_->Ejecuta(sql, valores); });
 }
 
 }  // namespace umbrava

@@ -132,7 +132,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
     }
     VerificacionesClave hechas;
     VerificaAntes(*clave, hechas);
-    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
+    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, [&] {
         // Under the write lock: a user added or changed from another connection
         // meanwhile is verified now; the others were verified before.
         if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas))
@@ -185,7 +185,7 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     valores << actual;
     VerificacionesClave hechas;
     if (clave) VerificaAntes(*clave, hechas);
-    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, OrdenError::DeshaceYError, [&] {
+    const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, [&] {
         if (clave) {
             const std::optional<QString> duenio =
                 BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
@@ -205,7 +205,7 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
 bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
     if (!TieneEmpresa()) return false;
     const QString actual = ClvUsu.trimmed();
-    return EscribeEnTransaccion(eventos_, *cnn_, OrdenError::ErrorYDeshace, [&] {
+    return EscribeEnTransaccion(eventos_, *cnn_, [&] {
         const long long borradas =
             cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
         // A company with no user row can never be opened again: no key would match.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "umbrava/EscrituraLista.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "ApoyoListas.h"
 #include "umbrava/clsCnsEmpresas.h"
 #include "umbrava/clsCnsUsuarios.h"
@@ -160,7 +161,7 @@ TYPED_TEST(ListaConsulta, UnaListaQueNoAbreDaSoloSuPrimerError) {
     EXPECT_EQ(this->oyente.vistos.at(2), QStringLiteral("FinConsulta(False)"));
 }
 
-// ---- The writes' transaction: which comes first, the Error event or the rollback.
+// ---- The writes' transaction: the Error event comes once the write is rolled back.
 
 class EscrituraLista : public ::testing::Test {
 protected:
@@ -168,7 +169,15 @@ protected:
         ReiniciaComponente();
         CreaBDSinTablas(kBDEmpresa);
         cnn = Abre(kBDEmpresa);
-        oyente.alError = [this](long) { enTransaccionAlAvisar << cnn->EnTransaccion(); };
+        // What a screen's modal message lets happen meanwhile: another workstation writes.
+        oyente.alError = [this](long) {
+            enTransaccionAlAvisar << cnn->EnTransaccion();
+            auto otra = Abre(kBDEmpresa);
+            otra->Ejecuta(QStringLiteral("PRAGMA busy_timeout = 0"));
+            utilvex::bd::TransaccionEnCurso trans(*otra);
+            otra->Ejecuta(QStringLiteral("UPDATE Otra SET Num = Num WHERE 1 = 0"));
+            trans.Confirma();
+        };
     }
     void TearDown() override { ReiniciaComponente(); }
     long long Filas() {
@@ -183,33 +192,22 @@ protected:
     QList<bool> enTransaccionAlAvisar;
 };
 
-TEST_F(EscrituraLista, ElErrorVaAntesODespuesDelRollbackYNadaQuedaEscrito) {
-    struct Caso {
-        umbrava::OrdenError orden;
-        bool propio;  // the write's own refusal, or a failure of the database
-        bool enTransaccion;
-    };
-    const std::vector<Caso> casos = {
-        {umbrava::OrdenError::ErrorYDeshace, true, true},
-        {umbrava::OrdenError::ErrorYDeshace, false, true},
-        {umbrava::OrdenError::DeshaceYError, true, false},
-        {umbrava::OrdenError::DeshaceYError, false, false},
-    };
-    for (const Caso& caso : casos) {
+TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
+    for (const bool propio : {true, false}) {  // the write's own refusal, or a failure of the database
+        SCOPED_TRACE(propio);
         oyente.vistos.clear();
         enTransaccionAlAvisar.clear();
-        const bool hecho = umbrava::EscribeEnTransaccion(&oyente, *cnn, caso.orden, [&] {
+        const bool hecho = umbrava::EscribeEnTransaccion(&oyente, *cnn, [&] {
             cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
-            if (caso.propio)
-                throw umbrava::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
+            if (propio) throw umbrava::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
             cnn->Ejecuta(QStringLiteral("INSERT INTO NoHay (Num) VALUES (1)"));
         });
         EXPECT_FALSE(hecho);
         ASSERT_EQ(oyente.vistos.size(), 1);
-        if (caso.propio) {
+        if (propio) {
             EXPECT_EQ(oyente.vistos.front(), QStringLiteral("Error(4005)"));
         }
-        EXPECT_EQ(enTransaccionAlAvisar, QList<bool>{caso.enTransaccion});
+        EXPECT_EQ(enTransaccionAlAvisar, QList<bool>{false});
         EXPECT_FALSE(cnn->EnTransaccion());
         EXPECT_TRUE(cnn->Errores().isEmpty());
         EXPECT_EQ(Filas(), 0);
@@ -217,7 +215,7 @@ TEST_F(EscrituraLista, ElErrorVaAntesODespuesDelRollbackYNadaQuedaEscrito) {
 }
 
 TEST_F(EscrituraLista, SinFallaConfirmaYNoAvisaNada) {
-    EXPECT_TRUE(umbrava::EscribeEnTransaccion(&oyente, *cnn, umbrava::OrdenError::ErrorYDeshace, [&] {
+    EXPECT_TRUE(umbrava::EscribeEnTransaccion(&oyente, *cnn, [&] {
         cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
     }));
     EXPECT_TRUE(oyente.vistos.isEmpty());

@@ -42,4 +42,23 @@ constexpr long kAuxSinRegistros = 2007;
 
 // ---- Journal entries and posting (polizas/)
 
+// The journal-entry query's own checks (clsCnsCabPol), with their texts:
+//   1000 "El objeto conexión de la consulta es inválido"
+//   1001 "El objeto resordset de la consulta es invalido"
+//   1002 "El objeto empresa actual utilizado por la consulta es invalido"
+//   1003 "El objeto periodo actual utilizado por la consulta es invalido"
+//   1004 "El usuario no enlazo su grid al recordset de la consulta"
+//   1006 "El período en cual desea registrar la póliza está cerrado, imposible contabilizar"
+//   1007 "El número de póliza es inválido"
+//   1008 "La póliza ya no existe en el período, imposible contabilizar"
+// The object always has its connection and its sets, so 1000 and 1001 cannot arise.
+constexpr long kPolConexion = 1000;
+constexpr long kPolRecordset = 1001;
+constexpr long kPolEmpresa = 1002;
+constexpr long kPolPeriodo = 1003;
+constexpr long kPolRejilla = 1004;
+constexpr long kPolPeriodoCerrado = 1006;
+constexpr long kPolNumeroInvalido = 1007;
+constexpr long kPolNoExiste = 1008;
+
 }  // namespace asentix::errores

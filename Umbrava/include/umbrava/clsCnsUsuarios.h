@@ -89,7 +89,7 @@ public:
     // Error and nothing written: a key that is empty or longer than six
     // characters, a key another user has, a picture file that cannot be read or is
     // longer than 32,767 bytes. On success QueUsu.Clave() is the stored hash and
-    // ClaveNueva is empty. A failure raises Error, then rolls back.
+    // ClaveNueva is empty. A failure rolls back, then raises Error.
     bool Agregar(ClsUsuario& QueUsu);
     // Changes the user whose stored key is ClvUsu: Nombre and Perfil always; the
     // key only when QueUsu.ClaveNueva() is not empty (refused as in Agregar when
@@ -99,7 +99,7 @@ public:
     bool Modificar(ClsUsuario& QueUsu, const QString& ClvUsu);
     // Deletes the user whose stored key is ClvUsu (the caller's own row included).
     // No such row: True. The company's last user row is refused with Error(4009)
-    // and stays. A failure raises Error, then rolls back.
+    // and stays. A failure rolls back, then raises Error.
     bool Eliminar(const QString& ClvUsu);
 
     // The screen's grid, not owned; nullptr until assigned.

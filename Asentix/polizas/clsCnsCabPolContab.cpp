@@ -1,0 +1,352 @@
+// The posting engine of the journal-entry query: the frame shared by posting,
+// deleting and changing an entry, the balance deltas of a line and the numbering.
+#include <optional>
+#include <vector>
+
+#include "asentix/NumerosError.h"
+#include "asentix/clsCnsCabPol.h"
+#include "umbrava/ClsEmpresa.h"
+#include "umbrava/ComplementoMoneda.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
+#include "utilvex/bd/Valores.h"
+#include "utilvex/clsBiblioFunc.h"
+
+namespace asentix {
+
+using utilvex::bd::Recordset;
+namespace err = asentix::errores;
+
+namespace {
+
+const QString kTextoCerrado =
+    QStringLiteral("El período en cual desea registrar la póliza está cerrado, imposible contabilizar");
+const QString kTextoNumero = QStringLiteral("El número de póliza es inválido");
+const QString kTextoNoExiste = QStringLiteral("La póliza ya no existe en el período, imposible contabilizar");
+
+// The counter columns by month, whatever the language of the month names.
+const char* const kColumnasContador[] = {"UltNumPolEne", "UltNumPolFeb", "UltNumPolMar", "UltNumPolAbr",
+                                         "UltNumPolMay", "UltNumPolJun", "UltNumPolJul", "UltNumPolAgo",
+                                         "UltNumPolSep", "UltNumPolOct", "UltNumPolNov", "UltNumPolDic"};
+
+// A refusal of the posting's own, told after the rollback and FinContabilizacion.
+struct Rechazo {
+    long numero;
+    QString texto;
+};
+// A failure with nothing to tell (a numbering read without a value, an error
+// already raised).
+struct SinAviso {};
+
+// What one line moves: its stored key with the chain of keys it updates (the
+// account and its ancestors down to level 1), its department and its four
+// amounts as stored money.
+struct Movimiento {
+    QString cuenta;
+    std::vector<QString> cadena;
+    std::int16_t depto = 0;
+    std::int64_t debe = 0, debeComp = 0, haber = 0, haberComp = 0;
+};
+
+}  // namespace
+
+// One period of a posting's scope: its balance tables and its key.
+struct clsCnsCabPol::Alcance {
+    QString actualizaCta;  // the six assignments on one Cta row
+    QString actualizaCdp;  // the same on one Cdp row
+    std::int32_t clave = 0;
+};
+
+// The writes of one posting call, on the query's connection, inside its transaction.
+class clsCnsCabPol::Movimientos {
+public:
+    explicit Movimientos(clsCnsCabPol& q) : q_(q), cnn_(*q.cnn_) {
+        utilvex::BiblioFunc().DigitosxNivel(digitos_, q.empresa_->Mascara().toString());
+        const umbrava::ClsPeriodo& per = *q.periodo_;
+        cpz_ = q.Tabla(utilvex::CPZ_DAT, &per);
+        dpz_ = q.Tabla(utilvex::DPZ_DAT, &per);
+        tpz_ = q.Tabla(utilvex::TPZ_DAT, &per);
+        per_ = q.Tabla(utilvex::PER_DAT);
+        clave_ = {QStringLiteral(" WHERE TipoPol = ? AND NumPol = ? AND FechaPol = ?")};
+    }
+
+    // The entry's period is still open in the periods table (another workstation
+    // may have closed it since the list was opened).
+    void VerificaPeriodo() {
+        auto rs = cnn_.Consulta(QStringLiteral("SELECT Abierto FROM ") + per_ + QStringLiteral(" WHERE IDPer = ?"),
+                                {q_.periodo_->ClvIniPer()});
+        if (rs->EOF_() || !rs->Campos(0).Valor().toBool()) throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
+    }
+
+    // ---- Numbering
+    // The counter of the period's month for the entry's type, or the largest over
+    // every type; no value: nothing to tell.
+    std::int32_t LeeContador(const QString& columna, const QString* tipo) {
+        auto rs = tipo ? cnn_.Consulta(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tpz_ +
+                                           QStringLiteral(" WHERE TipoPol = ?"),
+                                       {*tipo})
+                       : cnn_.Consulta(QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") FROM ") + tpz_);
+        if (rs->EOF_() || rs->Campos(0).EsNulo()) throw SinAviso{};
+        return static_cast<std::int32_t>(rs->Campos(0).Valor().toLongLong());
+    }
+    void FijaContador(const QString& columna, const QString& tipo, std::int32_t numero) {
+        cnn_.Ejecuta(QStringLiteral("UPDATE ") + tpz_ + QStringLiteral(" SET ") + columna +
+                         QStringLiteral(" = ? WHERE TipoPol = ?"),
+                     {numero, tipo});
+    }
+
+    // ---- Entry rows
+    void InsertaCabeza(const clsCabPol& c) {
+        cnn_.Ejecuta(QStringLiteral("INSERT INTO ") + cpz_ +
+                         QStringLiteral(" (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
+                                        " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {c.Tipo(), c.Numero(), c.Fecha(), c.Concepto(), c.Auditada(), c.NomUsuCap(), c.FecCap()});
+    }
+    void InsertaLinea(const clsCabPol& c, const clsPartida& l, const Movimiento& m) {
+        cnn_.Ejecuta(QStringLiteral("INSERT INTO ") + dpz_ +
+                         QStringLiteral(" (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, ConcepMov, Referencia,"
+                                        " TipoCambio, CargoMov, AbonoMov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {c.Tipo(), c.Numero(), c.Fecha(), m.cuenta, l.Departamento(), l.Concepto(), l.Referencia(),
+                      l.TipoCambio(), utilvex::bd::MonedaADoble(m.debe), utilvex::bd::MonedaADoble(m.haber)});
+    }
+    QVariantList Clave(const clsCabPol& c) const { return {c.Tipo(), c.Numero(), c.Fecha()}; }
+    // The header of this key is stored; else the entry is gone.
+    void VerificaExiste(const clsCabPol& c) {
+        auto rs = cnn_.Consulta(QStringLiteral("SELECT 1 FROM ") + cpz_ + clave_, Clave(c));
+        if (rs->EOF_()) throw Rechazo{err::kPolNoExiste, kTextoNoExiste};
+    }
+    void BorraPoliza(const clsCabPol& c) {
+        // The lines go first: they refer to the header.
+        cnn_.Ejecuta(QStringLiteral("DELETE FROM ") + dpz_ + clave_, Clave(c));
+        cnn_.Ejecuta(QStringLiteral("DELETE FROM ") + cpz_ + clave_, Clave(c));
+    }
+
+    // ---- Line deltas
+    // A caller's line: its key from the shown form, the complements as the line
+    // table computes them from the stored amount and rate.
+    Movimiento DeLinea(const clsPartida& l) {
+        Movimiento m;
+        QString conFormato;
+        utilvex::BiblioFunc().FormatNumCta(conFormato, m.cuenta, digitos_, l.NumCtaAfec(), utilvex::OrgCaptura);
+        const std::int64_t tasa = utilvex::bd::DobleAMoneda(l.TipoCambio());
+        m.depto = l.Departamento();
+        m.debe = utilvex::bd::DobleAMoneda(l.CargoMov());
+        m.haber = utilvex::bd::DobleAMoneda(l.AbonoMov());
+        m.debeComp = umbrava::ComplementoMoneda(m.debe, tasa);
+        m.haberComp = umbrava::ComplementoMoneda(m.haber, tasa);
+        Cadena(m);
+        return m;
+    }
+    // The stored lines of an entry, in their stored order, with their stored key,
+    // department and computed complements.
+    std::vector<Movimiento> Guardadas(const clsCabPol& c) {
+        auto rs = cnn_.Consulta(QStringLiteral("SELECT NumCtaAfec, Depto, CargoMov, CargoMovComp, AbonoMov,"
+                                               " AbonoMovComp FROM ") +
+                                    dpz_ + clave_ + QStringLiteral(" ORDER BY rowid"),
+                                Clave(c));
+        std::vector<Movimiento> lineas;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            Movimiento m;
+            m.cuenta = rs->Campos(0).Valor().toString();
+            m.depto = static_cast<std::int16_t>(rs->Campos(1).Valor().toInt());
+            m.debe = rs->Campos(2).MonedaEscalada();
+            m.debeComp = rs->Campos(3).MonedaEscalada();
+            m.haber = rs->Campos(4).MonedaEscalada();
+            m.haberComp = rs->Campos(5).MonedaEscalada();
+            Cadena(m);
+            lineas.push_back(std::move(m));
+        }
+        return lineas;
+    }
+    // Applies (+1) or reverses (-1) a line in one period: its own department row,
+    // then its account and every ancestor down to level 1.
+    void Aplica(const Movimiento& m, const Alcance& a, int signo) {
+        const QVariantList importes{
+            utilvex::bd::MonedaADoble(signo * m.debe), utilvex::bd::MonedaADoble(signo * m.debeComp),
+            utilvex::bd::MonedaADoble(signo * m.haber), utilvex::bd::MonedaADoble(signo * m.haberComp)};
+        if (m.depto > 0) {
+            QVariantList p = importes;
+            p << m.cuenta << m.depto;
+            cnn_.Ejecuta(a.actualizaCdp, p);
+        }
+        for (const QString& k : m.cadena) {
+            QVariantList p = importes;
+            p << k;
+            cnn_.Ejecuta(a.actualizaCta, p);
+        }
+    }
+    void Marca(const Alcance& a) {
+        cnn_.Ejecuta(QStringLiteral("UPDATE ") + per_ + QStringLiteral(" SET TabCtaMod = 1 WHERE IDPer = ?"),
+                     {a.clave});
+    }
+
+    // A period of the scope.
+    Alcance DePeriodo(const umbrava::ClsPeriodo& p) const {
+        static const QString kAsigna = QStringLiteral(
+            " SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?, HaberComp = HaberComp + ?,"
+            " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+        Alcance a;
+        a.actualizaCta = QStringLiteral("UPDATE ") + q_.Tabla(utilvex::CTA_DAT, &p) + kAsigna;
+        a.actualizaCdp =
+            QStringLiteral("UPDATE ") + q_.Tabla(utilvex::DPT_DAT, &p) + kAsigna + QStringLiteral(" AND Depto = ?");
+        a.clave = p.ClvIniPer();
+        return a;
+    }
+
+private:
+    void Cadena(Movimiento& m) {
+        // Level 0 ends the chain: no row of level 0 is ever written.
+        QString k = m.cuenta;
+        while (!k.isEmpty() && k.back() >= u'1' && k.back() <= u'9') {
+            m.cadena.push_back(k);
+            k = utilvex::BiblioFunc().NumCtaPapa(digitos_, k);
+        }
+    }
+
+    clsCnsCabPol& q_;
+    utilvex::bd::Conexion& cnn_;
+    utilvex::DigitosNivel digitos_{};
+    QString cpz_, dpz_, tpz_, per_, clave_;
+};
+
+bool clsCnsCabPol::PerEstaAbierto() {
+    if (!rsPeriodos_ || !rsPeriodos_->EstaAbierto() || rsPeriodos_->RecordCount() < 1) return false;
+    Recordset& rs = *rsPeriodos_;
+    const std::int32_t clave = periodo_->ClvIniPer();
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        if (rs.Campos(0).Valor().toLongLong() == clave) return true;
+    return false;
+}
+
+void clsCnsCabPol::RecorreAlcance(Movimientos& mov, const std::function<void(const Alcance&, bool)>& paso) {
+    if (!empresa_->ContabilizarEnLinea()) {
+        paso(mov.DePeriodo(*periodo_), true);
+        return;
+    }
+    // On line: the open periods from the entry's own (where the open-period test
+    // left the cursor) to the last, then the cursor back on the first row.
+    Recordset& rs = *rsPeriodos_;
+    for (bool propio = true; !rs.EOF_(); rs.MoveNext(), propio = false) {
+        const std::int32_t clave = static_cast<std::int32_t>(rs.Campos(0).Valor().toLongLong());
+        const QDate inicio = rs.Campos(2).Valor().toDateTime().date();
+        umbrava::ClsPeriodo p;
+        if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
+            p.CreaPerAjt(inicio.year());
+        else
+            p.CreaConFIniyFFin(inicio, rs.Campos(3).Valor().toDateTime().date());
+        paso(mov.DePeriodo(p), propio);
+    }
+    rs.MoveFirst();
+}
+
+bool clsCnsCabPol::Contabiliza(const std::function<void(Movimientos&)>& escrituras) {
+    clsCnsCabPolEventos& ev = Ev();
+    if (!PerEstaAbierto()) {
+        ev.FinContabilizacion(false);
+        ev.Error(err::kPolPeriodoCerrado, kTextoCerrado);
+        return false;
+    }
+    std::optional<Rechazo> rechazo;
+    QList<utilvex::bd::ErrorProveedor> errores;
+    bool confirmada = false;
+    try {
+        Movimientos mov(*this);
+        ev.IniContabilizacion();
+        // The write lock comes first: the period and the counter are read under it.
+        utilvex::bd::TransaccionEnCurso trans(*cnn_);
+        try {
+            mov.VerificaPeriodo();
+            escrituras(mov);
+            trans.Confirma();
+            confirmada = true;
+        } catch (...) {
+            // The errors as they stood before the rollback.
+            errores = trans.Deshace();
+            throw;
+        }
+    } catch (const Rechazo& r) {
+        rechazo = r;
+    } catch (const SinAviso&) {
+    } catch (const utilvex::ErrorLdv& e) {
+        // A begin refused (busy past the timeout), or a value the layer would not bind.
+        if (errores.isEmpty()) errores = cnn_->Errores();
+        if (errores.isEmpty()) errores = {utilvex::bd::ErrorProveedor{e.Numero(), e.Descripcion()}};
+    } catch (...) {}
+    if (confirmada) {
+        ev.FinContabilizacion(true);
+        return true;
+    }
+    cnn_->LimpiaErrores();
+    ev.FinContabilizacion(false);
+    if (rechazo)
+        ev.Error(rechazo->numero, rechazo->texto);
+    else if (!errores.isEmpty())
+        ev.Error(errores.first().Numero, errores.first().Descripcion);
+    return false;
+}
+
+void clsCnsCabPol::GrabaNueva(Movimientos& mov, const clsPoliza& Poliza) {
+    const clsCabPol& cab = Poliza.Cabeza();
+    mov.InsertaCabeza(cab);
+    const clsPartidas& partidas = Poliza.Partidas();
+    std::vector<Movimiento> lineas;
+    for (long i = 1, n = partidas.Count(); i <= n; ++i) lineas.push_back(mov.DeLinea(partidas.Item(i)));
+    // Each line is inserted once, into the entry's own period, before its deltas.
+    RecorreAlcance(mov, [&](const Alcance& a, bool propio) {
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            if (propio) mov.InsertaLinea(cab, partidas.Item(static_cast<long>(i) + 1), lineas[i]);
+            mov.Aplica(lineas[i], a, +1);
+        }
+        mov.Marca(a);
+    });
+}
+
+bool clsCnsCabPol::ContabyGrabaPolM1(clsPoliza& Poliza) {
+    return Contabiliza([&](Movimientos& mov) {
+        clsCabPol& cab = Poliza.Cabeza();
+        const QString columna = periodo_->EsPerAjt()
+                                    ? QStringLiteral("UltNumPolAjt")
+                                    : QLatin1String(kColumnasContador[periodo_->FechaInicial().month() - 1]);
+        const bool secuencial = empresa_->Secuencial();
+        const bool folioUnico = empresa_->FolioUnico();
+        if (secuencial) {
+            const QString tipo = cab.Tipo();
+            cab.setNumero(mov.LeeContador(columna, folioUnico ? nullptr : &tipo) + 1);
+        } else if (!folioUnico && cab.Numero() < 0) {
+            Ev().Error(err::kPolNumeroInvalido, kTextoNumero);
+            throw SinAviso{};
+        }
+        mov.FijaContador(columna, cab.Tipo(), cab.Numero());
+        GrabaNueva(mov, Poliza);
+    });
+}
+
+bool clsCnsCabPol::ContabyGrabaPolM2(const clsPoliza& Poliza) {
+    return Contabiliza([&](Movimientos& mov) {
+        const clsCabPol& cab = Poliza.Cabeza();
+        mov.VerificaExiste(cab);
+        const std::vector<Movimiento> guardadas = mov.Guardadas(cab);
+        RecorreAlcance(mov, [&](const Alcance& a, bool) {
+            for (const Movimiento& m : guardadas) mov.Aplica(m, a, -1);
+            mov.Marca(a);
+        });
+        mov.BorraPoliza(cab);
+    });
+}
+
+bool clsCnsCabPol::ContabyGrabaPolM3(const clsPoliza& PolAnt, const clsPoliza& Poliza) {
+    return Contabiliza([&](Movimientos& mov) {
+        const clsCabPol& anterior = PolAnt.Cabeza();
+        mov.VerificaExiste(anterior);
+        const std::vector<Movimiento> guardadas = mov.Guardadas(anterior);
+        // The reversal marks nothing; the apply pass marks every period.
+        RecorreAlcance(mov, [&](const Alcance& a, bool) {
+            for (const Movimiento& m : guardadas) mov.Aplica(m, a, -1);
+        });
+        mov.BorraPoliza(anterior);
+        if (empresa_->ContabilizarEnLinea()) PerEstaAbierto();  // the cursor back on the entry's period
+        GrabaNueva(mov, Poliza);
+    });
+}
+
+}  // namespace asentix
