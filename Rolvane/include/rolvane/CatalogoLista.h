@@ -84,8 +84,7 @@ protected:
     bool Escribe(const QString& plantilla, const QVariantList& valores) {
         if (!this->empresa_) return Rechaza(errores::kEmpresa, errores::kTextoEmpresa);
         const QString sql = plantilla.arg(Tabla());
-        return umbrava::EscribeEnTransaccion(this->eventos_, *this->cnn_, umbrava::OrdenError::DeshaceYError,
-                                             [&] { this->cnn_->Ejecuta(sql, valores); });
+        return umbrava::EscribeEnTransaccion(this->eventos_, *this->cnn_, [&] { this->cnn_->Ejecuta(sql, valores); });
     }
 
     QString Tabla() const { return NombreTablaCatalogo(*this->empresa_, tabla_, this->periodo_); }
