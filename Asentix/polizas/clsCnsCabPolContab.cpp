@@ -187,8 +187,8 @@ public:
             " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
         Alcance a;
         a.actualizaCta = QStringLiteral("UPDATE ") + q_.Tabla(utilvex::CTA_DAT, &p) + kAsigna;
-        a.actualizaCdp = QStringLiteral("UPDATE ") + q_.Tabla(utilvex::DPT_DAT, &p) + kAsigna +
-                         QStringLiteral(" AND Depto = ?");
+        a.actualizaCdp =
+            QStringLiteral("UPDATE ") + q_.Tabla(utilvex::DPT_DAT, &p) + kAsigna + QStringLiteral(" AND Depto = ?");
         a.clave = p.ClvIniPer();
         return a;
     }
@@ -271,8 +271,7 @@ bool clsCnsCabPol::Contabiliza(const std::function<void(Movimientos&)>& escritur
         // A begin refused (busy past the timeout), or a value the layer would not bind.
         if (errores.isEmpty()) errores = cnn_->Errores();
         if (errores.isEmpty()) errores = {utilvex::bd::ErrorProveedor{e.Numero(), e.Descripcion()}};
-    } catch (...) {
-    }
+    } catch (...) {}
     if (confirmada) {
         ev.FinContabilizacion(true);
         return true;

@@ -8,6 +8,7 @@
 #include "TrasladoFilas.h"
 #include "periflux/NumerosError.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
@@ -34,21 +35,13 @@ QString CuentaMostrada(const umbrava::ClsEmpresa& empresa, const QString& numCta
     utilvex::DigitosNivel digitos{};
     bf.DigitosxNivel(digitos, empresa.Mascara().toString());
     QString conFormato, sinFormato;
-    if (!bf.FormatNumCta(conFormato, sinFormato, digitos, numCta.trimmed(), utilvex::OrgTabla))
-        return numCta.trimmed();
+    if (!bf.FormatNumCta(conFormato, sinFormato, digitos, numCta.trimmed(), utilvex::OrgTabla)) return numCta.trimmed();
     return conFormato;
 }
 
-// A refusal decided inside a step: the run ends with this Error after the rollback.
-struct Rechazo {
-    long numero;
-    QString texto;
-};
-
 }  // namespace
 
-clsTrasSaldos::clsTrasSaldos(clsTrasSaldosEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
+clsTrasSaldos::clsTrasSaldos(clsTrasSaldosEventos* eventos) : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
 
 clsTrasSaldos::~clsTrasSaldos() = default;
 
@@ -157,7 +150,8 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
     const QString perDst = destino.ObtenIniPerTxt(true);
     const utilvex::bd::DefinicionTabla defCta = umbrava::esquema::DefTablaCta(emp, perDst);
     const utilvex::bd::DefinicionTabla defCdp = umbrava::esquema::DefTablaCdp(emp, perDst);
-    std::optional<Rechazo> rechazo;
+    // A refusal decided inside a step: the run ends with its Error after the rollback.
+    std::optional<umbrava::RechazoEscritura> rechazo;
     const auto faltantes = [&] {
         if (empresa_->AltaAutoCETS()) {
             cnn.Ejecuta(InsertaDesde(defCta, ctaFte, Marca::Copiada, true));
@@ -171,13 +165,14 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
             if (falta->RecordCount() == 0) continue;
             falta->MoveFirst();
             const QString cuenta = CuentaMostrada(*empresa_, falta->Campos(0).Valor().toString());
-            const QString donde = def == &defCta ? QString()
-                                                 : QStringLiteral(" en el departamento %1")
-                                                       .arg(falta->Campos(1).Valor().toLongLong());
-            rechazo = Rechazo{kFaltanCuentas, QStringLiteral("La cuenta %1%2 del período %3 no existe en el período "
-                                                             "%4 y la empresa no da de alta cuentas en el traspaso "
-                                                             "de saldos")
-                                                  .arg(cuenta, donde, fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
+            const QString donde =
+                def == &defCta ? QString()
+                               : QStringLiteral(" en el departamento %1").arg(falta->Campos(1).Valor().toLongLong());
+            rechazo = umbrava::RechazoEscritura{
+                kFaltanCuentas, QStringLiteral("La cuenta %1%2 del período %3 no existe en el período "
+                                               "%4 y la empresa no da de alta cuentas en el traspaso "
+                                               "de saldos")
+                                    .arg(cuenta, donde, fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
             return;
         }
     };
@@ -202,7 +197,7 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
         if (!corrida.Ejecuta(paso)) return false;
         if (rechazo) {
             corrida.Deshace();
-            Oyente().Error(rechazo->numero, rechazo->texto);
+            Oyente().Error(rechazo->Numero, rechazo->Descripcion);
             return false;
         }
         if (corrida.Avance(++k, 1, fin)) {

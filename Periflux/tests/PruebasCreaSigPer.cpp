@@ -23,7 +23,8 @@ protected:
     }
     // The row of an account (or of an account in a department) of a period.
     QVariantList FilaCta(const ClsPeriodo& p, const QString& numCta, const QString& columnas) {
-        return Fila(*Abre(), QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?").arg(columnas, Tabla(utilvex::CTA_DAT, p)),
+        return Fila(*Abre(),
+                    QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?").arg(columnas, Tabla(utilvex::CTA_DAT, p)),
                     {numCta});
     }
     bool Ejecuta(OyenteCreaSigPer& oyente) {
@@ -58,14 +59,18 @@ TEST_F(PruebasCreaSigPer, MarzoAAbrilAbreEnLosSaldosFinalesYLlevaLosContadores) 
               (QVariantList{100.0, 1750.0, 0.0, 2}));
     EXPECT_EQ(FilaCta(abril, kCaja, QStringLiteral("Deptal, Afectable, Descripcion")),
               (QVariantList{true, true, QStringLiteral("Caja por departamento").leftJustified(40)}));
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SaldoIni, Debe, BandMov, ReqTrasSaldos FROM %1 WHERE NumCta = ? AND Depto = 2")
-                             .arg(Tabla(utilvex::DPT_DAT, abril)),
-                   {kCaja}),
-              (QVariantList{50.0, 0.0, false, false}));
+    EXPECT_EQ(
+        Fila(*cnn,
+             QStringLiteral("SELECT SaldoIni, Debe, BandMov, ReqTrasSaldos FROM %1 WHERE NumCta = ? AND Depto = 2")
+                 .arg(Tabla(utilvex::DPT_DAT, abril)),
+             {kCaja}),
+        (QVariantList{50.0, 0.0, false, false}));
     // March keeps its marks; the April counter takes March's.
     EXPECT_EQ(FilaCta(marzo, kBanco, QStringLiteral("ReqTrasSaldos")), QVariantList{true});
-    EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Dr'").arg(Tpz(2026))).toInt(), 17);
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202603").arg(Per())), QVariantList{true});
+    EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Dr'").arg(Tpz(2026))).toInt(),
+              17);
+    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202603").arg(Per())),
+              QVariantList{true});
     EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT * FROM %1 WHERE IDPer = 202604").arg(Per())),
               (QVariantList{202604, true, QDateTime(QDate(2026, 4, 1), QTime(0, 0)),
                             QDateTime(QDate(2026, 4, 30), QTime(0, 0)), false, false}));
@@ -96,11 +101,16 @@ TEST_F(PruebasCreaSigPer, ElFinDelEjercicioVaAlAjusteOAEneroSegunLaEmpresa) {
         auto cnn = Abre();
         EXPECT_EQ(cnn->ExisteTabla(Tpz(2027)), !caso.perAjuste);
         if (caso.perAjuste) {
-            EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT %1 FROM %2 WHERE TipoPol = 'Dr'").arg(caso.contador, Tpz(2026))).toInt(), 41);
+            EXPECT_EQ(
+                Valor(*cnn, QStringLiteral("SELECT %1 FROM %2 WHERE TipoPol = 'Dr'").arg(caso.contador, Tpz(2026)))
+                    .toInt(),
+                41);
         } else {
             // The year's types with every counter at 0.
             EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT group_concat(TipoPol || UltNumPolEne || UltNumPolDic, ',') "
-                                                 "FROM (SELECT * FROM %1 ORDER BY TipoPol)").arg(Tpz(2027))).toString(),
+                                                 "FROM (SELECT * FROM %1 ORDER BY TipoPol)")
+                                      .arg(Tpz(2027)))
+                          .toString(),
                       QStringLiteral("Dr00,Eg00,In00"));
         }
         EXPECT_EQ(FilaCta(caso.destino, kBanco, QStringLiteral("SaldoIni, ReqTrasSaldos, PreAcum")),
@@ -124,7 +134,8 @@ TEST_F(PruebasCreaSigPer, TrasElAjusteVieneEneroDelAnioSiguiente) {
     auto cnn = Abre();
     EXPECT_TRUE(cnn->ExisteTabla(Tpz(2027)));
     EXPECT_EQ(FilaCta(enero, kBanco, QStringLiteral("SaldoIni")), QVariantList{50.0});
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202613").arg(Per())), QVariantList{true});
+    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202613").arg(Per())),
+              QVariantList{true});
     ASSERT_FALSE(filaDic.isEmpty());
     EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT * FROM %1 WHERE IDPer = 202612").arg(Per())), filaDic);
 }
@@ -235,8 +246,9 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
     };
     auto disparador = [](const QString& tabla, const char* evento) {
         return [tabla, evento](utilvex::bd::Conexion& c) {
-            c.Ejecuta(QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                          .arg(QLatin1String(evento), tabla));
+            c.Ejecuta(
+                QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
+                    .arg(QLatin1String(evento), tabla));
         };
     };
     auto quitaDisparador = [](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("DROP TRIGGER Bloqueo")); };
@@ -252,8 +264,10 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
         {"c", dic, 0, creaTabla(utilvex::DPT_DAT, ene), borraTabla(utilvex::DPT_DAT, ene)},
         {"d", dic, 0, creaTabla(utilvex::CPZ_DAT, ene), borraTabla(utilvex::CPZ_DAT, ene)},
         {"e", dic, 0, creaTabla(utilvex::DPZ_DAT, ene), borraTabla(utilvex::DPZ_DAT, ene)},
-        {"f", Mes(2026, 1), 0, renombra(utilvex::CTA_DAT, Mes(2026, 1), true), renombra(utilvex::CTA_DAT, Mes(2026, 1), false)},
-        {"g", Mes(2026, 1), 0, renombra(utilvex::DPT_DAT, Mes(2026, 1), true), renombra(utilvex::DPT_DAT, Mes(2026, 1), false)},
+        {"f", Mes(2026, 1), 0, renombra(utilvex::CTA_DAT, Mes(2026, 1), true),
+         renombra(utilvex::CTA_DAT, Mes(2026, 1), false)},
+        {"g", Mes(2026, 1), 0, renombra(utilvex::DPT_DAT, Mes(2026, 1), true),
+         renombra(utilvex::DPT_DAT, Mes(2026, 1), false)},
         {"h", Mes(2026, 1), 0, disparador(per, "UPDATE"), quitaDisparador},
         {"i", Mes(2026, 1), 1,
          [per](utilvex::bd::Conexion& c) {

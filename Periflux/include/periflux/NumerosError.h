@@ -1,7 +1,8 @@
 #pragma once
 // The error numbers of the period processes and their texts, per class: the
 // three classes use the same numbers for different texts, and the same texts
-// under different numbers, as the screens show them. Database failures carry the provider's own number and text instead.
+// under different numbers, as the screens show them. Database failures carry the
+// provider's own number and text instead.
 #include <QString>
 
 #include "umbrava/ConsultaLista.h"
@@ -13,8 +14,7 @@ namespace textos {
 inline const QString kConexionInvalida = QStringLiteral("El objeto conexión de la consulta es inválido");
 inline const QString kRecordsetDelObjeto = QStringLiteral("El objeto resordset del objeto es invalido");
 inline const QString kRecordsetDeLaConsulta = QStringLiteral("El objeto resordset de la consulta es invalido");
-inline const QString kPeriodoDelObjeto =
-    QStringLiteral("El objeto periodo actual utilizado por el objeto es inválido");
+inline const QString kPeriodoDelObjeto = QStringLiteral("El objeto periodo actual utilizado por el objeto es inválido");
 inline const QString kSinEmpresa = QStringLiteral("No se ha asignado la empresa actual");
 inline const QString kSinConexion = QStringLiteral("No fue posible establecer la conexión a la base de datos");
 inline const QString kSinPeriodos =
@@ -48,8 +48,8 @@ inline const QString kTextoNoEsElListado =
 
 // The creation of the next period (clsCreaSigPer).
 namespace creasigper {
-constexpr long kConexion = 1000;  // cannot arise
-constexpr long kRecordset = 1001; // cannot arise
+constexpr long kConexion = 1000;   // cannot arise
+constexpr long kRecordset = 1001;  // cannot arise
 constexpr long kPeriodo = 1003;
 constexpr long kEmpresa = 1005;
 constexpr long kSinConexion = 1006;
@@ -85,8 +85,7 @@ inline const QString& kTextoConexion = textos::kConexionInvalida;
 // 1001 has three texts: proposing the range, opening it (neither can arise), and an empty range.
 inline const QString& kTextoRecordsetPropuesta = textos::kRecordsetDelObjeto;
 inline const QString& kTextoRecordsetRango = textos::kRecordsetDeLaConsulta;
-inline const QString kTextoRangoVacio =
-    QStringLiteral("No existe ningún periodo creado en el rango especificado");
+inline const QString kTextoRangoVacio = QStringLiteral("No existe ningún periodo creado en el rango especificado");
 inline const QString& kTextoPeriodo = textos::kPeriodoDelObjeto;
 inline const QString& kTextoEmpresa = textos::kSinEmpresa;
 inline const QString& kTextoPeriodos = textos::kSinPeriodos;
