@@ -154,11 +154,10 @@ bool ValidacionSalida::eventFilter(QObject* objeto, QEvent* evento) {
 
 }  // namespace ledvora
 
-#include "utilvex/FormatoNumero.h"
-#include "utilvex/bd/Valores.h"
+#include "shell/FormatoCentavos.h"
 
 namespace ledvora {
 QString TextoMoneda(double valor) {
-    return utilvex::FormateaNumero(utilvex::bd::Centavos(valor) * 100, QStringLiteral("$#,##0.00;$-#,##0.00"));
+    return FormatoCentavos::Texto(valor, QStringLiteral("$#,##0.00;$-#,##0.00"));
 }
 }  // namespace ledvora
