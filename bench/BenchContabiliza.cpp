@@ -80,7 +80,8 @@ void CreaEmpresa(const QString& nombre) {
     e::InsertaMonedaNacional(c, kEmp);
     e::InsertaDeptoNinguno(c, kEmp);
     e::InsertaTiposPolizaIniciales(c, kEmp, per);
-    c.Ejecuta(QStringLiteral("INSERT INTO ") + e::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(utilvex::PER_DAT, kEmp)) +
+    c.Ejecuta(QStringLiteral("INSERT INTO ") +
+                  e::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(utilvex::PER_DAT, kEmp)) +
                   QStringLiteral(" (IDPer, Abierto, FecIni, FecFin) VALUES (202603, 1, ?, ?)"),
               {kInicio, QDate(2026, 3, 31)});
     const QString cta = QStringLiteral("INSERT INTO ") + e::CitaIdentificador(Tabla(utilvex::CTA_DAT)) +
@@ -161,7 +162,8 @@ void Bare(benchmark::State& estado) {
         QStringLiteral("UPDATE ") + e::CitaIdentificador(Tabla(utilvex::CTA_DAT)) +
         QStringLiteral(" SET Debe = Debe + ?, DebeComp = DebeComp + 0, Haber = Haber + ?, HaberComp = HaberComp + 0,"
                        " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?"));
-    sqlite3_stmt* marca = prepara(QStringLiteral("UPDATE ") + per + QStringLiteral(" SET TabCtaMod = 1 WHERE IDPer = ?"));
+    sqlite3_stmt* marca =
+        prepara(QStringLiteral("UPDATE ") + per + QStringLiteral(" SET TabCtaMod = 1 WHERE IDPer = ?"));
 
     // The keys of each detail account and its two ancestors.
     std::vector<std::array<QByteArray, 3>> cadenas(1000);
@@ -291,6 +293,16 @@ void Contabiliza(benchmark::State& estado) {
 
 // Each bare case runs before the posting case it is compared with.
 BENCHMARK(Bare)->Arg(0)->Name("ContabilizaBare/FULL")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Contabiliza)->Arg(0)->Name("ContabyGrabaPolM1/FULL")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Contabiliza)
+    ->Arg(0)
+    ->Name("ContabyGrabaPolM1/FULL")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(Bare)->Arg(1)->Name("ContabilizaBare/NORMAL")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Contabiliza)->Arg(1)->Name("ContabyGrabaPolM1/NORMAL")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Contabiliza)
+    ->Arg(1)
+    ->Name("ContabyGrabaPolM1/NORMAL")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

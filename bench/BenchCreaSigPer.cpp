@@ -77,11 +77,13 @@ void PreparaPlantilla() {
         {
             utilvex::bd::TransaccionEnCurso trans(c);
             for (int d = 1; d <= 3; ++d)
-                c.Ejecuta(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES (?)")
-                              .arg(bf.ArmaNomTabla(utilvex::DEP_DAT, 1)),
-                          {QStringLiteral("Depto %1").arg(d)});
-            const QString alta = QStringLiteral("INSERT INTO %1 (NumCta, Descripcion, Afectable, Deptal, PreAnual, "
-                                                "Debe, Haber) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(cta);
+                c.Ejecuta(
+                    QStringLiteral("INSERT INTO %1 (Descripcion) VALUES (?)").arg(bf.ArmaNomTabla(utilvex::DEP_DAT, 1)),
+                    {QStringLiteral("Depto %1").arg(d)});
+            const QString alta = QStringLiteral(
+                                     "INSERT INTO %1 (NumCta, Descripcion, Afectable, Deptal, PreAnual, "
+                                     "Debe, Haber) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                                     .arg(cta);
             const QString depto = QStringLiteral("INSERT INTO %1 (NumCta, Depto, Debe) VALUES (?, ?, ?)").arg(cdp);
             const auto clave = [](const QString& digitos, int nivel) {
                 return digitos.leftJustified(20, u'0') + QString::number(nivel);
@@ -96,8 +98,8 @@ void PreparaPlantilla() {
                     for (int k = 1; k <= 50; ++k) {
                         const QString n3 = n2 + QStringLiteral("%1").arg(k, 2, 10, QChar(u'0'));
                         const bool deptal = ++detalle % 10 == 0;
-                        c.Ejecuta(alta, {clave(n3, 3), QStringLiteral("Detalle"), 1, deptal ? 1 : 0, 1200.0,
-                                         100.0 + k, 25.5});
+                        c.Ejecuta(alta, {clave(n3, 3), QStringLiteral("Detalle"), 1, deptal ? 1 : 0, 1200.0, 100.0 + k,
+                                         25.5});
                         if (deptal)
                             for (int d = 1; d <= 3; ++d) c.Ejecuta(depto, {clave(n3, 3), d, 10.0 * d});
                     }
@@ -138,8 +140,10 @@ QStringList Sentencias() {
                                 periflux::Marca::EnCero, false);
     const QString per = q(bf.ArmaNomTabla(utilvex::PER_DAT, 1));
     s << QStringLiteral("UPDATE %1 SET SigPerCre = 1 WHERE IDPer = 202601").arg(per);
-    s << QStringLiteral("INSERT INTO %1 (IDPer, FecIni, FecFin) VALUES (202602, '2026-02-01 00:00:00', "
-                        "'2026-02-28 00:00:00')").arg(per);
+    s << QStringLiteral(
+             "INSERT INTO %1 (IDPer, FecIni, FecFin) VALUES (202602, '2026-02-01 00:00:00', "
+             "'2026-02-28 00:00:00')")
+             .arg(per);
     return s;
 }
 

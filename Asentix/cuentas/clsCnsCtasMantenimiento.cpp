@@ -242,7 +242,6 @@ bool clsCnsCtas::Escribe(bool serializable, const std::function<void()>& trabajo
     try {
         trans.emplace(*cnn_);
         trabajo();
-        if (serializable && periodos_) periodos_->MoveFirst();
         trans->Confirma();
     } catch (const Rechazo& r) {
         // A refusal is told once nothing of the write is left.
@@ -256,7 +255,6 @@ bool clsCnsCtas::Escribe(bool serializable, const std::function<void()>& trabajo
         Ev().FinActualizacion(false);
         // The errors as they stood before the rollback.
         const QList<utilvex::bd::ErrorProveedor> lista = trans ? trans->Deshace() : cnn_->Errores();
-        if (periodos_ && periodos_->RecordCount() > 0) periodos_->MoveFirst();
         utilvex::ReportaErrores(eventos_, lista, utilvex::AlcanceErrores::Primero);
         cnn_->LimpiaErrores();
         vuelveALecturaConfirmada();
@@ -272,6 +270,7 @@ std::vector<umbrava::ClsPeriodo> clsCnsCtas::PeriodosDeEscritura() {
     if (empresa_->ContabilizarEnLinea()) {
         for (periodos_->MoveFirst(); !periodos_->EOF_(); periodos_->MoveNext())
             periodos.push_back(PeriodoDeClave(periodos_->Valor(QStringLiteral("IDPer")).toInt()));
+        periodos_->MoveFirst();
     } else {
         periodos.push_back(*periodo_);
     }

@@ -23,9 +23,7 @@ const QString kTextoSinCabezas = QStringLiteral("La consulta de p√≥lizas no est√
 
 // The counter column of a period in the types set: 2 (January) to 13 (December),
 // 14 for the adjustment period.
-int ColumnaContador(const umbrava::ClsPeriodo& per) {
-    return per.EsPerAjt() ? 14 : per.FechaInicial().month() + 1;
-}
+int ColumnaContador(const umbrava::ClsPeriodo& per) { return per.EsPerAjt() ? 14 : per.FechaInicial().month() + 1; }
 
 // The key of a header row: type, number and date.
 struct ClavePoliza {
@@ -52,6 +50,8 @@ clsCnsCabPol::clsCnsCabPol(clsCnsCabPolEventos* eventos)
 clsCnsCabPol::~clsCnsCabPol() = default;
 
 QString clsCnsCabPol::Tabla(std::int32_t id, const umbrava::ClsPeriodo* per) const {
+    // Used before Inicializa took a company and a period: the caller's fault, told as one.
+    if (!empresa_ || !periodo_) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, kTextoSinCabezas);
     return NombreTabla(*empresa_, id, per);
 }
 
@@ -73,20 +73,19 @@ bool clsCnsCabPol::AbreCabezas() {
 }
 
 bool clsCnsCabPol::AbreLineas() {
-    const QString sql =
-        QStringLiteral("SELECT L.*, C.Tipo, C.Naturaleza, C.Descripcion, M.Nombre, D.Descripcion AS DescDepto"
-                       " FROM %1 L INNER JOIN %2 C ON L.NumCtaAfec = C.NumCta"
-                       " INNER JOIN %3 M ON C.Moneda = M.NumMoneda INNER JOIN %4 D ON L.Depto = D.NumDepto"
-                       " ORDER BY L.rowid")
-            .arg(Tabla(utilvex::DPZ_DAT, periodo_), Tabla(utilvex::CTA_DAT, periodo_), Tabla(utilvex::MON_DAT),
-                 Tabla(utilvex::DEP_DAT));
+    const QString sql = QStringLiteral(
+                            "SELECT L.*, C.Tipo, C.Naturaleza, C.Descripcion, M.Nombre, D.Descripcion AS DescDepto"
+                            " FROM %1 L INNER JOIN %2 C ON L.NumCtaAfec = C.NumCta"
+                            " INNER JOIN %3 M ON C.Moneda = M.NumMoneda INNER JOIN %4 D ON L.Depto = D.NumDepto"
+                            " ORDER BY L.rowid")
+                            .arg(Tabla(utilvex::DPZ_DAT, periodo_), Tabla(utilvex::CTA_DAT, periodo_),
+                                 Tabla(utilvex::MON_DAT), Tabla(utilvex::DEP_DAT));
     return AbreConjunto(rsDetPol_, sql);
 }
 
 bool clsCnsCabPol::AbreTipos() {
-    return AbreConjunto(rsTipPol_,
-                        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::TPZ_DAT, periodo_) +
-                            QStringLiteral(" ORDER BY TipoPol"));
+    return AbreConjunto(rsTipPol_, QStringLiteral("SELECT * FROM ") + Tabla(utilvex::TPZ_DAT, periodo_) +
+                                       QStringLiteral(" ORDER BY TipoPol"));
 }
 
 bool clsCnsCabPol::AbrePeriodos() {
@@ -134,15 +133,15 @@ bool clsCnsCabPol::AbreTablaUnica(std::unique_ptr<Recordset>& rs, const QString&
 }
 
 bool clsCnsCabPol::AbreTablaCuentas(const QString& QueCta) {
-    return AbreTablaUnica(rsCuentas_,
-                          QStringLiteral("SELECT * FROM ") + Tabla(utilvex::CTA_DAT, periodo_) +
-                              QStringLiteral(" WHERE NumCta = ?"),
-                          {QueCta});
+    return AbreTablaUnica(
+        rsCuentas_,
+        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::CTA_DAT, periodo_) + QStringLiteral(" WHERE NumCta = ?"),
+        {QueCta});
 }
 
 bool clsCnsCabPol::AbreTablaCtasDeptales(const QString& QueCta, std::int16_t QueDepto) {
-    QString sql = QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DPT_DAT, periodo_) +
-                  QStringLiteral(" WHERE NumCta = ?");
+    QString sql =
+        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DPT_DAT, periodo_) + QStringLiteral(" WHERE NumCta = ?");
     QVariantList parametros{QueCta};
     if (QueDepto > 0) {
         sql += QStringLiteral(" AND Depto = ?");
@@ -152,10 +151,9 @@ bool clsCnsCabPol::AbreTablaCtasDeptales(const QString& QueCta, std::int16_t Que
 }
 
 bool clsCnsCabPol::AbreTablaDeptos(std::int16_t QueDepto) {
-    return AbreTablaUnica(rsDepartamentos_,
-                          QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DEP_DAT) +
-                              QStringLiteral(" WHERE NumDepto = ?"),
-                          {QueDepto});
+    return AbreTablaUnica(
+        rsDepartamentos_,
+        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DEP_DAT) + QStringLiteral(" WHERE NumDepto = ?"), {QueDepto});
 }
 
 bool clsCnsCabPol::AbreTablaMonedas(std::int16_t QueMon) {
@@ -276,7 +274,8 @@ std::int32_t clsCnsCabPol::SigNumPol(const QString& QueTipo) {
     if (!empresa_->Secuencial()) return 0;
     if (empresa_->FolioUnico()) {
         qlonglong mayor = -1;
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) mayor = std::max(mayor, rs.Campos(columna).Valor().toLongLong());
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            mayor = std::max(mayor, rs.Campos(columna).Valor().toLongLong());
         rs.MoveFirst();
         return static_cast<std::int32_t>(mayor + 1);
     }

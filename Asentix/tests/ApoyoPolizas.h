@@ -109,9 +109,10 @@ inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
         lee(QStringLiteral("SELECT NumCta, Depto, %1 FROM %2")
                 .arg(columnas, umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes))),
             true);
-        auto per = cnn.Consulta(QStringLiteral("SELECT TabCtaMod FROM %1 WHERE IDPer = ?")
-                                    .arg(umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::PER_DAT))),
-                                {pruebas::kAnio * 100 + mes});
+        auto per =
+            cnn.Consulta(QStringLiteral("SELECT TabCtaMod FROM %1 WHERE IDPer = ?")
+                             .arg(umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::PER_DAT))),
+                         {pruebas::kAnio * 100 + mes});
         Saldo marca;
         marca.bandMov = !per->EOF_() && per->Campos(0).Valor().toBool();
         r.insert(QStringLiteral("%1 TabCtaMod").arg(mes), marca);
@@ -164,7 +165,9 @@ protected:
         auto rs = Cnn().Consulta(sql, p);
         return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
     }
-    long long Cuenta(const QString& tabla) { return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong(); }
+    long long Cuenta(const QString& tabla) {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
+    }
     void AbreMes(int mes, bool abierto = true) {
         Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(T(utilvex::PER_DAT)),
                 {abierto, pruebas::kAnio * 100 + mes});
@@ -181,14 +184,22 @@ protected:
 // amounts at the line's rate.
 inline asentix::clsPartida& Linea(asentix::clsPoliza& pol, const QString& cuenta, double cargo, double abono,
                                   std::int16_t depto = 0, double tc = 1.0) {
-    return pol.Partidas().Add(cuenta, {}, {}, {}, {}, {}, cargo, abono, cargo * (tc - 1), abono * (tc - 1),
-                              cargo * tc, abono * tc, depto, {}, {}, tc);
+    return pol.Partidas().Add(cuenta, {}, {}, {}, {}, {}, cargo, abono, cargo * (tc - 1), abono * (tc - 1), cargo * tc,
+                              abono * tc, depto, {}, {}, tc);
 }
 
 inline asentix::clsPoliza Poliza(const QString& tipo, int numero, const QDate& fecha) {
     asentix::clsPoliza pol;
     pol.Cabeza().Init(tipo, numero, QDateTime(fecha, QTime(0, 0)), QStringLiteral("Administrador"),
                       QStringLiteral("Prueba"));
+    return pol;
+}
+
+// A two-line entry: `importe` debited to Caja and credited to Proveedores.
+inline asentix::clsPoliza PolizaSimple(const QString& tipo, int numero, const QDate& fecha, double importe) {
+    asentix::clsPoliza pol = Poliza(tipo, numero, fecha);
+    Linea(pol, QStringLiteral("1000-001-01"), importe, 0);
+    Linea(pol, QStringLiteral("2000-001-01"), 0, importe);
     return pol;
 }
 

@@ -53,6 +53,14 @@ TEST_F(CnsCabPol, InicializaSinEmpresaSinPeriodoYSinRejilla) {
               (QStringList{"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(False)", "Error(1004)"}));
     EXPECT_EQ(sinRejilla.descripciones, QStringList{"El usuario no enlazo su grid al recordset de la consulta"});
     EXPECT_EQ(cnsSin.CamposDeFiltrado().Count(), 1);
+
+    // Used before Inicializa: an error for the caller, never a crash.
+    clsCnsCabPol nueva;
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.AbreTablaCuentas(QStringLiteral("1")); }), 0);
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.SigNumPol(QStringLiteral("Dr")); }), 0);
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.ObtPolAct(); }), 0);
+    asentix::clsPoliza pol;
+    EXPECT_FALSE(nueva.ContabyGrabaPolM1(pol));
 }
 
 TEST_F(CnsCabPol, InicializaAbreLasCuatroTablas) {
@@ -103,17 +111,22 @@ TEST_F(CnsCabPol, SigNumPolPorCasos) {
         const char* tipo;
         int esperado;
     };
-    for (const Caso& c : {Caso{3, false, false, "Dr", 0}, Caso{3, false, true, "Eg", 0}, Caso{3, true, true, "Dr", 10},
-                          Caso{3, true, true, "In", 10}, Caso{3, true, true, "Xx", 10}, Caso{3, true, false, "Dr", 6},
-                          Caso{3, true, false, "dr ", 6}, Caso{3, true, false, "Xx", -1}, Caso{4, true, false, "Eg", 91},
-                          Caso{13, true, false, "Dr", 8}, Caso{13, true, true, "In", 8}}) {
+    for (const Caso& c :
+         {Caso{3, false, false, "Dr", 0}, Caso{3, false, true, "Eg", 0}, Caso{3, true, true, "Dr", 10},
+          Caso{3, true, true, "In", 10}, Caso{3, true, true, "Xx", 10}, Caso{3, true, false, "Dr", 6},
+          Caso{3, true, false, "dr ", 6}, Caso{3, true, false, "Xx", -1}, Caso{4, true, false, "Eg", 91},
+          Caso{13, true, false, "Dr", 8}, Caso{13, true, true, "In", 8}}) {
         SCOPED_TRACE(QStringLiteral("mes %1 %2").arg(c.mes).arg(QLatin1String(c.tipo)).toStdString());
         emp.setSecuencial(c.secuencial);
         emp.setFolioUnico(c.folioUnico);
         ASSERT_TRUE(Abre(c.mes));
         EXPECT_EQ(cns->SigNumPol(QString::fromLatin1(c.tipo)), c.esperado);
-        if (c.secuencial && c.folioUnico) { EXPECT_EQ(cns->RsTipPol()->AbsolutePosition(), 1); }
-        if (c.esperado == -1) { EXPECT_TRUE(cns->RsTipPol()->EOF_()); }
+        if (c.secuencial && c.folioUnico) {
+            EXPECT_EQ(cns->RsTipPol()->AbsolutePosition(), 1);
+        }
+        if (c.esperado == -1) {
+            EXPECT_TRUE(cns->RsTipPol()->EOF_());
+        }
     }
     // An empty types table.
     Ejecuta(QStringLiteral("DELETE FROM ") + tpz);
@@ -123,7 +136,8 @@ TEST_F(CnsCabPol, SigNumPolPorCasos) {
 }
 
 TEST_F(CnsCabPol, ObtPolActDeUnaPolizaGuardada) {
-    Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, Descripcion) VALUES ('D''', 'Apóstrofo')").arg(T(utilvex::TPZ_DAT, 1)));
+    Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, Descripcion) VALUES ('D''', 'Apóstrofo')")
+                .arg(T(utilvex::TPZ_DAT, 1)));
     inst->Contabiliza({QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 3), QStringLiteral("Otra"), DosLineas(5)});
     inst->Contabiliza({QStringLiteral("D'"),
                        7,
@@ -132,7 +146,8 @@ TEST_F(CnsCabPol, ObtPolActDeUnaPolizaGuardada) {
                        {{QStringLiteral("1000-001-03"), 2, 116, 0, 1.0, QStringLiteral("Cobro"), QStringLiteral("F-1")},
                         {QStringLiteral("4000-001-01"), 1, 0, 100},
                         {QStringLiteral("2000-001-01"), 0, 0, 16, 1.0, QStringLiteral("IVA")}}});
-    inst->Contabiliza({QStringLiteral("Eg"), 1, QDate(pruebas::kAnio, 4, 9), QStringLiteral("Misma fecha"), DosLineas(3)});
+    inst->Contabiliza(
+        {QStringLiteral("Eg"), 1, QDate(pruebas::kAnio, 4, 9), QStringLiteral("Misma fecha"), DosLineas(3)});
     ASSERT_TRUE(Abre(4));
     EXPECT_EQ(cns->RsCabPol()->RecordCount(), 3);
     // The headers come by type: "D'" before "Dr".
@@ -307,8 +322,9 @@ TEST_F(CnsCabPol, LosFiltrosGuardadosSonPestaniasQueFiltranLaLista) {
     inst->Contabiliza(Guardada(QStringLiteral("Eg"), 1, 6, DosLineas(10)));
     QFile archivo(pruebas::CarpetaConfig() + QStringLiteral("/FiltPers001.flt"));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-    archivo.write("[clsCnsCabPol]\nTotFilt=1\n[clsCnsCabPolF001]\nLeyenda=Egresos\nDescripcion=Solo egresos\n"
-                  "Activo=A\nC001=Eg\n");
+    archivo.write(
+        "[clsCnsCabPol]\nTotFilt=1\n[clsCnsCabPolF001]\nLeyenda=Egresos\nDescripcion=Solo egresos\n"
+        "Activo=A\nC001=Eg\n");
     archivo.close();
     cribalo::PestaniasRegistro pestanias;
     pestanias.Agrega(QString(), QStringLiteral("Todas"));

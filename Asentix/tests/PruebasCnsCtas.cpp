@@ -45,6 +45,9 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
         EXPECT_EQ(ok, k.eventos.last() == QStringLiteral("FinConsulta(1)")) << k.que;
         EXPECT_EQ(o.vistos, k.eventos) << k.que;
         EXPECT_EQ(c.TablaCuentas() != nullptr, k.abierta) << k.que;
+        // The saved filters are set up once the sets are open, grid or not.
+        EXPECT_EQ(c.AdminFiltros().NomCnsAdm() == QStringLiteral("clsCnsCtas"), k.abierta) << k.que;
+        EXPECT_EQ(c.AdminFiltros().Padre() == &c, k.abierta) << k.que;
         if (k.eventos.contains(QStringLiteral("Error(1002)"))) {
             EXPECT_EQ(o.descripciones.front(), QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido"));
         }

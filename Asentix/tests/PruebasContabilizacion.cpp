@@ -6,6 +6,7 @@
 #include "ApoyoPolizas.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/ComplementoMoneda.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
 
 using namespace pruebas_polizas;
@@ -45,7 +46,9 @@ protected:
         return r;
     }
     static QString K(int mes, const QString& clave) { return QStringLiteral("%1 %2").arg(mes).arg(clave); }
-    static QString K(int mes, const QString& clave, int depto) { return K(mes, clave) + QStringLiteral(" %1").arg(depto); }
+    static QString K(int mes, const QString& clave, int depto) {
+        return K(mes, clave) + QStringLiteral(" %1").arg(depto);
+    }
 };
 
 }  // namespace
@@ -101,15 +104,15 @@ TEST_F(Contabilizacion, Numeracion) {
         int mes;
         const char* tipo;
         int propuesto;
-        int numero;     // the number posted (and left in the header)
-        int dr, eg;     // the month's counters afterwards
+        int numero;  // the number posted (and left in the header)
+        int dr, eg;  // the month's counters afterwards
     };
     // Before each case the month's counters are Dr 7 and Eg 9 (In 2).
-    for (const Caso& c : {Caso{"serie unica", true, true, 4, "Dr", 0, 10, 10, 9},
-                          Caso{"por tipo", true, false, 4, "Eg", 4, 10, 7, 10},
-                          Caso{"por tipo Dr", true, false, 4, "Dr", 4, 8, 8, 9},
-                          Caso{"tecleado baja el contador", false, false, 4, "Dr", 3, 3, 3, 9},
-                          Caso{"ajuste", true, false, 13, "Dr", 0, 8, 8, 9}}) {
+    for (const Caso& c :
+         {Caso{"serie unica", true, true, 4, "Dr", 0, 10, 10, 9}, Caso{"por tipo", true, false, 4, "Eg", 4, 10, 7, 10},
+          Caso{"por tipo Dr", true, false, 4, "Dr", 4, 8, 8, 9},
+          Caso{"tecleado baja el contador", false, false, 4, "Dr", 3, 3, 3, 9},
+          Caso{"ajuste", true, false, 13, "Dr", 0, 8, 8, 9}}) {
         SCOPED_TRACE(c.nombre);
         for (int mes : {4, 12, 13}) {
             FijaContador(mes, QStringLiteral("Dr"), 7);
@@ -119,15 +122,16 @@ TEST_F(Contabilizacion, Numeracion) {
         emp.setSecuencial(c.secuencial);
         emp.setFolioUnico(c.folioUnico);
         ASSERT_TRUE(Abre(c.mes));
-        auto pol = Poliza(QString::fromLatin1(c.tipo), c.propuesto, QDate(pruebas::kAnio, c.mes == 13 ? 12 : c.mes, 20));
-        Linea(pol, QStringLiteral("1000-001-01"), 1, 0);
-        Linea(pol, QStringLiteral("2000-001-01"), 0, 1);
+        auto pol = PolizaSimple(QString::fromLatin1(c.tipo), c.propuesto,
+                                QDate(pruebas::kAnio, c.mes == 13 ? 12 : c.mes, 20), 1);
         ASSERT_TRUE(cns->ContabyGrabaPolM1(pol)) << oyente->descripciones.join(u';').toStdString();
         EXPECT_EQ(pol.Cabeza().Numero(), c.numero);
         EXPECT_EQ(Contador(c.mes, QStringLiteral("Dr")), c.dr);
         EXPECT_EQ(Contador(c.mes, QStringLiteral("Eg")), c.eg);
         EXPECT_EQ(Contador(c.mes, QStringLiteral("In")), 2);
-        if (c.mes == 13) { EXPECT_EQ(Contador(12, QStringLiteral("Dr")), 7); }  // December's column untouched
+        if (c.mes == 13) {
+            EXPECT_EQ(Contador(12, QStringLiteral("Dr")), 7);
+        }  // December's column untouched
         EXPECT_EQ(Valor(QStringLiteral("SELECT NumPol FROM %1 WHERE TipoPol = ?").arg(T(utilvex::CPZ_DAT, c.mes)),
                         {QString::fromLatin1(c.tipo)})
                       .toInt(),
@@ -147,22 +151,33 @@ TEST_F(Contabilizacion, NumeracionQueNoSePuedeDar) {
         QStringList eventos;
     };
     for (const Caso& c :
-         {Caso{"tecleado negativo", false, false, "Dr", -1, false,
+         {Caso{"tecleado negativo",
+               false,
+               false,
+               "Dr",
+               -1,
+               false,
                {"IniContabilizacion", "Error(1007)", "FinContabilizacion(False)"}},
           Caso{"tipo sin fila", true, false, "Xx", 0, false, {"IniContabilizacion", "FinContabilizacion(False)"}},
-          Caso{"serie unica sin tipos", true, true, "Dr", 0, true, {"IniContabilizacion", "FinContabilizacion(False)"}}}) {
+          Caso{"serie unica sin tipos",
+               true,
+               true,
+               "Dr",
+               0,
+               true,
+               {"IniContabilizacion", "FinContabilizacion(False)"}}}) {
         SCOPED_TRACE(c.nombre);
         if (c.sinTipos) Ejecuta(QStringLiteral("DELETE FROM ") + T(utilvex::TPZ_DAT, 1));
         emp.setSecuencial(c.secuencial);
         emp.setFolioUnico(c.folioUnico);
         ASSERT_TRUE(Abre(4));
         const Instantanea antes = Toma(Cnn(), {4, 5});
-        auto pol = Poliza(QString::fromLatin1(c.tipo), c.propuesto, QDate(pruebas::kAnio, 4, 2));
-        Linea(pol, QStringLiteral("1000-001-01"), 1, 0);
-        Linea(pol, QStringLiteral("2000-001-01"), 0, 1);
+        auto pol = PolizaSimple(QString::fromLatin1(c.tipo), c.propuesto, QDate(pruebas::kAnio, 4, 2), 1);
         EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
         EXPECT_EQ(oyente->vistos, c.eventos);
-        if (c.propuesto < 0) { EXPECT_EQ(oyente->descripciones, QStringList{"El número de póliza es inválido"}); }
+        if (c.propuesto < 0) {
+            EXPECT_EQ(oyente->descripciones, QStringList{"El número de póliza es inválido"});
+        }
         EXPECT_EQ(Toma(Cnn(), {4, 5}), antes);
         EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 4)), 0);
     }
@@ -180,9 +195,7 @@ TEST_F(Contabilizacion, NumeracionQueNoSePuedeDar) {
 TEST_F(Contabilizacion, PeriodoCerrado) {
     // February is closed: refused before anything begins.
     ASSERT_TRUE(Abre(2));
-    auto pol = Poliza(QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 2, 3));
-    Linea(pol, QStringLiteral("1000-001-01"), 1, 0);
-    Linea(pol, QStringLiteral("2000-001-01"), 0, 1);
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 2, 3), 1);
     EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
     EXPECT_EQ(oyente->vistos, (QStringList{"FinContabilizacion(False)", "Error(1006)"}));
     EXPECT_EQ(oyente->descripciones,
@@ -194,9 +207,7 @@ TEST_F(Contabilizacion, PeriodoCerrado) {
     AbreMes(4, false);
     const Instantanea antes = Toma(Cnn(), {4, 5});
     const int contador = Contador(4, QStringLiteral("Dr"));
-    auto abril = Poliza(QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 3));
-    Linea(abril, QStringLiteral("1000-001-01"), 1, 0);
-    Linea(abril, QStringLiteral("2000-001-01"), 0, 1);
+    auto abril = PolizaSimple(QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 3), 1);
     EXPECT_FALSE(cns->ContabyGrabaPolM1(abril));
     EXPECT_EQ(oyente->vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(False)", "Error(1006)"}));
     EXPECT_EQ(Toma(Cnn(), {4, 5}), antes);
@@ -219,7 +230,8 @@ TEST_F(Contabilizacion, MonedaExtranjeraConElComplementoDeLaTabla) {
     for (const QString& k : Cadena(QStringLiteral("1000-001-02"))) {
         SCOPED_TRACE(k.toStdString());
         auto rs = Cnn().Consulta(
-            QStringLiteral("SELECT Debe, DebeComp, DebeEquiMN FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, 4)), {k});
+            QStringLiteral("SELECT Debe, DebeComp, DebeEquiMN FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, 4)),
+            {k});
         EXPECT_EQ(rs->Campos(0).MonedaEscalada(), 10 * M);
         EXPECT_EQ(rs->Campos(1).MonedaEscalada(), 165 * M);
         EXPECT_EQ(rs->Campos(2).MonedaEscalada(), 175 * M);
@@ -247,9 +259,10 @@ TEST_F(Contabilizacion, ElComplementoEsElDeLaTablaDeLineas) {
                              T(utilvex::DPZ_DAT, 4));
     int vistas = 0;
     for (; !rs->EOF_(); rs->MoveNext(), ++vistas) {
-        const std::int64_t comp = umbrava::ComplementoMoneda(rs->Campos(0).MonedaEscalada(), rs->Campos(1).MonedaEscalada());
-        EXPECT_EQ(comp, rs->Campos(2).MonedaEscalada()) << rs->Campos(0).Valor().toDouble() << " a "
-                                                        << rs->Campos(1).Valor().toDouble();
+        const std::int64_t comp =
+            umbrava::ComplementoMoneda(rs->Campos(0).MonedaEscalada(), rs->Campos(1).MonedaEscalada());
+        EXPECT_EQ(comp, rs->Campos(2).MonedaEscalada())
+            << rs->Campos(0).Valor().toDouble() << " a " << rs->Campos(1).Valor().toDouble();
         EXPECT_EQ(rs->Campos(0).MonedaEscalada() + comp, rs->Campos(3).MonedaEscalada());
     }
     EXPECT_EQ(vistas, int(lineas.size()));
@@ -270,7 +283,7 @@ TEST_F(Contabilizacion, EnLineaAlcanzaLosPeriodosAbiertosPosteriores) {
         EXPECT_TRUE(despues[QStringLiteral("%1 TabCtaMod").arg(mes)].bandMov);
     }
     EXPECT_EQ(Cambios(antes, despues).filter(QStringLiteral("13 ")), QStringList{});  // not the adjustment period
-    EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 4)), 2);  // each line inserted once
+    EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 4)), 2);                                     // each line inserted once
     EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 5)), 0);
     EXPECT_EQ(cns->RsPeriodos()->AbsolutePosition(), 1);
 
@@ -287,9 +300,7 @@ TEST_F(Contabilizacion, RechazosDeLaBaseNoDejanNada) {
     emp.setSecuencial(false);
     emp.setFolioUnico(false);
     ASSERT_TRUE(Abre(4));
-    auto pol = Poliza(QStringLiteral("Dr"), 5, QDate(pruebas::kAnio, 4, 10));
-    Linea(pol, QStringLiteral("1000-001-01"), 20, 0);
-    Linea(pol, QStringLiteral("2000-001-01"), 0, 20);
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 5, QDate(pruebas::kAnio, 4, 10), 20);
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     const Instantanea antes = Toma(Cnn(), Meses(4, 12));
     struct Caso {
@@ -297,19 +308,23 @@ TEST_F(Contabilizacion, RechazosDeLaBaseNoDejanNada) {
         std::function<void(asentix::clsPoliza&)> cambia;
     };
     for (const Caso& c : {Caso{"misma llave", [](asentix::clsPoliza&) {}},
-                          Caso{"cuenta inexistente", [](asentix::clsPoliza& p) {
+                          Caso{"cuenta inexistente",
+                               [](asentix::clsPoliza& p) {
                                    p.Cabeza().setNumero(6);
                                    p.Partidas().Item(2).setNumCtaAfec(QStringLiteral("2000-009-01"));
                                }},
-                          Caso{"cuenta mal escrita", [](asentix::clsPoliza& p) {
+                          Caso{"cuenta mal escrita",
+                               [](asentix::clsPoliza& p) {
                                    p.Cabeza().setNumero(6);
                                    p.Partidas().Item(2).setNumCtaAfec(QStringLiteral("20x0-001"));
                                }},
-                          Caso{"cargo y abono", [](asentix::clsPoliza& p) {
+                          Caso{"cargo y abono",
+                               [](asentix::clsPoliza& p) {
                                    p.Cabeza().setNumero(6);
                                    p.Partidas().Item(1).setAbonoMov(3);
                                }},
-                          Caso{"tipo de cambio cero", [](asentix::clsPoliza& p) {
+                          Caso{"tipo de cambio cero",
+                               [](asentix::clsPoliza& p) {
                                    p.Cabeza().setNumero(6);
                                    p.Partidas().Item(1).setTipoCambio(0);
                                }},
@@ -371,16 +386,15 @@ TEST_F(Contabilizacion, BorrarEnLineaDevuelveCadaSaldo) {
     oyente->vistos.clear();
     EXPECT_FALSE(cns->ContabyGrabaPolM2(*copia));
     EXPECT_EQ(oyente->vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(False)", "Error(1008)"}));
-    EXPECT_EQ(oyente->descripciones.back(), QStringLiteral("La póliza ya no existe en el período, imposible contabilizar"));
+    EXPECT_EQ(oyente->descripciones.back(),
+              QStringLiteral("La póliza ya no existe en el período, imposible contabilizar"));
     EXPECT_EQ(Toma(Cnn(), Meses(4, 12)), final_);
 }
 
 TEST_F(Contabilizacion, CambiarUnaPoliza) {
     emp.setContabilizarEnLinea(false);
     ASSERT_TRUE(Abre(4));
-    auto pol = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10));
-    Linea(pol, QStringLiteral("1000-001-01"), 100, 0);
-    Linea(pol, QStringLiteral("2000-001-01"), 0, 100);
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10), 100);
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     const Instantanea antes = Toma(Cnn(), {4});
     cns->Refresca();
@@ -417,9 +431,7 @@ TEST_F(Contabilizacion, CambiarUnaPoliza) {
 
 TEST_F(Contabilizacion, CambiarEnLineaMarcaEnLaPasadaQueAplica) {
     ASSERT_TRUE(Abre(4));
-    auto pol = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10));
-    Linea(pol, QStringLiteral("1000-001-01"), 100, 0);
-    Linea(pol, QStringLiteral("2000-001-01"), 0, 100);
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10), 100);
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     cns->Refresca();
     auto anterior = cns->ObtPolAct();
@@ -449,7 +461,8 @@ TEST_F(Contabilizacion, ConcuerdaConLaPolizaGuardadaPorLaInstalacion) {
     inst->Contabiliza({QStringLiteral("In"), 1, QDate(pruebas::kAnio, 4, 2), {}, lineas});
     const Instantanea uno = Toma(Cnn(), Meses(4, 12));
     auto pol = Poliza(QStringLiteral("Eg"), 0, QDate(pruebas::kAnio, 4, 3));
-    for (const auto& l : lineas) Linea(pol, l.cuenta, l.cargo, l.abono, static_cast<std::int16_t>(l.depto), l.tipoCambio);
+    for (const auto& l : lineas)
+        Linea(pol, l.cuenta, l.cargo, l.abono, static_cast<std::int16_t>(l.depto), l.tipoCambio);
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     const Instantanea dos = Toma(Cnn(), Meses(4, 12));
     for (auto it = dos.cbegin(); it != dos.cend(); ++it) {
@@ -475,4 +488,39 @@ TEST_F(Contabilizacion, ConcuerdaConLaPolizaGuardadaPorLaInstalacion) {
         EXPECT_TRUE(it.value().debe == 0 && it.value().haber == 0 && it.value().debeComp == 0 &&
                     it.value().haberComp == 0)
             << it.key().toStdString();
+}
+
+namespace {
+// The query with its connection's busy wait shortened, so that a write lock held
+// elsewhere outlasts it in a test.
+class CnsEspera : public asentix::clsCnsCabPol {
+public:
+    using asentix::clsCnsCabPol::clsCnsCabPol;
+    void EsperaCorta() { cnn_->Ejecuta(QStringLiteral("PRAGMA busy_timeout = 50")); }
+};
+}  // namespace
+
+TEST_F(Contabilizacion, UnBloqueoQueNoSeSueltaEsUnFracasoSinNada) {
+    per = InstalacionPrueba::Periodo(4);
+    Oyente o;
+    CnsEspera cns(&o);
+    o.cns = &cns;
+    ASSERT_TRUE(cns.Inicializa(&emp, &per));
+    cns.EsperaCorta();
+    o.vistos.clear();
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10), 5);
+    const Instantanea antes = Toma(Cnn(), Meses(4, 12));
+    {
+        utilvex::bd::TransaccionEnCurso otra(Cnn());  // another workstation holds the write lock
+        EXPECT_FALSE(cns.ContabyGrabaPolM1(pol));
+    }
+    ASSERT_EQ(o.vistos.size(), 3);
+    EXPECT_EQ(o.vistos[0], QStringLiteral("IniContabilizacion"));
+    EXPECT_EQ(o.vistos[1], QStringLiteral("FinContabilizacion(False)"));
+    EXPECT_TRUE(o.vistos[2].startsWith(QStringLiteral("Error(")));
+    EXPECT_EQ(Toma(Cnn(), Meses(4, 12)), antes);
+    // The lock gone, the same connection posts.
+    o.vistos.clear();
+    EXPECT_TRUE(cns.ContabyGrabaPolM1(pol));
+    EXPECT_EQ(o.vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(True)"}));
 }

@@ -87,7 +87,13 @@ TEST_F(MantenimientoCtas, UnaClaveYaPresenteEnUnMesPosteriorNoDejaNadaEscrito) {
     EXPECT_TRUE(oyente.vistos[2].startsWith(QStringLiteral("Error(")));
     EXPECT_EQ(MesesCon(clave), QList<int>{11});
     EXPECT_TRUE(MesesMarcados().isEmpty());
-    EXPECT_FALSE(inst->Cnn().EnTransaccion());
+    EXPECT_FALSE(cns->TablaCuentas()->ConexionActiva().EnTransaccion());
+    EXPECT_EQ(cns->TablaCuentas()->ConexionActiva().NivelDeAislamiento(),
+              utilvex::bd::NivelAislamiento::LecturaConfirmada);
+    // The open periods are walked from the first again at the next write.
+    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 11)), {clave});
+    ASSERT_TRUE(cns->Agregar(c));
+    EXPECT_EQ(MesesCon(clave), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {

@@ -65,17 +65,17 @@ TEST_F(RegistrosPoliza, LineasPorPosicion) {
     EXPECT_EQ(directa.Departamento(), 0);
 
     clsPartidas p;
-    clsPartida& primera = p.Add(QStringLiteral("1000-001-01"), QStringLiteral("Caja"), QStringLiteral("A"),
-                                QStringLiteral("D"), QStringLiteral("Pesos"), QStringLiteral("Ninguno"), 10, 0, 1,
-                                0, 11, 0);
+    clsPartida& primera =
+        p.Add(QStringLiteral("1000-001-01"), QStringLiteral("Caja"), QStringLiteral("A"), QStringLiteral("D"),
+              QStringLiteral("Pesos"), QStringLiteral("Ninguno"), 10, 0, 1, 0, 11, 0);
     EXPECT_EQ(primera.Departamento(), 0);
     EXPECT_TRUE(primera.Referencia().isEmpty() && primera.Concepto().isEmpty());
     EXPECT_EQ(primera.TipoCambio(), 1.0);
     EXPECT_EQ(primera.CargoMovComp(), 1.0);
     EXPECT_EQ(primera.CargoMovEquiMN(), 11.0);
     Linea(p, 0, 20).setReferencia(QStringLiteral("R2"));
-    clsPartida& tercera = p.Add(QStringLiteral("2000"), {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0, 3,
-                                QStringLiteral("REF"), QStringLiteral("Con"), 17.5);
+    clsPartida& tercera = p.Add(QStringLiteral("2000"), {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0, 3, QStringLiteral("REF"),
+                                QStringLiteral("Con"), 17.5);
     EXPECT_EQ(tercera.Departamento(), 3);
     EXPECT_EQ(tercera.TipoCambio(), 17.5);
     for (int i = 0; i < 20; ++i) Linea(p, 1, 0);  // the handed-out lines stay valid

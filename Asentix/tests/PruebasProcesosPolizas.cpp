@@ -21,8 +21,13 @@ constexpr int kMes = 4;
 constexpr int kLineas = 4;
 
 QStringList Argumentos(int cuantas, const QString& tipos) {
-    return {pruebas::kBaseDatos, QString::number(pruebas::kEmpresa), QString::number(kMes),
-            QString::number(pruebas::kAnio), QString::number(kLineas), QString::number(cuantas), tipos};
+    return {pruebas::kBaseDatos,
+            QString::number(pruebas::kEmpresa),
+            QString::number(kMes),
+            QString::number(pruebas::kAnio),
+            QString::number(kLineas),
+            QString::number(cuantas),
+            tipos};
 }
 
 // Starts a workstation and waits until its query is open.
@@ -101,12 +106,12 @@ int Verifica(utilvex::bd::Conexion& cnn) {
     }
     for (auto it = porNivel.cbegin(); it != porNivel.cend(); ++it)
         EXPECT_EQ(it.value().debe, it.value().haber) << "nivel " << it.key().toLatin1();
-    auto cdp = cnn.Consulta(QStringLiteral("SELECT NumCta, Depto, %1 FROM %2").arg(columnas, T(utilvex::DPT_DAT, kMes)));
+    auto cdp =
+        cnn.Consulta(QStringLiteral("SELECT NumCta, Depto, %1 FROM %2").arg(columnas, T(utilvex::DPT_DAT, kMes)));
     for (; !cdp->EOF_(); cdp->MoveNext()) {
-        const QString k =
-            cdp->Campos(0).Valor().toString() + QStringLiteral(" %1").arg(cdp->Campos(1).Valor().toInt());
-        const Movs m{cdp->Campos(2).MonedaEscalada(), cdp->Campos(3).MonedaEscalada(),
-                     cdp->Campos(4).MonedaEscalada(), cdp->Campos(5).MonedaEscalada()};
+        const QString k = cdp->Campos(0).Valor().toString() + QStringLiteral(" %1").arg(cdp->Campos(1).Valor().toInt());
+        const Movs m{cdp->Campos(2).MonedaEscalada(), cdp->Campos(3).MonedaEscalada(), cdp->Campos(4).MonedaEscalada(),
+                     cdp->Campos(5).MonedaEscalada()};
         EXPECT_EQ(m, porDepto.value(k)) << k.toStdString();
     }
     return cabezas;

@@ -106,8 +106,9 @@ void FrmLista::IniciaConsulta() { AvisaIniConsulta(); }
 
 void FrmLista::TerminaConsulta(bool Exito) { AvisaFinConsulta(Exito); }
 
-void FrmLista::MuestraError(long Numero, const QString& Descripcion) {
-    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion);
+void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo,
+                            QMessageBox::Icon icono) {
+    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, titulo, icono);
 }
 
 }  // namespace ledvora

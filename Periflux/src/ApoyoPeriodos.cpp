@@ -28,8 +28,7 @@ private:
 
 }  // namespace
 
-bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn,
-                          const umbrava::ClsEmpresa& empresa) {
+bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn, const umbrava::ClsEmpresa& empresa) {
     PasaErrores pasa(error);
     return umbrava::ConectaBDEmpresa(&pasa, cnn, empresa);
 }

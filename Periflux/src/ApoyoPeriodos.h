@@ -29,8 +29,7 @@ using ReportaError = std::function<void(long Numero, const QString& Descripcion)
 // connection is reported, in order, the list is cleared and the answer is false.
 // The share-exclusive access the two processes ask of their connection is no
 // property of it here: it is their IMMEDIATE write transaction (Corrida.h).
-bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn,
-                          const umbrava::ClsEmpresa& empresa);
+bool AbreConexionPeriodos(const ReportaError& error, utilvex::bd::Conexion& cnn, const umbrava::ClsEmpresa& empresa);
 
 // Opens a recordset on the connection; on failure reports the connection's first
 // error, clears the list and answers nullptr.

@@ -23,14 +23,30 @@ QString Origen(const QString& columna) {
     return QString();
 }
 
-QStringList Clave(const utilvex::bd::DefinicionTabla& tabla) {
+// "NOT EXISTS" the row's key (of `o`) in the table of `destino` (as `d`).
+QString SinClaveEn(const utilvex::bd::DefinicionTabla& destino) {
+    QStringList iguales;
+    for (const QString& c : ColumnasClave(destino)) iguales << QStringLiteral("d.%1 = o.%1").arg(c);
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 AS d WHERE %2)")
+        .arg(utilvex::bd::CitaIdentificador(destino.nombre), iguales.join(QStringLiteral(" AND ")));
+}
+
+}  // namespace
+
+QStringList ColumnasClave(const utilvex::bd::DefinicionTabla& tabla) {
     QStringList clave = tabla.clavePrimaria;
     for (const auto& c : tabla.columnas)
         if (c.clave) clave << c.nombre;
     return clave;
 }
 
-}  // namespace
+QString PrimeraFaltante(const utilvex::bd::DefinicionTabla& destino, const QString& origen) {
+    QStringList clave;
+    for (const QString& c : ColumnasClave(destino)) clave << QStringLiteral("o.") + c;
+    const QString columnas = clave.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT %1 FROM %2 AS o WHERE %3 ORDER BY %1 LIMIT 1")
+        .arg(columnas, origen, SinClaveEn(destino));
+}
 
 QString InsertaDesde(const utilvex::bd::DefinicionTabla& destino, const QString& origen, Marca marca,
                      bool soloFaltantes) {
@@ -48,12 +64,7 @@ QString InsertaDesde(const utilvex::bd::DefinicionTabla& destino, const QString&
     const QString tabla = utilvex::bd::CitaIdentificador(destino.nombre);
     QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 AS o")
                       .arg(tabla, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), origen);
-    if (soloFaltantes) {
-        QStringList iguales;
-        for (const QString& c : Clave(destino)) iguales << QStringLiteral("d.%1 = o.%1").arg(c);
-        sql += QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM %1 AS d WHERE %2)")
-                   .arg(tabla, iguales.join(QStringLiteral(" AND ")));
-    }
+    if (soloFaltantes) sql += QStringLiteral(" WHERE ") + SinClaveEn(destino);
     return sql;
 }
 

@@ -11,6 +11,7 @@
 // One statement per table, INSERT ... SELECT: the creation of the next period
 // copies every row; the transfer copies the rows missing in the later period.
 #include <QString>
+#include <QStringList>
 
 #include "utilvex/bd/DefinicionTabla.h"
 
@@ -22,5 +23,12 @@ enum class Marca { EnCero, Copiada };
 // `origen` (a quoted name) AS o, [only the rows whose key `destino` lacks].
 QString InsertaDesde(const utilvex::bd::DefinicionTabla& destino, const QString& origen, Marca marca,
                      bool soloFaltantes);
+
+// SELECT the key columns of the first row of `origen` (by key order) whose key
+// the table of `destino` lacks.
+QString PrimeraFaltante(const utilvex::bd::DefinicionTabla& destino, const QString& origen);
+
+// The key columns of a table's layout, in order.
+QStringList ColumnasClave(const utilvex::bd::DefinicionTabla& tabla);
 
 }  // namespace periflux

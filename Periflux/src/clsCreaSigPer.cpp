@@ -28,14 +28,13 @@ clsCreaSigPerEventos& SinOyente() {
 }
 
 bool MismoPeriodo(const ClsPeriodo& a, const ClsPeriodo& b) {
-    return a.ClvIniPer() == b.ClvIniPer() && a.EsPerAjt() == b.EsPerAjt() &&
-           a.FechaInicial() == b.FechaInicial() && a.FechaFinal() == b.FechaFinal();
+    return a.ClvIniPer() == b.ClvIniPer() && a.EsPerAjt() == b.EsPerAjt() && a.FechaInicial() == b.FechaInicial() &&
+           a.FechaFinal() == b.FechaFinal();
 }
 
 }  // namespace
 
-clsCreaSigPer::clsCreaSigPer(clsCreaSigPerEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
+clsCreaSigPer::clsCreaSigPer(clsCreaSigPerEventos* eventos) : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
 
 clsCreaSigPer::~clsCreaSigPer() = default;
 
@@ -80,8 +79,8 @@ bool clsCreaSigPer::EstablecePeriodos() {
 }
 
 bool clsCreaSigPer::CalculaPeriodos(Conexion& cnn, ClsPeriodo& fuente, ClsPeriodo& destino, bool& sinPeriodos) {
-    auto rs = cnn.Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY IDPer")
-                               .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())));
+    auto rs =
+        cnn.Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY IDPer").arg(Tabla(utilvex::PER_DAT, empresa_->Clave())));
     sinPeriodos = rs->RecordCount() == 0;
     if (sinPeriodos) {
         // The company's first period is the caller's; an adjustment period only
@@ -182,8 +181,7 @@ bool clsCreaSigPer::Ejecuta() {
          }},
         {7,
          [&] {
-             cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SigPerCre = 1 WHERE IDPer = ?").arg(per),
-                         {fuente_.ClvIniPer()});
+             cnn.Ejecuta(QStringLiteral("UPDATE %1 SET SigPerCre = 1 WHERE IDPer = ?").arg(per), {fuente_.ClvIniPer()});
          }},
         {8,
          [&] {

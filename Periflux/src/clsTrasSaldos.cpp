@@ -8,6 +8,7 @@
 #include "TrasladoFilas.h"
 #include "periflux/NumerosError.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Conexion.h"
@@ -34,21 +35,13 @@ QString CuentaMostrada(const umbrava::ClsEmpresa& empresa, const QString& numCta
     utilvex::DigitosNivel digitos{};
     bf.DigitosxNivel(digitos, empresa.Mascara().toString());
     QString conFormato, sinFormato;
-    if (!bf.FormatNumCta(conFormato, sinFormato, digitos, numCta.trimmed(), utilvex::OrgTabla))
-        return numCta.trimmed();
+    if (!bf.FormatNumCta(conFormato, sinFormato, digitos, numCta.trimmed(), utilvex::OrgTabla)) return numCta.trimmed();
     return conFormato;
 }
 
-// A refusal decided inside a step: the run ends with this Error after the rollback.
-struct Rechazo {
-    long numero;
-    QString texto;
-};
-
 }  // namespace
 
-clsTrasSaldos::clsTrasSaldos(clsTrasSaldosEventos* eventos)
-    : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
+clsTrasSaldos::clsTrasSaldos(clsTrasSaldosEventos* eventos) : eventos_(eventos), cnn_(std::make_unique<Conexion>()) {}
 
 clsTrasSaldos::~clsTrasSaldos() = default;
 
@@ -154,41 +147,33 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
     const QString cdpFte = Tabla(utilvex::DPT_DAT, emp, fuente);
     const QString cdpDst = Tabla(utilvex::DPT_DAT, emp, destino);
 
-    std::optional<Rechazo> rechazo;
+    const QString perDst = destino.ObtenIniPerTxt(true);
+    const utilvex::bd::DefinicionTabla defCta = umbrava::esquema::DefTablaCta(emp, perDst);
+    const utilvex::bd::DefinicionTabla defCdp = umbrava::esquema::DefTablaCdp(emp, perDst);
+    // A refusal decided inside a step: the run ends with its Error after the rollback.
+    std::optional<umbrava::RechazoEscritura> rechazo;
     const auto faltantes = [&] {
         if (empresa_->AltaAutoCETS()) {
-            const QString perDst = destino.ObtenIniPerTxt(true);
-            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCta(emp, perDst), ctaFte, Marca::Copiada, true));
-            cnn.Ejecuta(InsertaDesde(umbrava::esquema::DefTablaCdp(emp, perDst), cdpFte, Marca::Copiada, true));
+            cnn.Ejecuta(InsertaDesde(defCta, ctaFte, Marca::Copiada, true));
+            cnn.Ejecuta(InsertaDesde(defCdp, cdpFte, Marca::Copiada, true));
             return;
         }
-        // Without the automatic creation a missing row stops the whole transfer.
-        auto cta = cnn.Consulta(QStringLiteral("SELECT o.NumCta FROM %1 AS o WHERE NOT EXISTS "
-                                               "(SELECT 1 FROM %2 AS d WHERE d.NumCta = o.NumCta) "
-                                               "ORDER BY o.NumCta LIMIT 1")
-                                    .arg(ctaFte, ctaDst));
-        if (cta->RecordCount() > 0) {
-            cta->MoveFirst();
-            rechazo = Rechazo{kFaltanCuentas,
-                              QStringLiteral("La cuenta %1 del período %2 no existe en el período %3 y la "
-                                             "empresa no da de alta cuentas en el traspaso de saldos")
-                                  .arg(CuentaMostrada(*empresa_, cta->Campos(0).Valor().toString()),
-                                       fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
+        // Without the automatic creation a missing row stops the whole transfer;
+        // the user is told the first one (an account, else a department row).
+        for (const auto* def : {&defCta, &defCdp}) {
+            auto falta = cnn.Consulta(PrimeraFaltante(*def, def == &defCta ? ctaFte : cdpFte));
+            if (falta->RecordCount() == 0) continue;
+            falta->MoveFirst();
+            const QString cuenta = CuentaMostrada(*empresa_, falta->Campos(0).Valor().toString());
+            const QString donde =
+                def == &defCta ? QString()
+                               : QStringLiteral(" en el departamento %1").arg(falta->Campos(1).Valor().toLongLong());
+            rechazo = umbrava::RechazoEscritura{
+                kFaltanCuentas, QStringLiteral("La cuenta %1%2 del período %3 no existe en el período "
+                                               "%4 y la empresa no da de alta cuentas en el traspaso "
+                                               "de saldos")
+                                    .arg(cuenta, donde, fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
             return;
-        }
-        auto cdp = cnn.Consulta(QStringLiteral("SELECT o.NumCta, o.Depto FROM %1 AS o WHERE NOT EXISTS "
-                                               "(SELECT 1 FROM %2 AS d WHERE d.NumCta = o.NumCta AND "
-                                               "d.Depto = o.Depto) ORDER BY o.NumCta, o.Depto LIMIT 1")
-                                    .arg(cdpFte, cdpDst));
-        if (cdp->RecordCount() > 0) {
-            cdp->MoveFirst();
-            rechazo = Rechazo{kFaltanCuentas,
-                              QStringLiteral("La cuenta %1 en el departamento %2 del período %3 no existe en el "
-                                             "período %4 y la empresa no da de alta cuentas en el traspaso de "
-                                             "saldos")
-                                  .arg(CuentaMostrada(*empresa_, cdp->Campos(0).Valor().toString()),
-                                       QString::number(cdp->Campos(1).Valor().toLongLong()),
-                                       fuente.ObtenIniPerTxt(), destino.ObtenIniPerTxt())};
         }
     };
     const std::function<void()> pasos[] = {
@@ -212,7 +197,7 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
         if (!corrida.Ejecuta(paso)) return false;
         if (rechazo) {
             corrida.Deshace();
-            Oyente().Error(rechazo->numero, rechazo->texto);
+            Oyente().Error(rechazo->Numero, rechazo->Descripcion);
             return false;
         }
         if (corrida.Avance(++k, 1, fin)) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "EntornoPruebas.h"
@@ -54,9 +55,9 @@ inline QString Cuenta(const char* digitos, int nivel) {
 }
 inline const QString kActivo = Cuenta("1000", 1);
 inline const QString kBancos = Cuenta("1000001", 2);
-inline const QString kBanco = Cuenta("100000101", 3);      // a detail account
-inline const QString kCaja = Cuenta("100000102", 3);       // departmental, in departments 1 and 2
-inline const QString kDolares = Cuenta("100000103", 3);    // in currency 2
+inline const QString kBanco = Cuenta("100000101", 3);    // a detail account
+inline const QString kCaja = Cuenta("100000102", 3);     // departmental, in departments 1 and 2
+inline const QString kDolares = Cuenta("100000103", 3);  // in currency 2
 
 inline std::unique_ptr<utilvex::bd::Conexion> Abre(const QString& base = kBase) {
     auto cnn = std::make_unique<utilvex::bd::Conexion>();
@@ -149,6 +150,35 @@ public:
     QStringList recibidos;
 };
 
+// The failed starts of a process object: without a company, without a period,
+// without its database; each case gives the events seen and the last Error's text.
+enum class Falta { Empresa, Periodo, Base };
+struct CasoInicio {
+    const char* nombre;
+    Falta falta;
+    QStringList eventos;
+    QString texto;
+};
+template <class Objeto, class Oyente>
+void CompruebaIniciosFallidos(const umbrava::ClsEmpresa& empresa, std::initializer_list<CasoInicio> casos,
+                              const std::function<void(Objeto&, Oyente&)>& despues = {}) {
+    umbrava::ClsEmpresa buena = empresa, sinBase = empresa;
+    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
+    umbrava::ClsPeriodo actual;
+    for (const CasoInicio& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Oyente oyente;
+        Objeto objeto(&oyente);
+        EXPECT_FALSE(objeto.Inicializa(c.falta == Falta::Empresa ? nullptr
+                                       : c.falta == Falta::Base  ? &sinBase
+                                                                 : &buena,
+                                       c.falta == Falta::Periodo ? nullptr : &actual));
+        EXPECT_EQ(oyente.vistos, c.eventos);
+        EXPECT_EQ(oyente.descripciones.last(), c.texto);
+        if (despues) despues(objeto, oyente);
+    }
+}
+
 class EntornoPeriodos : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -198,9 +228,11 @@ protected:
         cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES ('Ventas')").arg(dpt));
         cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES ('Compras')").arg(dpt));
         const QString cta = Tabla(utilvex::CTA_DAT, primero);
-        const QString alta = QStringLiteral(
-            "INSERT INTO %1 (NumCta, Descripcion, Afectable, Deptal, Moneda, PreAnual, ReqTrasSaldos) "
-            "VALUES (?, ?, ?, ?, ?, ?, 0)").arg(cta);
+        const QString alta =
+            QStringLiteral(
+                "INSERT INTO %1 (NumCta, Descripcion, Afectable, Deptal, Moneda, PreAnual, ReqTrasSaldos) "
+                "VALUES (?, ?, ?, ?, ?, ?, 0)")
+                .arg(cta);
         cnn.Ejecuta(alta, {kActivo, QStringLiteral("Activo"), 0, 0, 1, 0.0});
         cnn.Ejecuta(alta, {kBancos, QStringLiteral("Bancos"), 0, 0, 1, 0.0});
         cnn.Ejecuta(alta, {kBanco, QStringLiteral("Banco nacional"), 1, 0, 1, 1200.0});

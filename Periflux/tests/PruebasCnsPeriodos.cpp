@@ -2,8 +2,8 @@
 // sequencing rule of opening and closing (tested again on the stored neighbours)
 // and the change of a period's dates.
 #include "EntornoPeriodos.h"
-#include "InstalacionPrueba.h"
 #include "ErroresPrueba.h"
+#include "InstalacionPrueba.h"
 #include "periflux/NumerosError.h"
 #include "periflux/clsCnsPeriodos.h"
 #include "utilvex/NumerosError.h"
@@ -89,7 +89,12 @@ TEST_F(PruebasCnsPeriodos, OrdenDeLosEventosAlInicializar) {
         {"bien", &empresa, &actual, true, true, {"IniConsulta", "InitCtls", "FinConsulta(True)"}},
         {"sin empresa", nullptr, &actual, true, false, {"FinConsulta(False)", "Error(1002)"}},
         {"sin periodo", &empresa, nullptr, true, false, {"FinConsulta(False)", "Error(1003)"}},
-        {"sin rejilla", &empresa, &actual, false, false, {"IniConsulta", "InitCtls", "FinConsulta(False)", "Error(1004)"}},
+        {"sin rejilla",
+         &empresa,
+         &actual,
+         false,
+         false,
+         {"IniConsulta", "InitCtls", "FinConsulta(False)", "Error(1004)"}},
         {"sin base", &sinBase, &actual, true, false, {"IniConsulta", "Error(-2147467259)", "FinConsulta(False)"}},
     };
     for (const Caso& c : casos) {
@@ -141,7 +146,12 @@ TEST_F(PruebasCnsPeriodos, AbrirYCerrarGuardanLaSecuencia) {
         {"el ultimo siempre abre", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 13, true, true, {}, "0000000000001"},
         {"el primero siempre cierra", {}, 1, false, true, {}, "0111111111111"},
         {"abierto se abre otra vez", {1}, 2, true, true, {}, "0111111111111"},
-        {"el ajuste tras diciembre", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 13, false, false, {"Error(1007)"},
+        {"el ajuste tras diciembre",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         13,
+         false,
+         false,
+         {"Error(1007)"},
          "0000000000011"},
         {"diciembre antes del ajuste", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, false, true, {}, "0000000000001"},
     };
@@ -158,8 +168,7 @@ TEST_F(PruebasCnsPeriodos, AbrirYCerrarGuardanLaSecuencia) {
         o.rejilla = &r;
         ASSERT_TRUE(l.Inicializa(&emp, &actual));
         auto* rs = l.RsPeriodos();
-        for (rs->MoveFirst(); rs->Campos(0).Valor().toInt() != clave(c.cursor); rs->MoveNext()) {
-        }
+        for (rs->MoveFirst(); rs->Campos(0).Valor().toInt() != clave(c.cursor); rs->MoveNext()) {}
         o.vistos.clear();
         EXPECT_EQ(c.abrir ? l.AbrirPeriodo() : l.CerrarPeriodo(), c.resultado);
         EXPECT_EQ(o.vistos, c.eventos);
@@ -248,9 +257,15 @@ TEST_F(PruebasCnsPeriodos, UnAjusteGuardadoSinElInterruptorEsDiciembre) {
     EXPECT_FALSE(lista.ActualFecIniyFecFin(diciembre));
     EXPECT_EQ(oyente.vistos, QStringList{"Error(1009)"});
     EXPECT_EQ(Volcado(), antes);
-    // The adjustment row still opens and closes by its stored key.
+    // The adjustment row opens by its stored key: December (the key ObtPerAct
+    // builds) stays closed, as the sequencing rule wants.
+    FijaAbierto(202612, false);
+    FijaAbierto(202613, false);
+    lista.Refresca();
+    Pon(202613);
     EXPECT_TRUE(lista.AbrirPeriodo());
     EXPECT_EQ(Cursor(), 202613);
+    EXPECT_EQ(Estados(), QStringLiteral("01"));
 }
 
 TEST_F(PruebasCnsPeriodos, LasFechasDelPeriodoListado) {
@@ -271,7 +286,8 @@ TEST_F(PruebasCnsPeriodos, LasFechasDelPeriodoListado) {
     oyente.vistos.clear();
     EXPECT_TRUE(lista.ActualFecIniyFecFin(febrero));
     EXPECT_TRUE(oyente.vistos.isEmpty());
-    EXPECT_EQ(Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT FecIni, FecFin FROM %1 WHERE IDPer = 202602").arg(Per())),
+    EXPECT_EQ(Fila(*pruebas_periflux::Abre(),
+                   QStringLiteral("SELECT FecIni, FecFin FROM %1 WHERE IDPer = 202602").arg(Per())),
               (QVariantList{QDateTime(QDate(2026, 2, 2), QTime(0, 0)), QDateTime(QDate(2026, 2, 27), QTime(0, 0))}));
     // Another period than the one under the cursor.
     ClsPeriodo enero = Mes(2026, 1);

@@ -6,6 +6,7 @@
 
 #include "EntornoPeriodos.h"
 #include "periflux/NumerosError.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace pruebas_periflux {
 namespace {
@@ -22,7 +23,8 @@ protected:
     }
     // The row of an account (or of an account in a department) of a period.
     QVariantList FilaCta(const ClsPeriodo& p, const QString& numCta, const QString& columnas) {
-        return Fila(*Abre(), QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?").arg(columnas, Tabla(utilvex::CTA_DAT, p)),
+        return Fila(*Abre(),
+                    QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?").arg(columnas, Tabla(utilvex::CTA_DAT, p)),
                     {numCta});
     }
     bool Ejecuta(OyenteCreaSigPer& oyente) {
@@ -57,14 +59,18 @@ TEST_F(PruebasCreaSigPer, MarzoAAbrilAbreEnLosSaldosFinalesYLlevaLosContadores) 
               (QVariantList{100.0, 1750.0, 0.0, 2}));
     EXPECT_EQ(FilaCta(abril, kCaja, QStringLiteral("Deptal, Afectable, Descripcion")),
               (QVariantList{true, true, QStringLiteral("Caja por departamento").leftJustified(40)}));
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SaldoIni, Debe, BandMov, ReqTrasSaldos FROM %1 WHERE NumCta = ? AND Depto = 2")
-                             .arg(Tabla(utilvex::DPT_DAT, abril)),
-                   {kCaja}),
-              (QVariantList{50.0, 0.0, false, false}));
+    EXPECT_EQ(
+        Fila(*cnn,
+             QStringLiteral("SELECT SaldoIni, Debe, BandMov, ReqTrasSaldos FROM %1 WHERE NumCta = ? AND Depto = 2")
+                 .arg(Tabla(utilvex::DPT_DAT, abril)),
+             {kCaja}),
+        (QVariantList{50.0, 0.0, false, false}));
     // March keeps its marks; the April counter takes March's.
     EXPECT_EQ(FilaCta(marzo, kBanco, QStringLiteral("ReqTrasSaldos")), QVariantList{true});
-    EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Dr'").arg(Tpz(2026))).toInt(), 17);
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202603").arg(Per())), QVariantList{true});
+    EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Dr'").arg(Tpz(2026))).toInt(),
+              17);
+    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202603").arg(Per())),
+              QVariantList{true});
     EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT * FROM %1 WHERE IDPer = 202604").arg(Per())),
               (QVariantList{202604, true, QDateTime(QDate(2026, 4, 1), QTime(0, 0)),
                             QDateTime(QDate(2026, 4, 30), QTime(0, 0)), false, false}));
@@ -95,11 +101,16 @@ TEST_F(PruebasCreaSigPer, ElFinDelEjercicioVaAlAjusteOAEneroSegunLaEmpresa) {
         auto cnn = Abre();
         EXPECT_EQ(cnn->ExisteTabla(Tpz(2027)), !caso.perAjuste);
         if (caso.perAjuste) {
-            EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT %1 FROM %2 WHERE TipoPol = 'Dr'").arg(caso.contador, Tpz(2026))).toInt(), 41);
+            EXPECT_EQ(
+                Valor(*cnn, QStringLiteral("SELECT %1 FROM %2 WHERE TipoPol = 'Dr'").arg(caso.contador, Tpz(2026)))
+                    .toInt(),
+                41);
         } else {
             // The year's types with every counter at 0.
             EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT group_concat(TipoPol || UltNumPolEne || UltNumPolDic, ',') "
-                                                 "FROM (SELECT * FROM %1 ORDER BY TipoPol)").arg(Tpz(2027))).toString(),
+                                                 "FROM (SELECT * FROM %1 ORDER BY TipoPol)")
+                                      .arg(Tpz(2027)))
+                          .toString(),
                       QStringLiteral("Dr00,Eg00,In00"));
         }
         EXPECT_EQ(FilaCta(caso.destino, kBanco, QStringLiteral("SaldoIni, ReqTrasSaldos, PreAcum")),
@@ -123,7 +134,8 @@ TEST_F(PruebasCreaSigPer, TrasElAjusteVieneEneroDelAnioSiguiente) {
     auto cnn = Abre();
     EXPECT_TRUE(cnn->ExisteTabla(Tpz(2027)));
     EXPECT_EQ(FilaCta(enero, kBanco, QStringLiteral("SaldoIni")), QVariantList{50.0});
-    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202613").arg(Per())), QVariantList{true});
+    EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT SigPerCre FROM %1 WHERE IDPer = 202613").arg(Per())),
+              QVariantList{true});
     ASSERT_FALSE(filaDic.isEmpty());
     EXPECT_EQ(Fila(*cnn, QStringLiteral("SELECT * FROM %1 WHERE IDPer = 202612").arg(Per())), filaDic);
 }
@@ -161,33 +173,17 @@ TEST_F(PruebasCreaSigPer, SinPeriodosCreaLasTablasDeLaEmpresaConElPeriodoActual)
 
 TEST_F(PruebasCreaSigPer, UnInicializaFallidoAbortaYDiceElMotivo) {
     CreaEmpresa(Mes(2026, 1));
-    ClsPeriodo actual;
-    umbrava::ClsEmpresa sinBase = empresa;
-    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
-    struct Caso {
-        const char* nombre;
-        umbrava::ClsEmpresa* empresa;
-        ClsPeriodo* periodo;
-        QStringList eventos;
-        QString texto;
-    };
-    const Caso casos[] = {
-        {"sin empresa", nullptr, &actual, {"Aborta", "Error(1005)"}, err::kTextoEmpresa},
-        {"sin periodo", &empresa, nullptr, {"Aborta", "Error(1003)"}, err::kTextoPeriodo},
-        {"sin conexion", &sinBase, &actual, {"Error(-2147467259)", "Aborta", "Error(1006)"}, err::kTextoSinConexion},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        OyenteCreaSigPer oyente;
-        clsCreaSigPer crea(&oyente);
-        EXPECT_FALSE(crea.Inicializa(c.empresa, c.periodo));
-        EXPECT_EQ(oyente.vistos, c.eventos);
-        EXPECT_EQ(oyente.descripciones.last(), c.texto);
-        // Never initialised: no run, no event.
-        oyente.Limpia();
-        EXPECT_FALSE(crea.Ejecuta());
-        EXPECT_TRUE(oyente.vistos.isEmpty());
-    }
+    CompruebaIniciosFallidos<clsCreaSigPer, OyenteCreaSigPer>(
+        empresa,
+        {{"sin empresa", Falta::Empresa, {"Aborta", "Error(1005)"}, err::kTextoEmpresa},
+         {"sin periodo", Falta::Periodo, {"Aborta", "Error(1003)"}, err::kTextoPeriodo},
+         {"sin conexion", Falta::Base, {"Error(-2147467259)", "Aborta", "Error(1006)"}, err::kTextoSinConexion}},
+        [](clsCreaSigPer& crea, OyenteCreaSigPer& oyente) {
+            // Never initialised: no run, no event.
+            oyente.Limpia();
+            EXPECT_FALSE(crea.Ejecuta());
+            EXPECT_TRUE(oyente.vistos.isEmpty());
+        });
 }
 
 TEST_F(PruebasCreaSigPer, CanceladoEnCadaAvanceNoDejaNadaYLaSiguienteCorridaCrea) {
@@ -250,8 +246,9 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
     };
     auto disparador = [](const QString& tabla, const char* evento) {
         return [tabla, evento](utilvex::bd::Conexion& c) {
-            c.Ejecuta(QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                          .arg(QLatin1String(evento), tabla));
+            c.Ejecuta(
+                QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
+                    .arg(QLatin1String(evento), tabla));
         };
     };
     auto quitaDisparador = [](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("DROP TRIGGER Bloqueo")); };
@@ -267,8 +264,10 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
         {"c", dic, 0, creaTabla(utilvex::DPT_DAT, ene), borraTabla(utilvex::DPT_DAT, ene)},
         {"d", dic, 0, creaTabla(utilvex::CPZ_DAT, ene), borraTabla(utilvex::CPZ_DAT, ene)},
         {"e", dic, 0, creaTabla(utilvex::DPZ_DAT, ene), borraTabla(utilvex::DPZ_DAT, ene)},
-        {"f", Mes(2026, 1), 0, renombra(utilvex::CTA_DAT, Mes(2026, 1), true), renombra(utilvex::CTA_DAT, Mes(2026, 1), false)},
-        {"g", Mes(2026, 1), 0, renombra(utilvex::DPT_DAT, Mes(2026, 1), true), renombra(utilvex::DPT_DAT, Mes(2026, 1), false)},
+        {"f", Mes(2026, 1), 0, renombra(utilvex::CTA_DAT, Mes(2026, 1), true),
+         renombra(utilvex::CTA_DAT, Mes(2026, 1), false)},
+        {"g", Mes(2026, 1), 0, renombra(utilvex::DPT_DAT, Mes(2026, 1), true),
+         renombra(utilvex::DPT_DAT, Mes(2026, 1), false)},
         {"h", Mes(2026, 1), 0, disparador(per, "UPDATE"), quitaDisparador},
         {"i", Mes(2026, 1), 1,
          [per](utilvex::bd::Conexion& c) {
@@ -309,6 +308,27 @@ TEST_F(PruebasCreaSigPer, OtraEstacionCreoUnPeriodoDesdeElInicializa) {
     EXPECT_FALSE(tarde.Ejecuta());
     EXPECT_EQ(oyente.vistos, (QStringList{"Avance(0,1,9)", "Aborta", "Error(1008)"}));
     EXPECT_EQ(Volcado(), antes);
+}
+
+TEST_F(PruebasCreaSigPer, OtroEscritorQueNoSueltaLaBaseHaceFallarElInicio) {
+    CreaEmpresa(Mes(2026, 1));
+    OyenteCreaSigPer oyente;
+    clsCreaSigPer crea(&oyente);
+    ClsPeriodo actual;
+    ASSERT_TRUE(crea.Inicializa(&empresa, &actual));
+    const QStringList antes = Volcado();
+    {
+        // Another workstation holds the write lock past the busy timeout.
+        auto otro = Abre();
+        utilvex::bd::TransaccionEnCurso bloqueo(*otro);
+        EXPECT_FALSE(crea.Ejecuta());
+        ASSERT_EQ(oyente.vistos.size(), 2);
+        EXPECT_EQ(oyente.vistos[0], QStringLiteral("Avance(0,1,9)"));
+        EXPECT_NE(oyente.vistos[1], QStringLiteral("Error(1007)"));
+        EXPECT_FALSE(oyente.descripciones.last().isEmpty());
+    }
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_TRUE(crea.Ejecuta());
 }
 
 TEST_F(PruebasCreaSigPer, UnOyenteQueLlamaOtraVezOLanzaNoRompeLaCorrida) {

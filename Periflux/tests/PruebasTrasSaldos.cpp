@@ -43,9 +43,9 @@ protected:
     }
     void Borra(const ClsPeriodo& p, const QString& numCta, int depto = 0) {
         auto cnn = pruebas_periflux::Abre();
-        cnn->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND (? = 0 OR Depto = ?)")
-                         .arg(Tabla(utilvex::DPT_DAT, p)),
-                     {numCta, depto, depto});
+        cnn->Ejecuta(
+            QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND (? = 0 OR Depto = ?)").arg(Tabla(utilvex::DPT_DAT, p)),
+            {numCta, depto, depto});
         if (!depto)
             cnn->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, p)), {numCta});
     }
@@ -82,8 +82,10 @@ TEST_F(PruebasTrasSaldos, LasMarcasLlevanLosSaldosFinalesPorTodoElRango) {
         SetUp();
         empresa.setAltaAutoCETS(alta);
         CreaTrimestre();
-        const QVariantList per = Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT group_concat(IDPer || Abierto || "
-                                                                                "SigPerCre || TabCtaMod) FROM %1").arg(Per()));
+        const QVariantList per =
+            Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT group_concat(IDPer || Abierto || "
+                                                           "SigPerCre || TabCtaMod) FROM %1")
+                                                .arg(Per()));
         OyenteTrasSaldos oyente;
         clsTrasSaldos t(&oyente);
         Prepara(t, enero, marzo);
@@ -93,7 +95,9 @@ TEST_F(PruebasTrasSaldos, LasMarcasLlevanLosSaldosFinalesPorTodoElRango) {
         EsperaTrimestreTraspasado();
         // The periods table is only read.
         EXPECT_EQ(Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT group_concat(IDPer || Abierto || SigPerCre || "
-                                                                 "TabCtaMod) FROM %1").arg(Per())), per);
+                                                                 "TabCtaMod) FROM %1")
+                                                      .arg(Per())),
+                  per);
         TearDown();
     }
 }
@@ -130,8 +134,9 @@ TEST_F(PruebasTrasSaldos, LoQueMarcaLaContabilizacionLlegaAlUltimoPeriodoDelRang
 
     auto& cnn = inst.Cnn();
     const auto saldos = [&](const QString& tabla, const QString& numCta, const QString& columnas, int depto = 0) {
-        return Fila(cnn, QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?%3")
-                             .arg(columnas, tabla, depto ? QStringLiteral(" AND Depto = %1").arg(depto) : QString()),
+        return Fila(cnn,
+                    QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?%3")
+                        .arg(columnas, tabla, depto ? QStringLiteral(" AND Depto = %1").arg(depto) : QString()),
                     {numCta});
     };
     for (const char* cuenta : {"1000-001-02", "1000-001-03", "1000-001", "1000", "4000-001-01"}) {
@@ -275,28 +280,17 @@ TEST_F(PruebasTrasSaldos, ElRangoPropuestoYLosRangosSinPares) {
 
 TEST_F(PruebasTrasSaldos, UnInicializaFallidoDiceElMotivo) {
     CreaTrimestre();
-    umbrava::ClsEmpresa sinBase = empresa;
-    sinBase.setNomBaseDatos(QStringLiteral("NoExiste"));
-    struct Caso {
-        const char* nombre;
-        umbrava::ClsEmpresa* empresa;
-        ClsPeriodo* periodo;
-        QStringList eventos;
-        QString texto;
-    };
-    const Caso casos[] = {
-        {"sin empresa", nullptr, &actual, {"Error(1004)"}, err::kTextoEmpresa},
-        {"sin periodo", &empresa, nullptr, {"Error(1003)"}, err::kTextoPeriodo},
-        {"sin conexion", &sinBase, &actual, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        OyenteTrasSaldos oyente;
-        clsTrasSaldos t(&oyente);
-        EXPECT_FALSE(t.Inicializa(c.empresa, c.periodo));
-        EXPECT_EQ(oyente.vistos, c.eventos);
-        EXPECT_EQ(oyente.descripciones.last(), c.texto);
-    }
+    CompruebaIniciosFallidos<clsTrasSaldos, OyenteTrasSaldos>(
+        empresa,
+        {{"sin empresa", Falta::Empresa, {"Error(1004)"}, err::kTextoEmpresa},
+         {"sin periodo", Falta::Periodo, {"Error(1003)"}, err::kTextoPeriodo},
+         {"sin conexion", Falta::Base, {"Error(-2147467259)", "Error(1006)"}, err::kTextoSinConexion}},
+        [](clsTrasSaldos& t, OyenteTrasSaldos& oyente) {
+            // With no connection open the range cannot be read: the run ends with false.
+            oyente.Limpia();
+            EXPECT_FALSE(t.Ejecuta());
+            EXPECT_TRUE(oyente.progresos.isEmpty());
+        });
 }
 
 TEST_F(PruebasTrasSaldos, CanceladoEnCadaAvanceNoDejaNadaYElMismoObjetoVuelveACorrer) {
@@ -338,8 +332,9 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.paso);
         auto cnn = pruebas_periflux::Abre();
-        cnn->Ejecuta(QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                         .arg(QLatin1String(c.evento), Tabla(c.tabla, c.periodo)));
+        cnn->Ejecuta(
+            QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
+                .arg(QLatin1String(c.evento), Tabla(c.tabla, c.periodo)));
         const QStringList antes = Volcado();
         OyenteTrasSaldos oyente;
         clsTrasSaldos t(&oyente);

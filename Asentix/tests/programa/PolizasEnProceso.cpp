@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
             const double importe = 1 + (n * 7 + i * 3) % 1000 + 0.25 * (i % 4);
             const bool depto = i % 2 == 1;
             pol.Partidas().Add(QStringLiteral("1000-001-01"), {}, {}, {}, {}, {}, importe, 0, 0, 0, importe, 0);
-            pol.Partidas().Add(depto ? QStringLiteral("4000-001-01") : QStringLiteral("2000-001-01"), {}, {}, {},
-                               {}, {}, 0, importe, 0, 0, 0, importe, depto ? 1 : 0);
+            pol.Partidas().Add(depto ? QStringLiteral("4000-001-01") : QStringLiteral("2000-001-01"), {}, {}, {}, {},
+                               {}, 0, importe, 0, 0, 0, importe, depto ? 1 : 0);
         }
         if (!consulta.ContabyGrabaPolM1(pol)) return 1;
         std::printf("%s %d\n", pol.Cabeza().Tipo().toUtf8().constData(), pol.Cabeza().Numero());

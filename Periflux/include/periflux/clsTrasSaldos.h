@@ -69,8 +69,8 @@ private:
     // The rows of the range, in key order, read on the object's connection.
     std::unique_ptr<utilvex::bd::Recordset> AbreRangoPer(int& N);
     // The five steps of one pair; false when a step failed, was refused or cancelled.
-    bool TrasladaPar(Corrida& corrida, const umbrava::ClsPeriodo& fuente, const umbrava::ClsPeriodo& destino,
-                     int& k, int fin);
+    bool TrasladaPar(Corrida& corrida, const umbrava::ClsPeriodo& fuente, const umbrava::ClsPeriodo& destino, int& k,
+                     int fin);
     clsTrasSaldosEventos& Oyente();
 
     clsTrasSaldosEventos* eventos_;
