@@ -28,6 +28,11 @@ void FrmCapCatalogo::Termina(bool resultado, const std::function<void()>& refres
     accept();
 }
 
+QString FrmCapCatalogo::SinRelleno(QString texto) {
+    while (texto.endsWith(u' ')) texto.chop(1);
+    return texto;
+}
+
 void FrmCapCatalogo::Protegido(const std::function<void()>& trabajo) {
     try {
         trabajo();

@@ -42,6 +42,8 @@ protected:
     // Aceptar's end (see above).
     void Termina(bool resultado, const std::function<void()>& refresca, const QString& texto,
                  const QString& titulo);
+    // A fixed-width text as a box shows it: without the blanks that pad it.
+    static QString SinRelleno(QString texto);
     // Runs a handler; an ErrorLdv raised inside is shown.
     void Protegido(const std::function<void()>& trabajo);
 

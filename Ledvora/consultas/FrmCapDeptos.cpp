@@ -29,7 +29,7 @@ void FrmCapDeptos::IniciaCaptura() {
         pfoDepto = std::make_unique<asentix::clsDepartamento>();
         return;
     }
-    if (pfoDepto) ui_->txtDescripcion->setText(pfoDepto->Nombre());
+    if (pfoDepto) ui_->txtDescripcion->setText(SinRelleno(pfoDepto->Nombre()));
 }
 
 void FrmCapDeptos::Aceptar() {

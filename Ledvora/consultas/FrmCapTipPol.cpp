@@ -47,8 +47,8 @@ void FrmCapTipPol::IniciaCaptura() {
         return;
     }
     if (!pfoTipPol) return;
-    ui_->txtTipoPol->setText(pfoTipPol->Tipo());
-    ui_->txtDescripcion->setText(pfoTipPol->Descripcion());
+    ui_->txtTipoPol->setText(SinRelleno(pfoTipPol->Tipo()));
+    ui_->txtDescripcion->setText(SinRelleno(pfoTipPol->Descripcion()));
     for (int i = 0; i < 13; ++i) txtMes(i)->setText(QString::number(pfoTipPol->UltNumPolMes(i + 1)));
     ui_->txtTipoPol->setEnabled(false);  // the key cannot change
     if (pfintOpcion == opcEliminar) ui_->txtDescripcion->setEnabled(false);
