@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "base/Regional.h"
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
@@ -43,6 +44,11 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     }
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    // Dates in the regional settings' short form, the time only when it is not midnight.
+    case QMetaType::QDateTime:
+        return base::regional::FechaHora(valor.toDateTime());
+    case QMetaType::QDate:
+        return base::regional::FechaCorta(valor.toDate());
     default:
         return valor.toString();
     }

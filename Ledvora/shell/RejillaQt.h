@@ -24,7 +24,8 @@ public:
     void setTitulo(const QString& titulo) { titulo_ = titulo; }
 
     // The text shown in a cell: the value formatted by its column's number
-    // format, blanks of fixed-width text removed at the right.
+    // format, blanks of fixed-width text removed at the right, a date in the
+    // regional short form.
     static QString TextoCelda(const QVariant& valor, const QString& formatoNumero);
 
 protected:
