@@ -25,6 +25,7 @@ asegura_paquetes() {
 }
 
 compila() {
-    cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DLEDVORA_WERROR="${LEDVORA_WERROR:-OFF}" >/dev/null
+    cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DLEDVORA_WERROR="${LEDVORA_WERROR:-OFF}" \
+          -DLEDVORA_SANITIZE="${LEDVORA_SANITIZE:-OFF}" ${LEDVORA_CMAKE_ARGS:-} >/dev/null
     cmake --build "$BUILD" -j "$TAREAS" "$@"
 }

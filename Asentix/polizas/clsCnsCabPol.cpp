@@ -50,6 +50,8 @@ clsCnsCabPol::clsCnsCabPol(clsCnsCabPolEventos* eventos)
 clsCnsCabPol::~clsCnsCabPol() = default;
 
 QString clsCnsCabPol::Tabla(std::int32_t id, const umbrava::ClsPeriodo* per) const {
+    // Used before Inicializa took a company and a period: the caller's fault, told as one.
+    if (!empresa_ || !periodo_) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, kTextoSinCabezas);
     return NombreTabla(*empresa_, id, per);
 }
 

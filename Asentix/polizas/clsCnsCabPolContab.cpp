@@ -1,8 +1,10 @@
 // The posting engine of the journal-entry query: the frame shared by posting,
 // deleting and changing an entry, the balance deltas of a line and the numbering.
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "ApoyoConsultas.h"
 #include "asentix/NumerosError.h"
 #include "asentix/clsCnsCabPol.h"
 #include "umbrava/ClsEmpresa.h"
@@ -43,82 +45,114 @@ struct SinAviso {};
 // amounts as stored money.
 struct Movimiento {
     QString cuenta;
-    std::vector<QString> cadena;
+    const std::vector<QString>* cadena = nullptr;
     std::int16_t depto = 0;
     std::int64_t debe = 0, debeComp = 0, haber = 0, haberComp = 0;
 };
 
+// The statement texts of posting in one period of one company. They depend on
+// the table names only, so each thread builds them once per period and keeps them.
+struct TextosPeriodo {
+    QString verificaPeriodo, contadorDelTipo, contadorMayor, fijaContador;
+    QString insertaCabeza, insertaLinea, existe, guardadas, borraLineas, borraCabeza, marca;
+    QString actualizaCta, actualizaCdp;
+};
+
+const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPeriodo& per) {
+    // A map: its elements never move, and postings hold references to them.
+    thread_local std::map<QString, TextosPeriodo> hechos;
+    // The counter column by month, whatever the language of the month names.
+    const QString columna = per.EsPerAjt() ? QStringLiteral("UltNumPolAjt")
+                                           : QLatin1String(kColumnasContador[per.FechaInicial().month() - 1]);
+    const QString clave = QString::number(emp.Clave()) + u'|' + per.ObtenIniPerTxt(true) + u'|' + columna;
+    auto it = hechos.find(clave);
+    if (it != hechos.end()) return it->second;
+
+    const QString cpz = NombreTabla(emp, utilvex::CPZ_DAT, &per), dpz = NombreTabla(emp, utilvex::DPZ_DAT, &per);
+    const QString tpz = NombreTabla(emp, utilvex::TPZ_DAT, &per), perT = NombreTabla(emp, utilvex::PER_DAT);
+    const QString llave = QStringLiteral(" WHERE TipoPol = ? AND NumPol = ? AND FechaPol = ?");
+    const QString asigna = QStringLiteral(
+        " SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?, HaberComp = HaberComp + ?,"
+        " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+    TextosPeriodo t;
+    t.verificaPeriodo = QStringLiteral("SELECT Abierto FROM ") + perT + QStringLiteral(" WHERE IDPer = ?");
+    t.contadorDelTipo =
+        QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tpz + QStringLiteral(" WHERE TipoPol = ?");
+    t.contadorMayor = QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") FROM ") + tpz;
+    t.fijaContador =
+        QStringLiteral("UPDATE ") + tpz + QStringLiteral(" SET ") + columna + QStringLiteral(" = ? WHERE TipoPol = ?");
+    t.insertaCabeza = QStringLiteral("INSERT INTO ") + cpz +
+                      QStringLiteral(
+                          " (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
+                          " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    t.insertaLinea = QStringLiteral("INSERT INTO ") + dpz +
+                     QStringLiteral(
+                         " (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, ConcepMov, Referencia,"
+                         " TipoCambio, CargoMov, AbonoMov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    t.existe = QStringLiteral("SELECT 1 FROM ") + cpz + llave;
+    t.guardadas = QStringLiteral("SELECT NumCtaAfec, Depto, CargoMov, CargoMovComp, AbonoMov, AbonoMovComp FROM ") +
+                  dpz + llave + QStringLiteral(" ORDER BY rowid");
+    t.borraLineas = QStringLiteral("DELETE FROM ") + dpz + llave;
+    t.borraCabeza = QStringLiteral("DELETE FROM ") + cpz + llave;
+    t.marca = QStringLiteral("UPDATE ") + perT + QStringLiteral(" SET TabCtaMod = 1 WHERE IDPer = ?");
+    t.actualizaCta = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::CTA_DAT, &per) + asigna;
+    t.actualizaCdp = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::DPT_DAT, &per) + asigna +
+                     QStringLiteral(" AND Depto = ?");
+    return hechos.emplace(clave, std::move(t)).first->second;
+}
+
 }  // namespace
 
-// One period of a posting's scope: its balance tables and its key.
+// One period of a posting's scope: its statements and its key.
 struct clsCnsCabPol::Alcance {
-    QString actualizaCta;  // the six assignments on one Cta row
-    QString actualizaCdp;  // the same on one Cdp row
+    const TextosPeriodo& textos;
     std::int32_t clave = 0;
 };
 
 // The writes of one posting call, on the query's connection, inside its transaction.
 class clsCnsCabPol::Movimientos {
 public:
-    explicit Movimientos(clsCnsCabPol& q) : q_(q), cnn_(*q.cnn_) {
-        utilvex::BiblioFunc().DigitosxNivel(digitos_, q.empresa_->Mascara().toString());
-        const umbrava::ClsPeriodo& per = *q.periodo_;
-        cpz_ = q.Tabla(utilvex::CPZ_DAT, &per);
-        dpz_ = q.Tabla(utilvex::DPZ_DAT, &per);
-        tpz_ = q.Tabla(utilvex::TPZ_DAT, &per);
-        per_ = q.Tabla(utilvex::PER_DAT);
-        clave_ = {QStringLiteral(" WHERE TipoPol = ? AND NumPol = ? AND FechaPol = ?")};
+    explicit Movimientos(clsCnsCabPol& q)
+        : q_(q), cnn_(*q.cnn_), mascara_(q.empresa_->Mascara().toString()), t_(Textos(*q.empresa_, *q.periodo_)) {
+        utilvex::BiblioFunc().DigitosxNivel(digitos_, mascara_);
     }
 
     // The entry's period is still open in the periods table (another workstation
     // may have closed it since the list was opened).
     void VerificaPeriodo() {
-        auto rs = cnn_.Consulta(QStringLiteral("SELECT Abierto FROM ") + per_ + QStringLiteral(" WHERE IDPer = ?"),
-                                {q_.periodo_->ClvIniPer()});
+        auto rs = cnn_.Consulta(t_.verificaPeriodo, {q_.periodo_->ClvIniPer()});
         if (rs->EOF_() || !rs->Campos(0).Valor().toBool()) throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
     }
 
-    // ---- Numbering
-    // The counter of the period's month for the entry's type, or the largest over
-    // every type; no value: nothing to tell.
-    std::int32_t LeeContador(const QString& columna, const QString* tipo) {
-        auto rs = tipo ? cnn_.Consulta(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tpz_ +
-                                           QStringLiteral(" WHERE TipoPol = ?"),
-                                       {*tipo})
-                       : cnn_.Consulta(QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") FROM ") + tpz_);
+    // ---- Numbering, in the counter column of the period's month
+    // The counter of the entry's type, or the largest over every type; no value:
+    // nothing to tell.
+    std::int32_t LeeContador(const QString* tipo) {
+        auto rs = tipo ? cnn_.Consulta(t_.contadorDelTipo, {*tipo}) : cnn_.Consulta(t_.contadorMayor);
         if (rs->EOF_() || rs->Campos(0).EsNulo()) throw SinAviso{};
         return static_cast<std::int32_t>(rs->Campos(0).Valor().toLongLong());
     }
-    void FijaContador(const QString& columna, const QString& tipo, std::int32_t numero) {
-        cnn_.Ejecuta(QStringLiteral("UPDATE ") + tpz_ + QStringLiteral(" SET ") + columna +
-                         QStringLiteral(" = ? WHERE TipoPol = ?"),
-                     {numero, tipo});
-    }
+    void FijaContador(const QString& tipo, std::int32_t numero) { cnn_.Ejecuta(t_.fijaContador, {numero, tipo}); }
 
     // ---- Entry rows
     void InsertaCabeza(const clsCabPol& c) {
-        cnn_.Ejecuta(QStringLiteral("INSERT INTO ") + cpz_ +
-                         QStringLiteral(" (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
-                                        " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        cnn_.Ejecuta(t_.insertaCabeza,
                      {c.Tipo(), c.Numero(), c.Fecha(), c.Concepto(), c.Auditada(), c.NomUsuCap(), c.FecCap()});
     }
     void InsertaLinea(const clsCabPol& c, const clsPartida& l, const Movimiento& m) {
-        cnn_.Ejecuta(QStringLiteral("INSERT INTO ") + dpz_ +
-                         QStringLiteral(" (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, ConcepMov, Referencia,"
-                                        " TipoCambio, CargoMov, AbonoMov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        cnn_.Ejecuta(t_.insertaLinea,
                      {c.Tipo(), c.Numero(), c.Fecha(), m.cuenta, l.Departamento(), l.Concepto(), l.Referencia(),
                       l.TipoCambio(), utilvex::bd::MonedaADoble(m.debe), utilvex::bd::MonedaADoble(m.haber)});
     }
-    QVariantList Clave(const clsCabPol& c) const { return {c.Tipo(), c.Numero(), c.Fecha()}; }
+    static QVariantList Clave(const clsCabPol& c) { return {c.Tipo(), c.Numero(), c.Fecha()}; }
     // The header of this key is stored; else the entry is gone.
     void VerificaExiste(const clsCabPol& c) {
-        auto rs = cnn_.Consulta(QStringLiteral("SELECT 1 FROM ") + cpz_ + clave_, Clave(c));
-        if (rs->EOF_()) throw Rechazo{err::kPolNoExiste, kTextoNoExiste};
+        if (cnn_.Consulta(t_.existe, Clave(c))->EOF_()) throw Rechazo{err::kPolNoExiste, kTextoNoExiste};
     }
     void BorraPoliza(const clsCabPol& c) {
         // The lines go first: they refer to the header.
-        cnn_.Ejecuta(QStringLiteral("DELETE FROM ") + dpz_ + clave_, Clave(c));
-        cnn_.Ejecuta(QStringLiteral("DELETE FROM ") + cpz_ + clave_, Clave(c));
+        cnn_.Ejecuta(t_.borraLineas, Clave(c));
+        cnn_.Ejecuta(t_.borraCabeza, Clave(c));
     }
 
     // ---- Line deltas
@@ -134,16 +168,13 @@ public:
         m.haber = utilvex::bd::DobleAMoneda(l.AbonoMov());
         m.debeComp = umbrava::ComplementoMoneda(m.debe, tasa);
         m.haberComp = umbrava::ComplementoMoneda(m.haber, tasa);
-        Cadena(m);
+        m.cadena = &Cadena(m.cuenta);
         return m;
     }
     // The stored lines of an entry, in their stored order, with their stored key,
     // department and computed complements.
     std::vector<Movimiento> Guardadas(const clsCabPol& c) {
-        auto rs = cnn_.Consulta(QStringLiteral("SELECT NumCtaAfec, Depto, CargoMov, CargoMovComp, AbonoMov,"
-                                               " AbonoMovComp FROM ") +
-                                    dpz_ + clave_ + QStringLiteral(" ORDER BY rowid"),
-                                Clave(c));
+        auto rs = cnn_.Consulta(t_.guardadas, Clave(c));
         std::vector<Movimiento> lineas;
         for (; !rs->EOF_(); rs->MoveNext()) {
             Movimiento m;
@@ -153,7 +184,7 @@ public:
             m.debeComp = rs->Campos(3).MonedaEscalada();
             m.haber = rs->Campos(4).MonedaEscalada();
             m.haberComp = rs->Campos(5).MonedaEscalada();
-            Cadena(m);
+            m.cadena = &Cadena(m.cuenta);
             lineas.push_back(std::move(m));
         }
         return lineas;
@@ -167,46 +198,42 @@ public:
         if (m.depto > 0) {
             QVariantList p = importes;
             p << m.cuenta << m.depto;
-            cnn_.Ejecuta(a.actualizaCdp, p);
+            cnn_.Ejecuta(a.textos.actualizaCdp, p);
         }
-        for (const QString& k : m.cadena) {
+        for (const QString& k : *m.cadena) {
             QVariantList p = importes;
             p << k;
-            cnn_.Ejecuta(a.actualizaCta, p);
+            cnn_.Ejecuta(a.textos.actualizaCta, p);
         }
     }
-    void Marca(const Alcance& a) {
-        cnn_.Ejecuta(QStringLiteral("UPDATE ") + per_ + QStringLiteral(" SET TabCtaMod = 1 WHERE IDPer = ?"),
-                     {a.clave});
-    }
+    void Marca(const Alcance& a) { cnn_.Ejecuta(a.textos.marca, {a.clave}); }
 
     // A period of the scope.
-    Alcance DePeriodo(const umbrava::ClsPeriodo& p) const {
-        static const QString kAsigna = QStringLiteral(
-            " SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?, HaberComp = HaberComp + ?,"
-            " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
-        Alcance a;
-        a.actualizaCta = QStringLiteral("UPDATE ") + q_.Tabla(utilvex::CTA_DAT, &p) + kAsigna;
-        a.actualizaCdp =
-            QStringLiteral("UPDATE ") + q_.Tabla(utilvex::DPT_DAT, &p) + kAsigna + QStringLiteral(" AND Depto = ?");
-        a.clave = p.ClvIniPer();
-        return a;
-    }
+    Alcance DePeriodo(const umbrava::ClsPeriodo& p) const { return {Textos(*q_.empresa_, p), p.ClvIniPer()}; }
 
 private:
-    void Cadena(Movimiento& m) {
-        // Level 0 ends the chain: no row of level 0 is ever written.
-        QString k = m.cuenta;
+    // The keys a line on account `cuenta` updates: the account and its ancestors
+    // down to level 1 (level 0 ends the chain: no row of level 0 is ever written),
+    // kept per thread for the mask.
+    const std::vector<QString>& Cadena(const QString& cuenta) {
+        thread_local std::map<QString, std::vector<QString>> hechas;  // elements never move
+        const QString clave = mascara_ + u'|' + cuenta;
+        auto it = hechas.find(clave);
+        if (it != hechas.end()) return it->second;
+        std::vector<QString> cadena;
+        QString k = cuenta;
         while (!k.isEmpty() && k.back() >= u'1' && k.back() <= u'9') {
-            m.cadena.push_back(k);
+            cadena.push_back(k);
             k = utilvex::BiblioFunc().NumCtaPapa(digitos_, k);
         }
+        return hechas.emplace(clave, std::move(cadena)).first->second;
     }
 
     clsCnsCabPol& q_;
     utilvex::bd::Conexion& cnn_;
+    QString mascara_;
+    const TextosPeriodo& t_;
     utilvex::DigitosNivel digitos_{};
-    QString cpz_, dpz_, tpz_, per_, clave_;
 };
 
 bool clsCnsCabPol::PerEstaAbierto() {
@@ -304,19 +331,16 @@ void clsCnsCabPol::GrabaNueva(Movimientos& mov, const clsPoliza& Poliza) {
 bool clsCnsCabPol::ContabyGrabaPolM1(clsPoliza& Poliza) {
     return Contabiliza([&](Movimientos& mov) {
         clsCabPol& cab = Poliza.Cabeza();
-        const QString columna = periodo_->EsPerAjt()
-                                    ? QStringLiteral("UltNumPolAjt")
-                                    : QLatin1String(kColumnasContador[periodo_->FechaInicial().month() - 1]);
         const bool secuencial = empresa_->Secuencial();
         const bool folioUnico = empresa_->FolioUnico();
         if (secuencial) {
             const QString tipo = cab.Tipo();
-            cab.setNumero(mov.LeeContador(columna, folioUnico ? nullptr : &tipo) + 1);
+            cab.setNumero(mov.LeeContador(folioUnico ? nullptr : &tipo) + 1);
         } else if (!folioUnico && cab.Numero() < 0) {
             Ev().Error(err::kPolNumeroInvalido, kTextoNumero);
             throw SinAviso{};
         }
-        mov.FijaContador(columna, cab.Tipo(), cab.Numero());
+        mov.FijaContador(cab.Tipo(), cab.Numero());
         GrabaNueva(mov, Poliza);
     });
 }

@@ -53,6 +53,14 @@ TEST_F(CnsCabPol, InicializaSinEmpresaSinPeriodoYSinRejilla) {
               (QStringList{"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(False)", "Error(1004)"}));
     EXPECT_EQ(sinRejilla.descripciones, QStringList{"El usuario no enlazo su grid al recordset de la consulta"});
     EXPECT_EQ(cnsSin.CamposDeFiltrado().Count(), 1);
+
+    // Used before Inicializa: an error for the caller, never a crash.
+    clsCnsCabPol nueva;
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.AbreTablaCuentas(QStringLiteral("1")); }), 0);
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.SigNumPol(QStringLiteral("Dr")); }), 0);
+    EXPECT_NE(pruebas::NumeroError([&] { nueva.ObtPolAct(); }), 0);
+    asentix::clsPoliza pol;
+    EXPECT_FALSE(nueva.ContabyGrabaPolM1(pol));
 }
 
 TEST_F(CnsCabPol, InicializaAbreLasCuatroTablas) {

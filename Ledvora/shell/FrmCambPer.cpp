@@ -1,21 +1,13 @@
 #include "shell/FrmCambPer.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLocale>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "shell/FrmMainTovalix.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/RegistroVentanas.h"
+#include "ui_FrmCambPer.h"
 #include "umbrava/ClsEmpresa.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/clsBiblioFunc.h"
@@ -28,16 +20,6 @@ namespace {
 
 const bool g_registrado =
     RegistroVentanas::RegistraDialogo(QStringLiteral("FrmCambPer"), [] { return new FrmCambPer; });
-
-// The pickers show the full month names of the regional settings (Spanish, Mexico).
-QDateEdit* CreaSelector(const QString& nombre, const QString& formato, QWidget* padre) {
-    auto* selector = new QDateEdit(padre);
-    selector->setObjectName(nombre);
-    selector->setLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
-    selector->setDisplayFormat(formato);
-    selector->setCalendarPopup(true);
-    return selector;
-}
 
 // A real move of the focus inside the dialog: not the opening or closing of a
 // calendar pop-up or of a message box, nor a switch to another program.
@@ -56,96 +38,28 @@ FrmCambPer::FrmCambPer(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       empresa_(*EmpresaActual()),
-      periodo_(PeriodoActual()) {
+      periodo_(PeriodoActual()),
+      ui_(std::make_unique<Ui::FrmCambPer>()) {
     (void)g_registrado;
-    setObjectName(QStringLiteral("FrmCambPer"));
-    setWindowTitle(kTitulo);
-    CreaControles();
+    ui_->setupUi(this);
+    Conecta();
     Protegido([this] { Carga(); });
 }
 
 FrmCambPer::~FrmCambPer() = default;
 
-void FrmCambPer::CreaControles() {
-    chkPerAjt_ = new QCheckBox(QStringLiteral("Período de ajuste"), this);
-    chkPerAjt_->setObjectName(QStringLiteral("chkPerAjt"));
-    dtpAnioPerAjt_ = CreaSelector(QStringLiteral("dtpAnioPerAjt"), QStringLiteral("yyyy"), this);
-
-    labPeriodo_ = new QLabel(QStringLiteral("&Período:"), this);
-    labPeriodo_->setObjectName(QStringLiteral("labPeriodo"));
-    dtpPeriodo_ = CreaSelector(QStringLiteral("dtpPeriodo"), QStringLiteral("MMMM yyyy"), this);
-    labPeriodo_->setBuddy(dtpPeriodo_);
-
-    fraFechas_ = new QGroupBox(QStringLiteral("Fechas"), this);
-    fraFechas_->setObjectName(QStringLiteral("fraFechas"));
-    labInicio_ = new QLabel(QStringLiteral("Inicio:"), fraFechas_);
-    labInicio_->setObjectName(QStringLiteral("labInicio"));
-    dtpFecIniPer_ =
-        CreaSelector(QStringLiteral("dtpFecIniPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
-    labFin_ = new QLabel(QStringLiteral("Fin:"), fraFechas_);
-    labFin_->setObjectName(QStringLiteral("labFin"));
-    dtpFecFinPer_ =
-        CreaSelector(QStringLiteral("dtpFecFinPer"), QStringLiteral("d 'de' MMMM 'de' yyyy"), fraFechas_);
-
-    btnAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btnAceptar_->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar_->setDefault(true);
-    btnCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
-    btnAyuda_ = new QPushButton(QStringLiteral("A&yuda"), this);
-    btnAyuda_->setObjectName(QStringLiteral("btnAyuda"));
-
-    // Clicked controls keep the focus where it is; the leave step they owe runs
-    // in their own step (a message box in the middle of a press would lose the click).
-    for (QWidget* w : {static_cast<QWidget*>(chkPerAjt_), static_cast<QWidget*>(btnAceptar_),
-                       static_cast<QWidget*>(btnCancelar_), static_cast<QWidget*>(btnAyuda_)})
-        w->setFocusPolicy(Qt::TabFocus);
-
-    // Layout: the adjustment period on top, the month below it, the dates in
-    // their frame, the buttons on the right.
-    auto* fechas = new QGridLayout(fraFechas_);
-    fechas->addWidget(labInicio_, 0, 0);
-    fechas->addWidget(dtpFecIniPer_, 0, 1);
-    fechas->addWidget(labFin_, 1, 0);
-    fechas->addWidget(dtpFecFinPer_, 1, 1);
-    fechas->setColumnStretch(1, 1);
-
-    auto* izquierda = new QGridLayout;
-    izquierda->addWidget(chkPerAjt_, 0, 0);
-    izquierda->addWidget(dtpAnioPerAjt_, 0, 1);
-    izquierda->addWidget(labPeriodo_, 1, 0);
-    izquierda->addWidget(dtpPeriodo_, 1, 1);
-    izquierda->addWidget(fraFechas_, 2, 0, 1, 2);
-    izquierda->setColumnStretch(1, 1);
-
-    auto* botones = new QVBoxLayout;
-    botones->addWidget(btnAceptar_);
-    botones->addWidget(btnCancelar_);
-    botones->addWidget(btnAyuda_);
-    botones->addStretch(1);
-
-    auto* todo = new QHBoxLayout(this);
-    todo->addLayout(izquierda, 1);
-    todo->addSpacing(8);
-    todo->addLayout(botones);
-    // A fixed dialog: it keeps the size its contents need.
-    todo->setSizeConstraint(QLayout::SetFixedSize);
-    dtpFecIniPer_->setMinimumWidth(
-        dtpFecIniPer_->fontMetrics().horizontalAdvance(QStringLiteral("30 de septiembre de 2024")) + 48);
-
-    setTabOrder(chkPerAjt_, dtpAnioPerAjt_);
-    setTabOrder(dtpAnioPerAjt_, dtpPeriodo_);
-    setTabOrder(dtpPeriodo_, dtpFecIniPer_);
-    setTabOrder(dtpFecIniPer_, dtpFecFinPer_);
-    setTabOrder(dtpFecFinPer_, btnAceptar_);
-    setTabOrder(btnAceptar_, btnCancelar_);
-    setTabOrder(btnCancelar_, btnAyuda_);
-
-    for (QDateEdit* selector : {dtpAnioPerAjt_, dtpPeriodo_, dtpFecIniPer_, dtpFecFinPer_})
+void FrmCambPer::Conecta() {
+    // The date pickers are as wide as the longest date they show.
+    ui_->dtpFecIniPer->setMinimumWidth(
+        ui_->dtpFecIniPer->fontMetrics().horizontalAdvance(QStringLiteral("30 de septiembre de 2024")) + 48);
+    // The pickers act when they are left (eventFilter). The buttons and the check
+    // box take the focus by the keyboard only (FrmCambPer.ui): a click never moves
+    // the focus, so a leave step's message never lands in the middle of a press.
+    for (QDateEdit* selector : {ui_->dtpAnioPerAjt, ui_->dtpPeriodo, ui_->dtpFecIniPer, ui_->dtpFecFinPer})
         selector->installEventFilter(this);
-    connect(chkPerAjt_, &QCheckBox::toggled, this, [this] { Protegido([this] { ClicPerAjt(); }); });
-    connect(btnAceptar_, &QPushButton::clicked, this, [this] { Protegido([this] { Aceptar(); }); });
-    connect(btnCancelar_, &QPushButton::clicked, this, &FrmCambPer::reject);
+    connect(ui_->chkPerAjt, &QCheckBox::toggled, this, [this] { Protegido([this] { ClicPerAjt(); }); });
+    connect(ui_->btnAceptar, &QPushButton::clicked, this, [this] { Protegido([this] { Aceptar(); }); });
+    connect(ui_->btnCancelar, &QPushButton::clicked, this, &FrmCambPer::reject);
     // "A&yuda" has no action.
 }
 
@@ -154,30 +68,30 @@ void FrmCambPer::CreaControles() {
 // company without adjustment periods.
 void FrmCambPer::Carga() {
     if (empresa_.PerAjuste()) {
-        chkPerAjt_->setEnabled(true);
-        dtpAnioPerAjt_->setEnabled(false);
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
+        ui_->chkPerAjt->setEnabled(true);
+        ui_->dtpAnioPerAjt->setEnabled(false);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
         MuestraFechas();
         if (periodo_.EsPerAjt()) {
             perRespaldo_.CreaPerAjt(periodo_.AnioPerAjt());
-            dtpPeriodo_->setEnabled(false);
-            chkPerAjt_->setChecked(true);  // runs the step of the check box
-            Muestra(dtpAnioPerAjt_, periodo_.FechaInicial());
+            ui_->dtpPeriodo->setEnabled(false);
+            ui_->chkPerAjt->setChecked(true);  // runs the step of the check box
+            Muestra(ui_->dtpAnioPerAjt, periodo_.FechaInicial());
         } else {
             perRespaldo_.CreaConFIniyFFin(periodo_.FechaInicial(), periodo_.FechaFinal());
-            dtpPeriodo_->setEnabled(true);
-            chkPerAjt_->setChecked(false);
-            Muestra(dtpAnioPerAjt_, periodo_.FechaInicial());
+            ui_->dtpPeriodo->setEnabled(true);
+            ui_->chkPerAjt->setChecked(false);
+            Muestra(ui_->dtpAnioPerAjt, periodo_.FechaInicial());
         }
     } else {
-        chkPerAjt_->setEnabled(false);
-        dtpAnioPerAjt_->setEnabled(false);
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
-        dtpPeriodo_->setEnabled(true);
+        ui_->chkPerAjt->setEnabled(false);
+        ui_->dtpAnioPerAjt->setEnabled(false);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
+        ui_->dtpPeriodo->setEnabled(true);
         if (periodo_.EsPerAjt()) periodo_.setEsPerAjt(false);  // December of that year
-        Muestra(dtpAnioPerAjt_, periodo_.FechaInicial());
+        Muestra(ui_->dtpAnioPerAjt, periodo_.FechaInicial());
         MuestraFechas();
         perRespaldo_.CreaConFIniyFFin(periodo_.FechaInicial(), periodo_.FechaFinal());
     }
@@ -185,54 +99,54 @@ void FrmCambPer::Carga() {
 
 void FrmCambPer::ClicPerAjt() {
     SalidaPendiente();
-    if (chkPerAjt_->isChecked()) {
+    if (ui_->chkPerAjt->isChecked()) {
         periodo_.setEsPerAjt(true);  // 1 to 31 December of the start's year, key YYYY13
-        dtpAnioPerAjt_->setEnabled(true);
-        dtpPeriodo_->setEnabled(false);
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
-        Muestra(dtpAnioPerAjt_, QDate(periodo_.AnioPerAjt(), 12, 1));
+        ui_->dtpAnioPerAjt->setEnabled(true);
+        ui_->dtpPeriodo->setEnabled(false);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
+        Muestra(ui_->dtpAnioPerAjt, QDate(periodo_.AnioPerAjt(), 12, 1));
     } else {
         periodo_.setEsPerAjt(false);  // December of that year as an ordinary month
-        dtpAnioPerAjt_->setEnabled(false);
-        dtpPeriodo_->setEnabled(true);
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
-        Muestra(dtpAnioPerAjt_, periodo_.FechaInicial());
+        ui_->dtpAnioPerAjt->setEnabled(false);
+        ui_->dtpPeriodo->setEnabled(true);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
+        Muestra(ui_->dtpAnioPerAjt, periodo_.FechaInicial());
     }
     MuestraFechas();
 }
 
 void FrmCambPer::SaleAnioPerAjt() {
-    periodo_.CreaPerAjt(dtpAnioPerAjt_->date().year());
+    periodo_.CreaPerAjt(ui_->dtpAnioPerAjt->date().year());
     MuestraFechas();
 }
 
 void FrmCambPer::SalePeriodo() {
-    const QDate fecha = dtpPeriodo_->date();  // the day it holds included
+    const QDate fecha = ui_->dtpPeriodo->date();  // the day it holds included
     periodo_.setFechaInicial(fecha);
     periodo_.setFechaFinal(QDate(fecha.year(), fecha.month(), fecha.daysInMonth()));
-    Muestra(dtpFecIniPer_, periodo_.FechaInicial());
-    Muestra(dtpFecFinPer_, periodo_.FechaFinal());
+    Muestra(ui_->dtpFecIniPer, periodo_.FechaInicial());
+    Muestra(ui_->dtpFecFinPer, periodo_.FechaFinal());
     if (empresa_.ExistePeriodo(periodo_)) {
         // The stored dates are now in the period.
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
         MuestraFechas();
     } else if (empresa_.NumPerCre() != 0) {
-        dtpFecIniPer_->setEnabled(false);
-        dtpFecFinPer_->setEnabled(false);
+        ui_->dtpFecIniPer->setEnabled(false);
+        ui_->dtpFecFinPer->setEnabled(false);
         Advierte(QStringLiteral("El período solicitado no ha sido creado"));
     } else {
         // No period yet: the user sets the dates of the first one.
-        dtpFecIniPer_->setEnabled(true);
-        dtpFecFinPer_->setEnabled(true);
+        ui_->dtpFecIniPer->setEnabled(true);
+        ui_->dtpFecFinPer->setEnabled(true);
     }
 }
 
 void FrmCambPer::SaleFecIniPer() {
-    periodo_.setFechaInicial(dtpFecIniPer_->date());
-    MueveMes(dtpFecIniPer_->date());
+    periodo_.setFechaInicial(ui_->dtpFecIniPer->date());
+    MueveMes(ui_->dtpFecIniPer->date());
     if (periodo_.FechaInicial() > periodo_.FechaFinal())
         Advierte(QStringLiteral("La fecha inicial de un periodo no puede ser mayor a su fecha final"));
     else if (!MismoMes(periodo_.FechaInicial(), periodo_.FechaFinal()))
@@ -240,8 +154,8 @@ void FrmCambPer::SaleFecIniPer() {
 }
 
 void FrmCambPer::SaleFecFinPer() {
-    periodo_.setFechaFinal(dtpFecFinPer_->date());
-    MueveMes(dtpFecFinPer_->date());
+    periodo_.setFechaFinal(ui_->dtpFecFinPer->date());
+    MueveMes(ui_->dtpFecFinPer->date());
     if (periodo_.FechaFinal() < periodo_.FechaInicial())
         Advierte(QStringLiteral("La fecha final de un periodo no puede ser menor a su fecha inicial"));
     else if (!MismoMes(periodo_.FechaInicial(), periodo_.FechaFinal()))
@@ -311,10 +225,10 @@ bool FrmCambPer::eventFilter(QObject* objeto, QEvent* evento) {
 
 QDateEdit* FrmCambPer::Control(Selector selector) const {
     switch (selector) {
-        case Selector::AnioPerAjt: return dtpAnioPerAjt_;
-        case Selector::Periodo: return dtpPeriodo_;
-        case Selector::FecIniPer: return dtpFecIniPer_;
-        case Selector::FecFinPer: return dtpFecFinPer_;
+        case Selector::AnioPerAjt: return ui_->dtpAnioPerAjt;
+        case Selector::Periodo: return ui_->dtpPeriodo;
+        case Selector::FecIniPer: return ui_->dtpFecIniPer;
+        case Selector::FecFinPer: return ui_->dtpFecFinPer;
         case Selector::Ninguno: break;
     }
     return nullptr;
@@ -350,10 +264,10 @@ void FrmCambPer::Protegido(const std::function<void()>& paso) {
 
 FrmCambPer::Selector FrmCambPer::SelectorDe(const QObject* objeto) const {
     if (objeto == nullptr) return Selector::Ninguno;
-    if (objeto == dtpAnioPerAjt_) return Selector::AnioPerAjt;
-    if (objeto == dtpPeriodo_) return Selector::Periodo;
-    if (objeto == dtpFecIniPer_) return Selector::FecIniPer;
-    if (objeto == dtpFecFinPer_) return Selector::FecFinPer;
+    if (objeto == ui_->dtpAnioPerAjt) return Selector::AnioPerAjt;
+    if (objeto == ui_->dtpPeriodo) return Selector::Periodo;
+    if (objeto == ui_->dtpFecIniPer) return Selector::FecIniPer;
+    if (objeto == ui_->dtpFecFinPer) return Selector::FecFinPer;
     return Selector::Ninguno;
 }
 
@@ -362,14 +276,14 @@ void FrmCambPer::Muestra(QDateEdit* selector, const QDate& fecha) {
 }
 
 void FrmCambPer::MueveMes(const QDate& fecha) {
-    const int dia = std::min(dtpPeriodo_->date().day(), fecha.daysInMonth());
-    Muestra(dtpPeriodo_, QDate(fecha.year(), fecha.month(), dia));
+    const int dia = std::min(ui_->dtpPeriodo->date().day(), fecha.daysInMonth());
+    Muestra(ui_->dtpPeriodo, QDate(fecha.year(), fecha.month(), dia));
 }
 
 void FrmCambPer::MuestraFechas() {
-    Muestra(dtpPeriodo_, periodo_.FechaInicial());
-    Muestra(dtpFecIniPer_, periodo_.FechaInicial());
-    Muestra(dtpFecFinPer_, periodo_.FechaFinal());
+    Muestra(ui_->dtpPeriodo, periodo_.FechaInicial());
+    Muestra(ui_->dtpFecIniPer, periodo_.FechaInicial());
+    Muestra(ui_->dtpFecFinPer, periodo_.FechaFinal());
 }
 
 void FrmCambPer::Advierte(const QString& texto) {

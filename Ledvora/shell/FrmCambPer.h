@@ -18,15 +18,16 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "umbrava/ClsPeriodo.h"
 
-class QCheckBox;
 class QDate;
 class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QPushButton;
+
+namespace Ui {
+class FrmCambPer;
+}
 
 namespace umbrava {
 class ClsEmpresa;
@@ -53,7 +54,8 @@ protected:
 private:
     enum class Selector { Ninguno, AnioPerAjt, Periodo, FecIniPer, FecFinPer };
 
-    void CreaControles();
+    // The connections of the form's controls to the steps below.
+    void Conecta();
     void Carga();
 
     // The steps of the controls.
@@ -88,18 +90,7 @@ private:
     // The period as it was when the dialog opened, restored by Cancelar.
     umbrava::ClsPeriodo perRespaldo_;
 
-    QCheckBox* chkPerAjt_ = nullptr;
-    QDateEdit* dtpAnioPerAjt_ = nullptr;
-    QLabel* labPeriodo_ = nullptr;
-    QDateEdit* dtpPeriodo_ = nullptr;
-    QGroupBox* fraFechas_ = nullptr;
-    QLabel* labInicio_ = nullptr;
-    QDateEdit* dtpFecIniPer_ = nullptr;
-    QLabel* labFin_ = nullptr;
-    QDateEdit* dtpFecFinPer_ = nullptr;
-    QPushButton* btnAceptar_ = nullptr;
-    QPushButton* btnCancelar_ = nullptr;
-    QPushButton* btnAyuda_ = nullptr;
+    std::unique_ptr<Ui::FrmCambPer> ui_;  // the form, FrmCambPer.ui
 
     bool cerrado_ = false;  // accepted or restored: no more steps
 };

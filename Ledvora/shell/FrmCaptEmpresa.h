@@ -14,14 +14,11 @@
 #include <memory>
 #include <optional>
 
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabBar;
+
+namespace Ui {
+class FrmCaptEmpresa;
+}
 
 namespace umbrava {
 class ClsEmpresa;
@@ -53,7 +50,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void CreaControles();
+    // The connections of the form's controls to the steps below.
+    void Conecta();
     void IniciaCaptura();
     void MuestraPestania(int indice);  // 1 "Datos generales", 2 "Parámetros de configuración"
     void MuestraEmpresa();
@@ -83,44 +81,7 @@ private:
     bool revisando_ = false;   // a check on leaving a box is running
     QString mascaraGuardada_;  // the mask as stored when the dialog opened
 
-    QTabBar* tabCaptEmp_;
-    QFrame* fraDatosGenerales_;
-    QFrame* fraParamConfig_;
-    QLineEdit* txtNumEmp_;
-    QLineEdit* txtNomCEmp_;
-    QLineEdit* txtNombre_;
-    QLineEdit* txtRFC_;
-    QLineEdit* txtNumRegPat_;
-    QLineEdit* txtNumSegSoc_;
-    QLineEdit* txtDireccion_;
-    QLineEdit* txtEstado_;
-    QLineEdit* txtCiudad_;
-    QLineEdit* txtPoblacion_;
-    QLineEdit* txtCodPost_;
-    QLineEdit* txtTelefono_;
-    QLineEdit* txtEmail_;
-    QLineEdit* txtServidor_;
-    QLineEdit* txtNomBaseDatos_;
-    QLineEdit* txtRutaBD_;
-    QRadioButton* opcEliminaOpc_;
-    QRadioButton* opcDeshabilitaOpc_;
-    QButtonGroup* grupoOpciones_;
-    QLineEdit* txtMascCta_;
-    QLabel* labMuestraMascCta_;
-    QCheckBox* chkAltaCtasEnTras_;
-    QCheckBox* chkAltaCtasEnPol_;
-    QCheckBox* chkPerAjuste_;
-    QCheckBox* chkProSigNumCta_;
-    QCheckBox* chkDeptos_;
-    QCheckBox* chkMultimoneda_;
-    QCheckBox* chkUtilCatRanCta_;
-    QCheckBox* chkSecuencial_;
-    QCheckBox* chkFolioUnico_;
-    QCheckBox* chkContabEnLinea_;
-    QCheckBox* chkDecimales_;
-    QPushButton* btnAceptar_;
-    QPushButton* cmdCancelar_;
-    QPushButton* cmdAyuda_;
+    std::unique_ptr<Ui::FrmCaptEmpresa> ui_;  // the form, FrmCaptEmpresa.ui
 };
 
 }  // namespace ledvora

@@ -4,26 +4,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <functional>
 
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
+#include "ui_FrmCaptUsuario.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsUsuario.h"
@@ -115,21 +107,6 @@ const QString kTextoEliminar =
 const QString kTextoModificar =
     QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, intente de nuevo");
 
-// The photo box: the picture stretched to the box inside its border, drawn as it
-// is also while the box is disabled (delete mode shows the photo it locks).
-class CuadroFoto : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pintor(this);
-        drawFrame(&pintor);
-        const QPixmap foto = pixmap();
-        if (!foto.isNull()) pintor.drawPixmap(contentsRect(), foto);
-    }
-};
-
 // The picture held by `bytes`, decoded in memory; a null pixmap when they hold none.
 QPixmap DecodificaFoto(const QByteArray& bytes) {
     QImage imagen;
@@ -146,95 +123,23 @@ const QString FrmCaptUsuario::kTextoFotoIlegible =
     QStringLiteral("No fue posible leer el archivo de la fotografía");
 
 FrmCaptUsuario::FrmCaptUsuario(umbrava::clsCnsUsuarios& lista, QWidget* padre)
-    : QDialog(padre), pfoCnsUsuarios(lista) {
-    setObjectName(QStringLiteral("FrmCaptUsuario"));
-    setWindowTitle(QStringLiteral("Registro de usuario"));
+    : QDialog(padre), pfoCnsUsuarios(lista), ui_(std::make_unique<Ui::FrmCaptUsuario>()) {
+    ui_->setupUi(this);
     // A fixed dialog without minimise and maximise buttons.
     HazDialogoFijo(*this);
-    setModal(true);
-
-    // ---- Generales: key, name and photo
-    fraGenerales_ = new QGroupBox(QStringLiteral("Generales"), this);
-    fraGenerales_->setObjectName(QStringLiteral("fraGenerales"));
-    auto* labClave = new QLabel(QStringLiteral("&Clave:"), fraGenerales_);
-    labClave->setObjectName(QStringLiteral("labClave"));
-    txtClave_ = new QLineEdit(fraGenerales_);
-    txtClave_->setObjectName(QStringLiteral("txtClave"));
-    txtClave_->setEchoMode(QLineEdit::Password);  // "*" for every character typed
-    txtClave_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    txtClave_->setMaxLength(umbrava::kMaxCaracteresClave);
-    txtClave_->setFixedWidth(90);
-    labClave->setBuddy(txtClave_);
-    auto* labNombre = new QLabel(QStringLiteral("&Nombre:"), fraGenerales_);
-    labNombre->setObjectName(QStringLiteral("labNombre"));
-    txtNombre_ = new QLineEdit(fraGenerales_);
-    txtNombre_->setObjectName(QStringLiteral("txtNombre"));
-    txtNombre_->setMinimumWidth(260);
-    labNombre->setBuddy(txtNombre_);
-    imgFotografia_ = new CuadroFoto(fraGenerales_);
-    imgFotografia_->setObjectName(QStringLiteral("imgFotografia"));
-    imgFotografia_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    imgFotografia_->setScaledContents(true);  // stretched to the box
-    imgFotografia_->setFixedSize(96, 112);
-    imgFotografia_->installEventFilter(this);
-
-    auto* generales = new QGridLayout(fraGenerales_);
-    generales->addWidget(labClave, 0, 0);
-    generales->addWidget(txtClave_, 0, 1, Qt::AlignLeft);
-    generales->addWidget(labNombre, 1, 0);
-    generales->addWidget(txtNombre_, 1, 1);
-    generales->setRowStretch(2, 1);
-    generales->addWidget(imgFotografia_, 0, 2, 3, 1, Qt::AlignTop);
-    generales->setColumnStretch(1, 1);
-
-    // ---- Perfil: the rights tree
-    fraPerfil_ = new QGroupBox(QStringLiteral("Perfil"), this);
-    fraPerfil_->setObjectName(QStringLiteral("fraPerfil"));
-    tvPerfil_ = new QTreeWidget(fraPerfil_);
-    tvPerfil_->setObjectName(QStringLiteral("tvPerfil"));
-    tvPerfil_->setColumnCount(1);
-    tvPerfil_->setHeaderHidden(true);
-    tvPerfil_->setMinimumSize(380, 340);
-    auto* perfil = new QVBoxLayout(fraPerfil_);
-    perfil->addWidget(tvPerfil_);
-    connect(tvPerfil_, &QTreeWidget::itemChanged, this, &FrmCaptUsuario::NodeCheck);
-
-    // ---- Buttons
-    btnAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btnAceptar_->setObjectName(QStringLiteral("btnAceptar"));
-    btnAceptar_->setDefault(true);
-    btnCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
-    btnAyuda_ = new QPushButton(QStringLiteral("A&yuda"), this);  // no action
-    btnAyuda_->setObjectName(QStringLiteral("btnAyuda"));
-    connect(btnAceptar_, &QPushButton::clicked, this, &FrmCaptUsuario::Aceptar);
-    connect(btnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* botones = new QVBoxLayout;
-    botones->addWidget(btnAceptar_);
-    botones->addWidget(btnCancelar_);
-    botones->addWidget(btnAyuda_);
-    botones->addStretch(1);
-    auto* marcos = new QVBoxLayout;
-    marcos->addWidget(fraGenerales_);
-    marcos->addWidget(fraPerfil_, 1);
-    auto* todo = new QHBoxLayout(this);
-    todo->addLayout(marcos, 1);
-    todo->addLayout(botones);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(txtClave_, txtNombre_);
-    setTabOrder(txtNombre_, tvPerfil_);
-    setTabOrder(tvPerfil_, btnAceptar_);
-    setTabOrder(btnAceptar_, btnCancelar_);
-    setTabOrder(btnCancelar_, btnAyuda_);
+    ui_->txtClave->setMaxLength(umbrava::kMaxCaracteresClave);
+    ui_->imgFotografia->installEventFilter(this);
+    connect(ui_->tvPerfil, &QTreeWidget::itemChanged, this, &FrmCaptUsuario::NodeCheck);
+    connect(ui_->btnAceptar, &QPushButton::clicked, this, &FrmCaptUsuario::Aceptar);
+    connect(ui_->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // "A&yuda" has no action.
 }
 
 FrmCaptUsuario::~FrmCaptUsuario() = default;
 
 QTreeWidgetItem* FrmCaptUsuario::Nodo(const QString& clave) const { return porClave_.value(clave, nullptr); }
 
-bool FrmCaptUsuario::HayFoto() const { return !imgFotografia_->pixmap().isNull(); }
+bool FrmCaptUsuario::HayFoto() const { return !ui_->imgFotografia->pixmap().isNull(); }
 
 void FrmCaptUsuario::showEvent(QShowEvent* evento) {
     if (!cargado_) {
@@ -246,8 +151,8 @@ void FrmCaptUsuario::showEvent(QShowEvent* evento) {
 
 // A double click on the photo chooses another one (the photo is disabled in delete mode).
 bool FrmCaptUsuario::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == imgFotografia_ && evento->type() == QEvent::MouseButtonDblClick) {
-        if (imgFotografia_->isEnabled()) EligeFoto();
+    if (objeto == ui_->imgFotografia && evento->type() == QEvent::MouseButtonDblClick) {
+        if (ui_->imgFotografia->isEnabled()) EligeFoto();
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
@@ -272,20 +177,20 @@ void FrmCaptUsuario::IniciaCaptura() {
         break;
     default: break;
     }
-    txtClave_->setFocus();
+    ui_->txtClave->setFocus();
 }
 
 // The nodes of the tree, each the last child of its parent, ticked, expanded and
 // carrying its option id. Filling it changes no profile.
 void FrmCaptUsuario::LlenaArbolPerfil() {
-    const QSignalBlocker bloqueo(tvPerfil_);
-    tvPerfil_->clear();
+    const QSignalBlocker bloqueo(ui_->tvPerfil);
+    ui_->tvPerfil->clear();
     nodos_.clear();
     porClave_.clear();
     for (const NodoArbol& n : kArbol) {
         const QString clave = QString::fromUtf8(n.clave);
         QTreeWidgetItem* padre = porClave_.value(QString::fromUtf8(n.padre), nullptr);
-        auto* nodo = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(tvPerfil_);
+        auto* nodo = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ui_->tvPerfil);
         nodo->setText(0, QString::fromUtf8(n.texto));
         nodo->setData(0, kRolId, QString::fromUtf8(n.id));
         nodo->setData(0, kRolClave, clave);
@@ -295,14 +200,14 @@ void FrmCaptUsuario::LlenaArbolPerfil() {
         nodos_.append(nodo);
         porClave_.insert(clave, nodo);
     }
-    tvPerfil_->expandAll();
+    ui_->tvPerfil->expandAll();
 }
 
 // Ticks the rights the profile holds and unticks the ones it denies (whole ids).
 // The root has no id: it shows unticked whenever the profile is not empty.
 void FrmCaptUsuario::MarcaPerfil() {
     if (pfPerfil.isEmpty()) return;
-    const QSignalBlocker bloqueo(tvPerfil_);
+    const QSignalBlocker bloqueo(ui_->tvPerfil);
     for (QTreeWidgetItem* nodo : nodos_) {
         const QString id = nodo->data(0, kRolId).toString();
         const bool negado = id.isEmpty() || umbrava::PerfilNiega(pfPerfil, id);
@@ -311,19 +216,19 @@ void FrmCaptUsuario::MarcaPerfil() {
 }
 
 void FrmCaptUsuario::HabilitaCtls(bool habilitar) {
-    txtClave_->setEnabled(habilitar);
-    txtNombre_->setEnabled(habilitar);
-    imgFotografia_->setEnabled(habilitar);
-    tvPerfil_->setEnabled(habilitar);
+    ui_->txtClave->setEnabled(habilitar);
+    ui_->txtNombre->setEnabled(habilitar);
+    ui_->imgFotografia->setEnabled(habilitar);
+    ui_->tvPerfil->setEnabled(habilitar);
 }
 
 // The user of the record: the name as stored (its column's blanks removed) and
 // the profile. The key box stays empty: a stored key is never shown.
 void FrmCaptUsuario::MuestraUsuario() {
     if (!pfclsUsuario) return;
-    txtClave_->clear();
+    ui_->txtClave->clear();
     // A fixed-width column keeps its blanks at the right; the box shows the text without them.
-    txtNombre_->setText(utilvex::bd::SinBlancosFinales(pfclsUsuario->Nombre()));
+    ui_->txtNombre->setText(utilvex::bd::SinBlancosFinales(pfclsUsuario->Nombre()));
     pfPerfil = pfclsUsuario->Perfil();
     MuestraFoto();
 }
@@ -332,7 +237,7 @@ void FrmCaptUsuario::MuestraUsuario() {
 // memory. None, an empty one, one above 32,767 bytes or one that is not a
 // picture: no picture, no message, false.
 bool FrmCaptUsuario::MuestraFoto() {
-    imgFotografia_->clear();
+    ui_->imgFotografia->clear();
     utilvex::bd::Recordset* rs = pfoCnsUsuarios.RsUsuarios();
     if (!rs) return false;
     QByteArray bytes;
@@ -346,7 +251,7 @@ bool FrmCaptUsuario::MuestraFoto() {
     if (bytes.size() > kMaxBytesFoto) return false;
     const QPixmap foto = DecodificaFoto(bytes);
     if (foto.isNull()) return false;
-    imgFotografia_->setPixmap(foto);
+    ui_->imgFotografia->setPixmap(foto);
     return true;
 }
 
@@ -354,8 +259,8 @@ bool FrmCaptUsuario::MuestraFoto() {
 // ClaveNueva (empty keeps the stored key); Clave keeps the stored key, the
 // record's identity.
 void FrmCaptUsuario::AsignaUsuario() {
-    pfclsUsuario->setClaveNueva(txtClave_->text());
-    pfclsUsuario->setNombre(txtNombre_->text());
+    pfclsUsuario->setClaveNueva(ui_->txtClave->text());
+    pfclsUsuario->setNombre(ui_->txtNombre->text());
     pfclsUsuario->setPerfil(pfPerfil);
     pfclsUsuario->setNomArchFoto(pfNomArch);
 }
@@ -418,7 +323,7 @@ void FrmCaptUsuario::EligeFoto() {
         return;
     }
     pfNomArch = archivo;
-    imgFotografia_->setPixmap(foto);
+    ui_->imgFotografia->setPixmap(foto);
 }
 
 void FrmCaptUsuario::Aceptar() {
@@ -437,8 +342,8 @@ void FrmCaptUsuario::Aceptar() {
     case opcAgregar: {
         const std::int16_t empresa = EmpresaActual() ? EmpresaActual()->Clave() : std::int16_t{0};
         // A new user has no stored key yet; the typed one travels in ClaveNueva.
-        pfclsUsuario->CreaUsuVirtual(QString(), txtNombre_->text(), pfPerfil, empresa);
-        pfclsUsuario->setClaveNueva(txtClave_->text());
+        pfclsUsuario->CreaUsuVirtual(QString(), ui_->txtNombre->text(), pfPerfil, empresa);
+        pfclsUsuario->setClaveNueva(ui_->txtClave->text());
         pfclsUsuario->setNomArchFoto(pfNomArch);
         hecho = escribe([this] { return pfoCnsUsuarios.Agregar(*pfclsUsuario); });
         if (!hecho) MsgBox(kTextoRegistrar);

@@ -20,12 +20,11 @@
 #include <cstdint>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Ui {
+class FrmCaptUsuario;
+}
 
 namespace umbrava {
 class ClsUsuario;
@@ -90,16 +89,7 @@ private:
     void EligeFoto();
     void Aceptar();
 
-    QGroupBox* fraGenerales_;
-    QLineEdit* txtClave_;
-    QLineEdit* txtNombre_;
-    QLabel* imgFotografia_;
-    QGroupBox* fraPerfil_;
-    QTreeWidget* tvPerfil_;
-    QPushButton* btnAceptar_;
-    QPushButton* btnCancelar_;
-    QPushButton* btnAyuda_;
-
+    std::unique_ptr<Ui::FrmCaptUsuario> ui_;  // the form, FrmCaptUsuario.ui
     QList<QTreeWidgetItem*> nodos_;
     QHash<QString, QTreeWidgetItem*> porClave_;
     bool cargado_ = false;

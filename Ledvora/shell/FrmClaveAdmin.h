@@ -3,9 +3,11 @@
 // installation (typed twice, shown as "*") when none is set, and stores only
 // its hash in the settings file. Cancelar ends the run.
 #include <QDialog>
+#include <memory>
 
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class FrmClaveAdmin;
+}
 
 namespace ledvora {
 
@@ -14,14 +16,12 @@ class FrmClaveAdmin : public QDialog {
 
 public:
     explicit FrmClaveAdmin(QWidget* padre = nullptr);
+    ~FrmClaveAdmin() override;
 
 private:
     void Aceptar();
 
-    QLineEdit* txtClave_;
-    QLineEdit* txtConfirma_;
-    QPushButton* btnAceptar_;
-    QPushButton* btnCancelar_;
+    std::unique_ptr<Ui::FrmClaveAdmin> ui_;  // the form, FrmClaveAdmin.ui
 };
 
 }  // namespace ledvora

@@ -6,16 +6,15 @@
 #include <QDialog>
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class FrmDialAcceso;
+}
 
 namespace utilvex::bd {
 class Recordset;
 }
 
 namespace ledvora {
-
-class RejillaQt;
 
 class FrmDialAcceso : public QDialog {
     Q_OBJECT
@@ -29,10 +28,7 @@ private:
     void Aceptar();
     bool HayEmpresas() const;
 
-    RejillaQt* dgEmpresas_;
-    QLineEdit* txtClave_;
-    QPushButton* btnAceptar_;
-    QPushButton* btnCancelar_;
+    std::unique_ptr<Ui::FrmDialAcceso> ui_;  // the form, FrmDialAcceso.ui
     std::unique_ptr<utilvex::bd::Recordset> rsEmpresas_;
 };
 

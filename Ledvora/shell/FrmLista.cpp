@@ -118,8 +118,9 @@ void FrmLista::TerminaConsulta(bool Exito) {
                                : QStringLiteral("Ocurrio un error"));
 }
 
-void FrmLista::MuestraError(long Numero, const QString& Descripcion) {
-    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion);
+void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo,
+                            QMessageBox::Icon icono) {
+    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, titulo, icono);
 }
 
 }  // namespace ledvora

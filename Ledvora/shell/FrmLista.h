@@ -16,6 +16,7 @@
 //   bar; its errors are shown as "<number>: <text>".
 // A window derives from FrmListaCon<the list object's listener>, builds itself
 // with ArmaLista and loads with CargaLista.
+#include <QMessageBox>
 #include <QString>
 #include <QStyle>
 #include <cstdint>
@@ -61,8 +62,9 @@ protected:
     // `nombreRejilla`, which takes the title as its own.
     void ArmaLista(const QString& nombreBarra, std::initializer_list<BotonLista> botones,
                    const QString& nombreTitulo, const QString& titulo, const QString& nombreRejilla);
-    // The grid made by ArmaLista.
+    // The grid made by ArmaLista (or given by a window laid out otherwise).
     RejillaQt* Rejilla() const { return rejilla_; }
+    void setRejilla(RejillaQt* rejilla) { rejilla_ = rejilla; }
 
     // Load: starts the list object on the current company and, when it started
     // well, binds the grid; an error raised on the way is shown. TodoEstaBien
@@ -110,11 +112,14 @@ protected:
     // The list object's query events.
     void IniciaConsulta();
     void TerminaConsulta(bool Exito);
-    // An error, shown as "<number>: <text>".
-    void MuestraError(long Numero, const QString& Descripcion);
+    // An error, shown as "<number>: <text>" (the list views add their title and icon).
+    void MuestraError(long Numero, const QString& Descripcion, const QString& titulo = QString(),
+                      QMessageBox::Icon icono = QMessageBox::NoIcon);
+
+    // The owner of the window's dialogs: the main window, or this window's own without one.
+    QWidget* DuenoDialogos();
 
 private:
-    QWidget* DuenoDialogos();
     void BotonPulsado(QAction* boton);
     void DobleClic();
 

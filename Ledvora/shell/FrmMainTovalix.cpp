@@ -380,6 +380,11 @@ FrmHija* FrmMainTovalix::MuestraHija(const QString& nombreForm) {
     FrmHija* hija = fabrica();
     if (!hija) return nullptr;
     if (hija->objectName().isEmpty()) hija->setObjectName(nombreForm);
+    return MuestraNuevaHija(hija);
+}
+
+FrmHija* FrmMainTovalix::MuestraNuevaHija(FrmHija* hija) {
+    if (!hija) return nullptr;
     QMdiSubWindow* sub = mdi_->addSubWindow(hija);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     hija->Carga();

@@ -62,6 +62,11 @@ public:
     // comes forward; a new one is loaded and shown, or closed again when its
     // load failed. Answers the window shown, or nullptr.
     FrmHija* MuestraHija(const QString& nombreForm);
+    // Shows a child window that its opener has made (and prepared): it becomes a
+    // sub-window of this one (owned by it), is loaded (Carga) and shown, or closed
+    // again when EstaBien answers false afterwards. Answers the window shown, or
+    // nullptr (no window given, or its load failed: it is gone then).
+    FrmHija* MuestraNuevaHija(FrmHija* hija);
     // Runs the dialog registered as `nombreDialogo` modally, owned by this
     // window, and releases it after it closed. False when none is registered.
     bool MuestraDialogo(const QString& nombreDialogo);

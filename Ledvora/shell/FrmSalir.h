@@ -1,8 +1,11 @@
 #pragma once
 // The exit question of the main window: "Desea salir de Tovalix".
 #include <QDialog>
+#include <memory>
 
-class QPushButton;
+namespace Ui {
+class FrmSalir;
+}
 
 namespace ledvora {
 
@@ -11,13 +14,13 @@ class FrmSalir : public QDialog {
 
 public:
     explicit FrmSalir(QWidget* padre = nullptr);
+    ~FrmSalir() override;
 
     // True only after Aceptar; Cancelar and the window's close box leave it false.
     bool pfbolSalir = false;
 
 private:
-    QPushButton* btnAceptar_;
-    QPushButton* btnCancelar_;
+    std::unique_ptr<Ui::FrmSalir> ui_;  // the form, FrmSalir.ui
 };
 
 }  // namespace ledvora

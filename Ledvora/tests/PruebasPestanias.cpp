@@ -48,8 +48,9 @@ TYPED_TEST(Pestanias, CasosDeLaTira) {
         {"+F1 -F1 +F2 sF2", "F2", "F2"},
     };
     for (const Caso& c : casos) {
-        TypeParam tira;
+        // The listener outlives the strip: the strip tells it when it goes.
         Oyente oyente;
+        TypeParam tira;
         tira.AgregaOyente(&oyente);
         for (const QString& paso : QString::fromUtf8(c.pasos).split(u' ', Qt::SkipEmptyParts)) {
             const QString arg = paso.mid(1);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/CampoEnlazadoRegistro.h"
 #include "utilvex/EventosConsulta.h"
+#include "utilvex/FormatoDatos.h"
 #include "utilvex/RejillaRegistro.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -229,4 +231,50 @@ TEST(EventosConsulta, UnaBaseQueNoExisteDejaSusErroresEnLaLista) {
     utilvex::ReportaErrores(&o, cnn, utilvex::AlcanceErrores::Todos);
     ASSERT_EQ(o.vistos.size(), 1);
     EXPECT_TRUE(o.vistos.front().startsWith(QStringLiteral("-2147467259:")));
+}
+
+namespace {
+
+// Shows a name in upper case, as a screen's format handler would.
+class Mayusculas : public utilvex::FormatoDatos {
+public:
+    void Formatea(QVariant& Valor) override { Valor = Valor.toString().trimmed().toUpper(); }
+};
+
+}  // namespace
+
+TEST(Rejilla, ElFormatoDeUnaColumnaCambiaLoMostradoNoElValor) {
+    auto cnn = AbreFrutas();
+    auto rs = Frutas(*cnn);
+    Mayusculas formato;
+    RejillaRegistro g;
+    ColumnaRejilla nombre(QStringLiteral("Nombre"), QStringLiteral("Nombre"));
+    nombre.Formato = &formato;
+    g.setColumnas({{QStringLiteral("Clave"), QStringLiteral("Num")}, nombre});
+    g.setFuenteDatos(rs.get());
+    EXPECT_EQ(g.ValorMostrado(1, 1).toString(), QStringLiteral("PERA"));
+    EXPECT_EQ(g.Valor(1, 1).toString(), QStringLiteral("Pera      "));
+    EXPECT_EQ(g.ValorMostrado(1, 0).toLongLong(), 2);
+    EXPECT_EQ(g.Contenido().at(2).at(1).toString(), QStringLiteral("UVA"));
+}
+
+TEST(CampoEnlazado, MuestraSuCampoEnLaFilaActualDeLaRejilla) {
+    auto cnn = AbreFrutas();
+    auto rs = Frutas(*cnn);
+    RejillaRegistro g;
+    g.setColumnas({{QStringLiteral("Clave"), QStringLiteral("Num")}});
+    utilvex::CampoEnlazadoRegistro precio;
+    precio.setCampoDatos(QStringLiteral("Precio"));
+    EXPECT_FALSE(precio.Valor().isValid());  // no source yet
+    g.setFuenteDatos(rs.get());
+    precio.setFuenteDatos(rs.get());
+    EXPECT_EQ(precio.VecesEnlazado(), 1);
+    EXPECT_EQ(precio.Valor().toDouble(), 12.5);
+    g.setFilaActual(2);
+    EXPECT_EQ(precio.Valor().toDouble(), 30.25);
+    rs->MoveNext();  // past the last row
+    EXPECT_FALSE(precio.Valor().isValid());
+    precio.setCampoDatos(QStringLiteral("NoHay"));
+    rs->MoveFirst();
+    EXPECT_THROW(precio.Valor(), ErrorLdv);
 }
