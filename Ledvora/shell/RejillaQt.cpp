@@ -103,6 +103,7 @@ void RejillaQt::FilaElegida(const QModelIndex& actual) {
     sincronizando_ = true;
     setFilaActual(actual.row());
     sincronizando_ = false;
+    emit FilaElegidaPorUsuario(actual.row());
 }
 
 }  // namespace ledvora

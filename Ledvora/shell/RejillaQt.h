@@ -32,6 +32,11 @@ public:
     // the column's number format.
     static QString TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos);
 
+signals:
+    // The user made another row current (a click, a key); rows made current by
+    // code or by a new binding do not raise it.
+    void FilaElegidaPorUsuario(int fila);
+
 protected:
     void ColumnasCambiadas() override;
     void DatosCambiados() override;
