@@ -68,6 +68,9 @@ FrmCnsAuxiliares::FrmCnsAuxiliares(QWidget* padre) : FrmListaCnsCon(padre) {
 }
 
 FrmCnsAuxiliares::~FrmCnsAuxiliares() {
+    // The grid goes after this window's members: it must call nothing here any more.
+    Rejilla()->selectionModel()->disconnect(this);
+    Rejilla()->disconnect(this);
     DescargaVista(nullptr, nullptr);
     for (ControlEnlazado* c : enlazados_) c->setFuenteDatos(nullptr);
     pfoCnsAux.reset();
@@ -240,7 +243,10 @@ void FrmCnsAuxiliares::InitCtls(utilvex::bd::Recordset& Campos) {
 }
 
 void FrmCnsAuxiliares::RefrescaControles() {
+    const utilvex::bd::Recordset* filas = Rejilla()->FuenteDatos();
     for (ControlEnlazado* c : enlazados_) {
+        // A control not yet bound to the grid's rows (the query rebinds it next) is left alone.
+        if (c->FuenteDatos() != filas) continue;
         try {
             c->Refresca();
         } catch (const utilvex::ErrorLdv&) {

@@ -94,6 +94,7 @@ FrmCnsBalComp::FrmCnsBalComp(QWidget* padre) : FrmListaCnsCon(padre) {
 }
 
 FrmCnsBalComp::~FrmCnsBalComp() {
+    Rejilla()->disconnect(this);
     DescargaVista(nullptr, pfoCnsBalComp ? &pfoCnsBalComp->AdminFiltros() : nullptr);
     pfoCnsBalComp.reset();
     LimpiaPanel();
@@ -170,14 +171,14 @@ void FrmCnsBalComp::InitCtls(utilvex::bd::Recordset& Campos, bool PorDepto, std:
 
 void FrmCnsBalComp::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString&) {
     asentix::clsCnsBalComp& q = *pfoCnsBalComp;
-    q.setNumCtaDesde(Campos["CtaDesde"].Valor().toString());
-    q.setNumCtaHasta(Campos["CtaHasta"].Valor().toString());
-    q.setMoneda(static_cast<std::int16_t>(Campos["Moneda"].Valor().toInt()));
-    q.setMonEquiMonNac(SiNo(Campos["MonEquiMN"]));
-    q.setPorDepto(SiNo(Campos["PorDepto"]));
-    q.setQueDepto(static_cast<std::int16_t>(Campos["QueDepto"].Valor().toInt()));
-    q.setNivel(static_cast<std::int16_t>(Campos["Nivel"].Valor().toInt()));
-    q.setQueOpcDeSaldos(static_cast<std::int16_t>(Campos["TipSaldos"].Valor().toInt()));
+    q.setNumCtaDesde(Campos[opcCtaDesde].Valor().toString());
+    q.setNumCtaHasta(Campos[opcCtaHasta].Valor().toString());
+    q.setMoneda(static_cast<std::int16_t>(Campos[opcMoneda].Valor().toInt()));
+    q.setMonEquiMonNac(SiNo(Campos[opcMonEquiMN]));
+    q.setPorDepto(SiNo(Campos[opcPorDepto]));
+    q.setQueDepto(static_cast<std::int16_t>(Campos[opcQueDepto].Valor().toInt()));
+    q.setNivel(static_cast<std::int16_t>(Campos[opcNivel].Valor().toInt()));
+    q.setQueOpcDeSaldos(static_cast<std::int16_t>(Campos[opcTipSaldos].Valor().toInt()));
 }
 
 void FrmCnsBalComp::EnEditFilt() { CsFiltrar(); }

@@ -35,6 +35,10 @@ class FrmCnsBalComp : public FrmListaCnsCon<asentix::clsCnsBalCompEventos> {
 
 public:
     static const QString kTituloError;  // "Error consulta de balanza de comprobación"
+    // Positions of the eight option fields in the query's CamposDeFiltrado.
+    enum Opcion : int {
+        opcCtaDesde = 1, opcCtaHasta, opcMoneda, opcMonEquiMN, opcPorDepto, opcQueDepto, opcNivel, opcTipSaldos
+    };
 
     explicit FrmCnsBalComp(QWidget* padre = nullptr);
     ~FrmCnsBalComp() override;

@@ -90,21 +90,21 @@ void FrmDialFiltBalComp::MuestraValores() {
     std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
     for (QWidget* control : controles) bloqueos.push_back(std::make_unique<QSignalBlocker>(control));
 
-    for (auto [caja, nombre] : {std::pair{ui_->txtNumCtaDesde, "CtaDesde"}, std::pair{ui_->txtNumCtaHasta, "CtaHasta"}}) {
+    for (auto [caja, posicion] : {std::pair{ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde}, std::pair{ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta}}) {
         QString conFormato, sinFormato;
-        utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos_, campos[nombre].Valor().toString(),
+        utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos_, campos[posicion].Valor().toString(),
                                            utilvex::OrgTabla);
         caja->setText(conFormato);
     }
 
-    const int moneda = Numero(campos["Moneda"]);
+    const int moneda = Numero(campos[FrmCnsBalComp::opcMoneda]);
     const bool extranjera = moneda > 1;
     ui_->optTodas->setChecked(moneda == -1);
     ui_->optSoloNac->setChecked(moneda == 1);
     ui_->optExtranjera->setChecked(extranjera);
     if (extranjera) {
         Posiciona(ui_->cmbMoneda, moneda);
-        const bool equivalente = Texto(campos["MonEquiMN"]) == QLatin1String("S");
+        const bool equivalente = Texto(campos[FrmCnsBalComp::opcMonEquiMN]) == QLatin1String("S");
         ui_->optCanEnMonNac->setChecked(equivalente);
         ui_->optCanEnMonExt->setChecked(!equivalente);
     }
@@ -115,10 +115,10 @@ void FrmDialFiltBalComp::MuestraValores() {
 
     // Grayed at design; from here on the box is checked or not.
     ui_->chkPorDepto->setTristate(false);
-    const bool porDepto = Texto(campos["PorDepto"]) == QLatin1String("S");
+    const bool porDepto = Texto(campos[FrmCnsBalComp::opcPorDepto]) == QLatin1String("S");
     ui_->chkPorDepto->setChecked(porDepto);
     if (porDepto) {
-        const int queDepto = Numero(campos["QueDepto"]);
+        const int queDepto = Numero(campos[FrmCnsBalComp::opcQueDepto]);
         if (queDepto >= 1) {
             ui_->optDeptoEspecifico->setChecked(true);
             Posiciona(ui_->cmbDeptos, queDepto);
@@ -133,9 +133,9 @@ void FrmDialFiltBalComp::MuestraValores() {
     }
     EstadoDeptos();
 
-    ui_->cmbNivel->setCurrentIndex(Numero(campos["Nivel"]) - 1);
+    ui_->cmbNivel->setCurrentIndex(Numero(campos[FrmCnsBalComp::opcNivel]) - 1);
 
-    const int tipSaldos = Numero(campos["TipSaldos"]);
+    const int tipSaldos = Numero(campos[FrmCnsBalComp::opcTipSaldos]);
     QRadioButton* const saldos[] = {ui_->optConSalyoMov, ui_->optSinSalyoMov, ui_->optAmbos};
     for (int i = 0; i < 3; ++i) {
         saldos[i]->setAutoExclusive(false);
@@ -151,13 +151,13 @@ void FrmDialFiltBalComp::EstadoDeptos() {
     ui_->cmbDeptos->setEnabled(porDepto && ui_->optDeptoEspecifico->isChecked());
 }
 
-void FrmDialFiltBalComp::Escribe(const char* campo, const QVariant& valor) {
-    consulta_.CamposDeFiltrado()[campo].setValor(valor);
+void FrmDialFiltBalComp::Escribe(int posicion, const QVariant& valor) {
+    consulta_.CamposDeFiltrado()[posicion].setValor(valor);
 }
 
 void FrmDialFiltBalComp::Conecta() {
-    salidas_->Vigila(ui_->txtNumCtaDesde, [this] { return SaleCuenta(ui_->txtNumCtaDesde, "CtaDesde"); });
-    salidas_->Vigila(ui_->txtNumCtaHasta, [this] { return SaleCuenta(ui_->txtNumCtaHasta, "CtaHasta"); });
+    salidas_->Vigila(ui_->txtNumCtaDesde, [this] { return SaleCuenta(ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde); });
+    salidas_->Vigila(ui_->txtNumCtaHasta, [this] { return SaleCuenta(ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta); });
     auto alElegir = [this](QRadioButton* opcion, std::function<void()> efecto) {
         connect(opcion, &QRadioButton::toggled, this, [this, efecto](bool elegida) {
             if (elegida) Protegido(efecto);
@@ -166,43 +166,43 @@ void FrmDialFiltBalComp::Conecta() {
     alElegir(ui_->optTodas, [this] { EligeMoneda(-1); });
     alElegir(ui_->optSoloNac, [this] { EligeMoneda(1); });
     alElegir(ui_->optExtranjera, [this] { EligeExtranjera(); });
-    alElegir(ui_->optCanEnMonExt, [this] { Escribe("MonEquiMN", QStringLiteral("N")); });
-    alElegir(ui_->optCanEnMonNac, [this] { Escribe("MonEquiMN", QStringLiteral("S")); });
+    alElegir(ui_->optCanEnMonExt, [this] { Escribe(FrmCnsBalComp::opcMonEquiMN, QStringLiteral("N")); });
+    alElegir(ui_->optCanEnMonNac, [this] { Escribe(FrmCnsBalComp::opcMonEquiMN, QStringLiteral("S")); });
     alElegir(ui_->optTodosDeptos, [this] {
         ui_->cmbDeptos->setEnabled(false);
-        Escribe("QueDepto", -1);
+        Escribe(FrmCnsBalComp::opcQueDepto, -1);
     });
     alElegir(ui_->optDeptoEspecifico, [this] {
         ui_->cmbDeptos->setEnabled(true);
-        Escribe("QueDepto", ui_->cmbDeptos->currentData());
+        Escribe(FrmCnsBalComp::opcQueDepto, ui_->cmbDeptos->currentData());
     });
-    alElegir(ui_->optConSalyoMov, [this] { Escribe("TipSaldos", 1); });
-    alElegir(ui_->optSinSalyoMov, [this] { Escribe("TipSaldos", 2); });
-    alElegir(ui_->optAmbos, [this] { Escribe("TipSaldos", 3); });
+    alElegir(ui_->optConSalyoMov, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 1); });
+    alElegir(ui_->optSinSalyoMov, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 2); });
+    alElegir(ui_->optAmbos, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 3); });
     connect(ui_->chkPorDepto, &QCheckBox::toggled, this, [this](bool marcado) {
         Protegido([this, marcado] { CambiaPorDepto(marcado); });
     });
     connect(ui_->cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        if (indice >= 0) Protegido([this] { Escribe("Moneda", ui_->cmbMoneda->currentData()); });
+        if (indice >= 0) Protegido([this] { Escribe(FrmCnsBalComp::opcMoneda, ui_->cmbMoneda->currentData()); });
     });
     connect(ui_->cmbDeptos, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        if (indice >= 0) Protegido([this] { Escribe("QueDepto", ui_->cmbDeptos->currentData()); });
+        if (indice >= 0) Protegido([this] { Escribe(FrmCnsBalComp::opcQueDepto, ui_->cmbDeptos->currentData()); });
     });
     connect(ui_->cmbNivel, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        if (indice >= 0) Protegido([this, indice] { Escribe("Nivel", indice + 1); });
+        if (indice >= 0) Protegido([this, indice] { Escribe(FrmCnsBalComp::opcNivel, indice + 1); });
     });
     connect(ui_->btnAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(ui_->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool FrmDialFiltBalComp::SaleCuenta(QLineEdit* caja, const char* campo) {
+bool FrmDialFiltBalComp::SaleCuenta(QLineEdit* caja, int posicion) {
     QString conFormato, sinFormato;
     if (!utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos_, LeeCajaCuenta(*caja),
                                             utilvex::OrgCaptura)) {
         MsgBox(QStringLiteral("Cuenta es inválida, capturela de nuevo"), kTitulo, QMessageBox::Critical);
         return false;
     }
-    Escribe(campo, sinFormato);
+    Escribe(posicion, sinFormato);
     return true;
 }
 
@@ -212,21 +212,21 @@ void FrmDialFiltBalComp::EligeMoneda(std::int16_t moneda) {
     ui_->optCanEnMonNac->setEnabled(false);
     ui_->optCanEnMonNac->setChecked(true);
     // Written here too: an equivalent already selected raises nothing.
-    Escribe("MonEquiMN", QStringLiteral("S"));
-    Escribe("Moneda", moneda);
+    Escribe(FrmCnsBalComp::opcMonEquiMN, QStringLiteral("S"));
+    Escribe(FrmCnsBalComp::opcMoneda, moneda);
 }
 
 void FrmDialFiltBalComp::EligeExtranjera() {
     ui_->cmbMoneda->setEnabled(true);
     ui_->optCanEnMonExt->setEnabled(true);
     ui_->optCanEnMonNac->setEnabled(true);
-    Escribe("Moneda", ui_->cmbMoneda->currentData());
-    Escribe("MonEquiMN", ui_->optCanEnMonExt->isChecked() ? QStringLiteral("N") : QStringLiteral("S"));
+    Escribe(FrmCnsBalComp::opcMoneda, ui_->cmbMoneda->currentData());
+    Escribe(FrmCnsBalComp::opcMonEquiMN, ui_->optCanEnMonExt->isChecked() ? QStringLiteral("N") : QStringLiteral("S"));
 }
 
 void FrmDialFiltBalComp::CambiaPorDepto(bool marcado) {
     EstadoDeptos();
-    Escribe("PorDepto", marcado ? QStringLiteral("S") : QStringLiteral("N"));
+    Escribe(FrmCnsBalComp::opcPorDepto, marcado ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
 void FrmDialFiltBalComp::Aceptar() {

@@ -44,13 +44,13 @@ private:
     void LlenaDeptos();
     void MuestraValores();
     void Conecta();
-    // The account box left: a valid account writes its stored key into `campo`.
-    bool SaleCuenta(QLineEdit* caja, const char* campo);
+    // The account box left: a valid account writes its stored key into the field at `posicion`.
+    bool SaleCuenta(QLineEdit* caja, int posicion);
     void EligeMoneda(std::int16_t moneda);  // Todas, Nacional
     void EligeExtranjera();
     void CambiaPorDepto(bool marcado);
     void EstadoDeptos();
-    void Escribe(const char* campo, const QVariant& valor);
+    void Escribe(int posicion, const QVariant& valor);
     void Aceptar();
     // A handler's error is shown, never left to the event loop.
     void Protegido(const std::function<void()>& trabajo);
