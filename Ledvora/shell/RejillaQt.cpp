@@ -7,6 +7,7 @@
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/Valores.h"
 
 namespace ledvora {
 
@@ -52,6 +53,10 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     default:
         return valor.toString();
     }
+}
+
+QString RejillaQt::TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos) {
+    return utilvex::FormateaNumero(centavos ? utilvex::bd::CentavosEscalado(escalado) : escalado, formatoNumero);
 }
 
 void RejillaQt::ColumnasCambiadas() {
@@ -104,6 +109,7 @@ void RejillaQt::FilaElegida(const QModelIndex& actual) {
     sincronizando_ = true;
     setFilaActual(actual.row());
     sincronizando_ = false;
+    emit FilaElegidaPorUsuario(actual.row());
 }
 
 }  // namespace ledvora
