@@ -6,6 +6,7 @@
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/Valores.h"
 
 namespace ledvora {
 
@@ -46,6 +47,10 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     default:
         return valor.toString();
     }
+}
+
+QString RejillaQt::TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos) {
+    return utilvex::FormateaNumero(centavos ? utilvex::bd::CentavosEscalado(escalado) : escalado, formatoNumero);
 }
 
 void RejillaQt::ColumnasCambiadas() {
@@ -98,6 +103,7 @@ void RejillaQt::FilaElegida(const QModelIndex& actual) {
     sincronizando_ = true;
     setFilaActual(actual.row());
     sincronizando_ = false;
+    emit FilaElegidaPorUsuario(actual.row());
 }
 
 }  // namespace ledvora
