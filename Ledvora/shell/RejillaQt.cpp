@@ -44,6 +44,12 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     }
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case QMetaType::QDateTime: {
+        // smalldatetime: the day, and the time only when there is one
+        const QDateTime momento = valor.toDateTime();
+        return momento.toString(momento.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                               : QStringLiteral("dd/MM/yyyy hh:mm"));
+    }
     default:
         return valor.toString();
     }
