@@ -57,6 +57,12 @@ FrmCnsAuxiliares::FrmCnsAuxiliares(QWidget* padre) : FrmListaCnsCon(padre) {
     diseno.iconoError = QMessageBox::NoIcon;
     ArmaVista(diseno);
     tabPeriodos()->setObjectName(QStringLiteral("tabDetPol"));
+    static constexpr int kAnchos[] = {40, 60, 80, 240, 100, 40, 60, 110, 110};
+    for (int i = 0; i < Rejilla()->NumColumnas(); ++i) {
+        utilvex::ColumnaRejilla c = Rejilla()->Columna(i);
+        c.Ancho = kAnchos[i];
+        Rejilla()->setColumna(i, c);
+    }
     tabCnsConfig()->hide();  // no saved filters here
     ArmaInformacion();
 

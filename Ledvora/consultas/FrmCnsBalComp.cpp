@@ -85,6 +85,12 @@ FrmCnsBalComp::FrmCnsBalComp(QWidget* padre) : FrmListaCnsCon(padre) {
     diseno.tituloError = kTituloError;
     diseno.iconoError = QMessageBox::Warning;
     ArmaVista(diseno);
+    static constexpr int kAnchos[] = {110, 50, 280, 120, 120, 120, 120};
+    for (int i = 0; i < Rejilla()->NumColumnas(); ++i) {
+        utilvex::ColumnaRejilla c = Rejilla()->Columna(i);
+        c.Ancho = kAnchos[i];
+        Rejilla()->setColumna(i, c);
+    }
     ArmaTotales();
     Rejilla()->installEventFilter(this);
     // A click on the grid hides the totals, as the navigation keys do.

@@ -1,6 +1,7 @@
 #include "consultas/FrmCnsSldHist.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "shell/FrmMainTovalix.h"
 #include "shell/Interaccion.h"
@@ -36,7 +37,8 @@ void FrmCnsSldHist::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (cargado_) return;
     cargado_ = true;
-    CentraDialogo(*this);
+    // Centred on the screen, whoever owns it.
+    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
     Carga();
 }
 

@@ -1,6 +1,5 @@
 #include "shell/ControlEnlazado.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -49,10 +48,6 @@ void ControlEnlazado::Refresca() {
         const std::int64_t escalado = FuenteDatos()->Campos(CampoDatos()).MonedaEscalada();
         PonTexto(TextoImporte(escalado, mascara_));
         PintaImporte(*Control(), utilvex::bd::CentavosEscalado(escalado));
-        return;
-    }
-    if (valor.typeId() == QMetaType::QDateTime) {
-        PonTexto(valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
         return;
     }
     PonTexto(RejillaQt::TextoCelda(valor, QString()));

@@ -3,8 +3,7 @@
 // (utilvex::CampoEnlazado over the widget): it shows the field's value in the
 // current row, and the screen calls Refresca when its grid's row moves.
 //
-// Text as the grid writes it (blanks of fixed-width text removed, dates as
-// dd/MM/yyyy). A money control (setMascaraMoneda) shows its field's stored
+// Text as the grid writes a cell (RejillaQt::TextoCelda). A money control (setMascaraMoneda) shows its field's stored
 // value rounded to cents (halves to the even cent) with the mask, and paints
 // itself from that value: red below zero, blue from zero on. Off the rows the
 // text is "" and the colour stays as it was.

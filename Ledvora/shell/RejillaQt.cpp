@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-#include "base/Regional.h"
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
@@ -45,11 +44,12 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     }
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
-    // Dates in the regional settings' short form, the time only when it is not midnight.
-    case QMetaType::QDateTime:
-        return base::regional::FechaHora(valor.toDateTime());
-    case QMetaType::QDate:
-        return base::regional::FechaCorta(valor.toDate());
+    case QMetaType::QDateTime: {
+        // smalldatetime: the day, and the time only when there is one
+        const QDateTime momento = valor.toDateTime();
+        return momento.toString(momento.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                               : QStringLiteral("dd/MM/yyyy hh:mm"));
+    }
     default:
         return valor.toString();
     }

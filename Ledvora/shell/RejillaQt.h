@@ -25,8 +25,8 @@ public:
     void setTitulo(const QString& titulo) { titulo_ = titulo; }
 
     // The text shown in a cell: the value formatted by its column's number
-    // format, blanks of fixed-width text removed at the right, a date in the
-    // regional short form.
+    // format, blanks of fixed-width text removed at the right, a date as
+    // dd/MM/yyyy (with hh:mm when it has a time).
     static QString TextoCelda(const QVariant& valor, const QString& formatoNumero);
     // The text of a money cell from its stored value (x 10,000): rounded to cents
     // first (an exact half to the even cent) when `centavos`, then written with

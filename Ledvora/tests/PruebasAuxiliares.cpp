@@ -18,6 +18,7 @@
 #include "consultas/FrmCnsAuxiliares.h"
 #include "consultas/FrmCnsSldHist.h"
 #include "shell/FrmMainTovalix.h"
+#include "shell/Interaccion.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/RejillaQt.h"
 #include "umbrava/ClsPeriodo.h"
@@ -80,9 +81,13 @@ protected:
         return qobject_cast<FrmCnsAuxiliares*>(principal.MuestraNuevaHija(ventana));
     }
 
-    // The parameters dialog, worked by `manejador`, run from the main window.
+    // The parameters dialog, active, worked by `manejador`, run from the main window.
     void Parametros(ledvora::FrmMainTovalix& principal, std::function<void(QDialog&)> manejador) {
-        guion.AlAbrir(QStringLiteral("FrmParamCnsAux"), std::move(manejador));
+        guion.AlAbrir(QStringLiteral("FrmParamCnsAux"), [manejador](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(pruebas::Espera([&] { return d.isActiveWindow(); }));
+            manejador(d);
+        });
         ASSERT_TRUE(principal.MuestraDialogo(QStringLiteral("FrmParamCnsAux")));
     }
 
@@ -269,6 +274,29 @@ TEST_F(Auxiliares, UnLibroMovidoAMayoAbreLosSaldosHistoricosEnMayo) {
     EXPECT_EQ(periodos.first(), QStringLiteral("may2004")) << periodos.join(u',').toStdString();
     EXPECT_EQ(saldoFinal, QStringLiteral("70"));  // unmasked, to the cent
     EXPECT_EQ(cuenta, QStringLiteral("1000-001-01"));
+}
+
+TEST_F(Auxiliares, SaldosHistoricosSinFilasAvisanYQuedanAbiertosVacios) {
+    ASSERT_NE(Entra(), nullptr);
+    const umbrava::ClsPeriodo abril = pruebas::InstalacionPrueba::Periodo(kAbril);
+    umbrava::ClsPeriodo periodo = abril;
+    ledvora::FrmCnsSldHist dialogo;
+    dialogo.pfoCnsSldHist->setCtaDesde(QString(21, u'9'));
+    dialogo.pfoCnsSldHist->setCtaHasta(QString(21, u'9'));
+    dialogo.pfoCnsSldHist->setPerIniCon(&periodo);
+    bool abierto = false;
+    int filas = -1;
+    guion.AlAbrir(QStringLiteral("FrmCnsSldHist"), [&](QDialog& d) {
+        abierto = d.isVisible();
+        filas = Hijo<ledvora::RejillaQt>(d, "dgCnsSldHist")->NumFilas();
+    });
+    ledvora::CorreModal(dialogo);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(filas, 0);
+    ASSERT_EQ(guion.Mensajes().size(), 1);
+    EXPECT_EQ(guion.Mensajes()[0].texto, QStringLiteral("Ocurrio un error al intentar inicializar el objeto"));
+    EXPECT_EQ(guion.Mensajes()[0].titulo, QStringLiteral("Saldos históricos"));
+    EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::Critical);
 }
 
 }  // namespace
