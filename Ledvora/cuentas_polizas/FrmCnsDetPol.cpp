@@ -445,7 +445,7 @@ void FrmCnsDetPol::LineasCambiadas() {
     const bool vacia = NumLineas() == 0;
     ui_->labTotCargos->setText(vacia ? QStringLiteral("0") : TextoMoneda(cargos));
     ui_->labTotAbonos->setText(vacia ? QStringLiteral("0") : TextoMoneda(abonos));
-    if (modelo_) MuestraCuenta(ui_->dgDetalle->currentIndex().row());
+    if (modelo_) ProtegeAccion([this] { MuestraCuenta(ui_->dgDetalle->currentIndex().row()); });
 }
 
 void FrmCnsDetPol::MuestraCuenta(int Marca) {

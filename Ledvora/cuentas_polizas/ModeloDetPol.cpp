@@ -49,9 +49,9 @@ QVariant ModeloDetPol::headerData(int seccion, Qt::Orientation orientacion, int 
 
 Qt::ItemFlags ModeloDetPol::flags(const QModelIndex& indice) const {
     if (!indice.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (indice.column() < colDebeMN && !ventana_.Bloqueada(indice.row(), indice.column())) f |= Qt::ItemIsEditable;
-    return f;
+    // A locked or shown-only cell is dimmed, and the keyboard passes over it.
+    if (ventana_.Bloqueada(indice.row(), indice.column())) return Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool ModeloDetPol::setData(const QModelIndex& indice, const QVariant& valor, int rol) {

@@ -24,6 +24,11 @@ namespace col = ledvora;
 
 class Captura : public pruebas::PruebaPolizas {
 protected:
+    // Keys as a user types them: each to the widget that has the focus.
+    static void Tecla(Qt::Key tecla) { QTest::keyClick(QApplication::focusWidget(), tecla); }
+    static void Teclea(const QString& texto) {
+        for (const QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
     // Sets the company's numbering before the login reads it.
     void Numeracion(bool secuencial, bool folioUnico) {
         pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("Secuencial"), secuencial);
@@ -349,6 +354,36 @@ TEST_F(Captura, ContabilizarConfirmaLaCeldaAbiertaYSuprBorraLaLinea) {
         EXPECT_EQ(w.NumLineas(), 0);
     });
     EXPECT_EQ(Filas(*v), 1);
+}
+
+TEST_F(Captura, UnaPartidaSeTecleaCeldaPorCeldaConTabulador) {
+    FrmCnsPolizas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+        auto* grid = Hijo<ledvora::RejillaDetalle>(w, "dgDetalle");
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(Modelo(w)->index(0, col::colCuenta));
+        // Typing starts the edit; Tab commits it through its check and goes to the next cell.
+        Teclea(QStringLiteral("1000-001-03"));
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(w.NumLineas(), 1);
+        EXPECT_EQ(grid->currentIndex().column(), col::colDepto);
+        Teclea(QStringLiteral("2"));
+        Tecla(Qt::Key_Tab);
+        Teclea(QStringLiteral("Cobro"));
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Tab);  // Ref. left empty; Tab passes over the locked T.C.
+        EXPECT_EQ(grid->currentIndex().column(), col::colDebe);
+        Teclea(QStringLiteral("250.5"));
+        Tecla(Qt::Key_Return);  // committed once the key is handled
+        QTest::qWait(20);
+        EXPECT_EQ(Linea(w, 0).Departamento(), 2);
+        EXPECT_EQ(Linea(w, 0).Concepto(), QStringLiteral("Cobro"));
+        EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMov(), 250.5);
+        EXPECT_EQ(Hijo<QLabel>(w, "labDescCuentaDin")->text(), QStringLiteral("Clientes"));
+        EXPECT_TRUE(guion.TextosMensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
+        guion.Responde(QMessageBox::No);
+    });
 }
 
 }  // namespace
