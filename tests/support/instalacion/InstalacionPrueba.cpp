@@ -3,10 +3,10 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "umbrava/ClavesAcceso.h"
+#include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
@@ -44,12 +44,10 @@ QString ColumnaContador(int mes) {
 
 QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
 
-// The amount's complement in money units, as the line table computes it: amount x
-// (rate - 1) on the scaled values, rounded.
+// The amount's complement in money units, as posting and the line table compute it.
 double Complemento(double importe, double tipoCambio) {
-    const auto escalado = utilvex::bd::DobleAMoneda(importe);
-    const auto tc = utilvex::bd::DobleAMoneda(tipoCambio);
-    return utilvex::bd::MonedaADoble(std::llround(double(escalado) * double(tc - 10000) / 10000.0));
+    return utilvex::bd::MonedaADoble(
+        umbrava::ComplementoMoneda(utilvex::bd::DobleAMoneda(importe), utilvex::bd::DobleAMoneda(tipoCambio)));
 }
 
 }  // namespace
