@@ -35,13 +35,6 @@ struct Moneda {
 const Moneda kMonedasExtranjeras[] = {{"Dólares", 11.50}, {"Euros", 13.25}};
 const char* const kDeptos[] = {"Ventas", "Administración", "Producción"};
 
-// The counter column of a month of the year's journal types.
-QString ColumnaContador(int mes) {
-    static const char* const kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
-                                         "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
-    return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
-}
-
 QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
 
 // The amount's complement in money units, as posting and the line table compute it.
@@ -318,7 +311,7 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
     std::optional<TransaccionEnCurso> trans;
     if (!cnn.EnTransaccion()) trans.emplace(cnn);
     cnn.Ejecuta(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TipoPol = ?")
-                    .arg(d_->tpz, ColumnaContador(mes)),
+                    .arg(d_->tpz, esq::ColumnaUltNumPol(mes)),
                 {poliza.numero, poliza.tipo});
     cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
                                " VALUES (?, ?, ?, ?, 0, ?, ?)")
