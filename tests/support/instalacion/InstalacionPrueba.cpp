@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "umbrava/ClavesAcceso.h"
+#include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
@@ -34,27 +35,12 @@ struct Moneda {
 const Moneda kMonedasExtranjeras[] = {{"Dólares", 11.50}, {"Euros", 13.25}};
 const char* const kDeptos[] = {"Ventas", "Administración", "Producción"};
 
-// The counter column of a month of the year's journal types.
-QString ColumnaContador(int mes) {
-    static const char* const kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
-                                         "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
-    return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
-}
-
-std::unique_ptr<Conexion> Abre(const QString& servidor, const QString& baseDatos) {
-    auto cnn = std::make_unique<Conexion>();
-    cnn->Abrir(QStringLiteral("SQLOLEDB"), servidor, baseDatos);
-    return cnn;
-}
-
 QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
 
-// The amount's complement in money units, as the line table computes it: amount x
-// (rate - 1) on the scaled values, rounded.
+// The amount's complement in money units, as posting and the line table compute it.
 double Complemento(double importe, double tipoCambio) {
-    const auto escalado = utilvex::bd::DobleAMoneda(importe);
-    const auto tc = utilvex::bd::DobleAMoneda(tipoCambio);
-    return utilvex::bd::MonedaADoble(std::llround(double(escalado) * double(tc - 10000) / 10000.0));
+    return utilvex::bd::MonedaADoble(
+        umbrava::ComplementoMoneda(utilvex::bd::DobleAMoneda(importe), utilvex::bd::DobleAMoneda(tipoCambio)));
 }
 
 }  // namespace
@@ -104,6 +90,24 @@ QString ClaveCuenta(const QString& numero) {
 
 // ---- Pieces
 
+void ReiniciaComponente() {
+    umbrava::CnnBDEmp().reset();
+    umbrava::CnnBDGlobal().reset();
+    utilvex::ReiniciaValoresCompartidos();
+    umbrava::ReiniciaModAcceso();
+}
+
+std::unique_ptr<Conexion> AbreBase(const QString& nombre, const QString& servidor) {
+    auto cnn = std::make_unique<Conexion>();
+    cnn->Abrir(QStringLiteral("SQLOLEDB"), servidor, nombre);
+    return cnn;
+}
+
+QVariant Valor(Conexion& cnn, const QString& sql, const QVariantList& params) {
+    auto rs = cnn.Consulta(sql, params);
+    return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
+}
+
 void CreaRegistro(const QString& servidor) {
     utilvex::bd::CreacionBD creacion(servidor, BiblioFunc().BaseDatosEmp());
     {
@@ -116,7 +120,7 @@ void CreaRegistro(const QString& servidor) {
 }
 
 std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBaseDatos, const QString& servidor) {
-    auto cnn = Abre(servidor.isEmpty() ? kServidor : servidor, BiblioFunc().BaseDatosEmp());
+    auto cnn = AbreBase(BiblioFunc().BaseDatosEmp(), servidor.isEmpty() ? kServidor : servidor);
     TransaccionEnCurso trans(*cnn);
     QString columnas = QStringLiteral("NomEmp, NomCEmp, NomBaseDatos");
     QVariantList valores{nombre, nombre.left(20), nomBaseDatos};
@@ -166,7 +170,7 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
                                 QStringLiteral("No se pudo escribir la clave del administrador"));
     CreaRegistro();
     {
-        auto reg = Abre(kServidor, BiblioFunc().BaseDatosEmp());
+        auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
         reg->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomEmp = ?, NomCEmp = ?, Servidor = ?, NomBaseDatos = ?,"
                                     " MascCta = ?, NumNiveles = 3, PerAjuste = 1, Deptos = 1, Multimoneda = 1,"
                                     " ContabEnLinea = 1 WHERE NumEmp = ?"),
@@ -221,7 +225,7 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
     }
     d_->per = Cita(Tabla(utilvex::PER_DAT));
     d_->tpz = Cita(Tabla(utilvex::TPZ_DAT, 1));
-    d_->cnn = Abre(kServidor, kBaseDatos);
+    d_->cnn = AbreBase(kBaseDatos);
     TransaccionEnCurso trans(*d_->cnn);
     for (const CuentaPrueba& c : CatalogoPrueba()) AgregaCuenta(c);
     trans.Confirma();
@@ -243,7 +247,7 @@ umbrava::ClsEmpresa InstalacionPrueba::Empresa() const {
     e.setMonedaExtranjera(true);
     e.setContabilizarEnLinea(true);
     // The register's defaults for the rest of the switches.
-    auto reg = Abre(kServidor, BiblioFunc().BaseDatosEmp());
+    auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
     auto rs = reg->Consulta(QStringLiteral("SELECT Secuencial, FolioUnico, Decimales FROM Empresasm WHERE NumEmp = ?"),
                             {kEmpresa});
     e.setSecuencial(rs->Campos(0).Valor().toBool());
@@ -267,11 +271,13 @@ QString InstalacionPrueba::Tabla(std::int32_t id, int mes) {
     return BiblioFunc().ArmaNomTabla(id, kEmpresa, mes > 0 ? Periodo(mes).ObtenIniPerTxt(true) : QString());
 }
 
+QString InstalacionPrueba::TablaCitada(std::int32_t id, int mes) { return Cita(Tabla(id, mes)); }
+
 Conexion& InstalacionPrueba::Cnn() { return *d_->cnn; }
 
 void InstalacionPrueba::ConectaComponente() {
-    umbrava::CnnBDGlobal() = Abre(kServidor, BiblioFunc().BaseDatosEmp());
-    umbrava::CnnBDEmp() = Abre(kServidor, kBaseDatos);
+    umbrava::CnnBDGlobal() = AbreBase(BiblioFunc().BaseDatosEmp());
+    umbrava::CnnBDEmp() = AbreBase(kBaseDatos);
 }
 
 void InstalacionPrueba::AgregaCuenta(const CuentaPrueba& c) {
@@ -305,7 +311,7 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
     std::optional<TransaccionEnCurso> trans;
     if (!cnn.EnTransaccion()) trans.emplace(cnn);
     cnn.Ejecuta(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TipoPol = ?")
-                    .arg(d_->tpz, ColumnaContador(mes)),
+                    .arg(d_->tpz, esq::ColumnaUltNumPol(mes)),
                 {poliza.numero, poliza.tipo});
     cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
                                " VALUES (?, ?, ?, ?, 0, ?, ?)")
