@@ -1,11 +1,11 @@
 #include "shell/FrmLista.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "shell/AvisosConsulta.h"
 #include "shell/FrmMainTovalix.h"
 #include "shell/OpcCaptura.h"
 #include "shell/RejillaQt.h"
@@ -68,7 +68,7 @@ QWidget* FrmLista::DuenoDialogos() {
 // A toolbar button: the right is the window's Tag followed by the button's Tag.
 void FrmLista::BotonPulsado(QAction* boton) {
     if (!boton) return;
-    if (!TengoDerechoActual(Tag() + boton->property("Tag").toString())) {
+    if (prefijoDerechos_.isEmpty() && !TengoDerechoActual(Tag() + boton->property("Tag").toString())) {
         NoTieneDerecho();
         return;
     }
@@ -88,6 +88,10 @@ void FrmLista::BotonPulsado(QAction* boton) {
 // A double click changes the row: the right is the window's Tag followed by the
 // Tag of the main window's Edit item "Modificar".
 void FrmLista::DobleClic() {
+    if (!prefijoDerechos_.isEmpty()) {
+        CsDetalle(rejilla_->Bookmark(), opcModificar);
+        return;
+    }
     QString tagModificar = kTagModificar;
     if (FrmMainTovalix* principal = VentanaPrincipal()) {
         const QString tag = principal->TagDe(QStringLiteral("ItmModificar"));
@@ -100,23 +104,18 @@ void FrmLista::DobleClic() {
     CsDetalle(rejilla_->Bookmark(), opcModificar);
 }
 
-void FrmLista::EscribePanelMensajes(const QString& texto) {
-    FrmMainTovalix* principal = VentanaPrincipal();
-    if (!principal) return;
-    principal->setTextoPanel(1, QString());
-    principal->setTextoPanel(1, texto);
+bool FrmLista::TieneDerechoCaptura(std::int16_t Opcion) {
+    const QString& accion = Opcion == opcAgregar ? kTagAgregar : Opcion == opcEliminar ? kTagEliminar : kTagModificar;
+    if (TengoDerechoActual(prefijoDerechos_ + accion)) return true;
+    NoTieneDerecho();
+    return false;
 }
 
-void FrmLista::IniciaConsulta() {
-    QApplication::beep();
-    EscribePanelMensajes(QStringLiteral("Estableciendo conexión ..."));
-}
+void FrmLista::EscribePanelMensajes(const QString& texto) { ledvora::EscribePanelMensajes(texto); }
 
-void FrmLista::TerminaConsulta(bool Exito) {
-    QApplication::beep();
-    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito")
-                               : QStringLiteral("Ocurrio un error"));
-}
+void FrmLista::IniciaConsulta() { AvisaIniConsulta(); }
+
+void FrmLista::TerminaConsulta(bool Exito) { AvisaFinConsulta(Exito); }
 
 void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo,
                             QMessageBox::Icon icono) {
