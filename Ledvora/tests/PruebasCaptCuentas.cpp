@@ -22,7 +22,7 @@ using pruebas::Caja;
 using pruebas::Hijo;
 using pruebas::kAbril;
 
-class Captura : public pruebas::VistaCuentas {
+class CapturaCuentas : public pruebas::VistaCuentas {
 protected:
     void SetUp() override {
         VistaCuentas::SetUp();
@@ -58,7 +58,7 @@ protected:
 
 // ---- Number entry (add mode)
 
-TEST_F(Captura, NumerosInvalidosOSinAntecedenteSeRehusanYElFocoSeQueda) {
+TEST_F(CapturaCuentas, NumerosInvalidosOSinAntecedenteSeRehusanYElFocoSeQueda) {
     inst->AgregaCuenta({QStringLiteral("1000-004"), QStringLiteral("Inversiones")});  // a detail account
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
@@ -89,7 +89,7 @@ TEST_F(Captura, NumerosInvalidosOSinAntecedenteSeRehusanYElFocoSeQueda) {
     }
 }
 
-TEST_F(Captura, UnNumeroDeNivelUnoTomaLosValoresDeUnaCuentaDeMayor) {
+TEST_F(CapturaCuentas, UnNumeroDeNivelUnoTomaLosValoresDeUnaCuentaDeMayor) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
@@ -113,7 +113,7 @@ TEST_F(Captura, UnNumeroDeNivelUnoTomaLosValoresDeUnaCuentaDeMayor) {
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join("|").toStdString();
 }
 
-TEST_F(Captura, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
+TEST_F(CapturaCuentas, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
     inst->AgregaCuenta({QStringLiteral("2000-003"), QStringLiteral("En euros"), QStringLiteral("P"),
                         QStringLiteral("A"), false, false, 3});
     FrmCnsCuentas* v = Abre();
@@ -148,7 +148,7 @@ TEST_F(Captura, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
 
 // ---- Handlers
 
-TEST_F(Captura, AcumulativaEnUltimoNivelOEnDepartamentalVuelveAAfectable) {
+TEST_F(CapturaCuentas, AcumulativaEnUltimoNivelOEnDepartamentalVuelveAAfectable) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     struct Caso {
@@ -174,7 +174,7 @@ TEST_F(Captura, AcumulativaEnUltimoNivelOEnDepartamentalVuelveAAfectable) {
     }
 }
 
-TEST_F(Captura, LaDescripcionTecleadaAlUltimoSeGuarda) {
+TEST_F(CapturaCuentas, LaDescripcionTecleadaAlUltimoSeGuarda) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
@@ -186,7 +186,7 @@ TEST_F(Captura, LaDescripcionTecleadaAlUltimoSeGuarda) {
     EXPECT_EQ(Celda(*v, Fila(*v, QStringLiteral("6000-000-00")), 1), "Orden");
 }
 
-TEST_F(Captura, ElPresupuestoNegativoQuedaEnCeroYElAnualDaElMensual) {
+TEST_F(CapturaCuentas, ElPresupuestoNegativoQuedaEnCeroYElAnualDaElMensual) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
@@ -207,7 +207,7 @@ TEST_F(Captura, ElPresupuestoNegativoQuedaEnCeroYElAnualDaElMensual) {
 
 // ---- Modify
 
-TEST_F(Captura, ModificarCambiaLosDepartamentosSinRepetirlos) {
+TEST_F(CapturaCuentas, ModificarCambiaLosDepartamentosSinRepetirlos) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     VeA(*v, QStringLiteral("1000-001-03"));  // departments 1 and 2
@@ -231,7 +231,7 @@ TEST_F(Captura, ModificarCambiaLosDepartamentosSinRepetirlos) {
     EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), (QList<int>{2, 3}));
 }
 
-TEST_F(Captura, BloqueosDeModificar) {
+TEST_F(CapturaCuentas, BloqueosDeModificar) {
     inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Orden"), QStringLiteral("O"), QStringLiteral("D")});
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET PreAnual = ? WHERE NumCta = ?")
                             .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
@@ -268,7 +268,7 @@ TEST_F(Captura, BloqueosDeModificar) {
 
 // ---- Delete
 
-TEST_F(Captura, EliminarConCancelarSiYNo) {
+TEST_F(CapturaCuentas, EliminarConCancelarSiYNo) {
     pruebas::PolizaPrueba pol;
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 0.0, 50.0}, {QStringLiteral("5000-001-01"), 0, 50.0, 0.0}};
@@ -316,7 +316,7 @@ TEST_F(Captura, EliminarConCancelarSiYNo) {
 
 // ---- The proposal of the next account
 
-TEST_F(Captura, LaPropuestaDeLaSiguienteCuenta) {
+TEST_F(CapturaCuentas, LaPropuestaDeLaSiguienteCuenta) {
     pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("SugSigNumCta"), true);
     inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Orden")});
     FrmCnsCuentas* v = Abre();

@@ -239,7 +239,7 @@ TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
 
 namespace {
 
-class Filtro : public Cuentas {
+class FiltroCuentas : public Cuentas {
 protected:
     // Runs the filter dialog with `trabajo` done in it, as a user would.
     void EnDialogo(FrmCnsCuentas& v, std::function<void(QDialog&)> trabajo) {
@@ -257,7 +257,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Filtro, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
+TEST_F(FiltroCuentas, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     const QStringList defecto = ValoresFiltro(*v);
@@ -278,7 +278,7 @@ TEST_F(Filtro, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
     EXPECT_EQ(defecto, (QStringList{QString(21, u'0'), QString(21, u'9'), "T", "T", "T", "T", "0", "0"}));
 }
 
-TEST_F(Filtro, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
+TEST_F(FiltroCuentas, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
     // Caja pays 100 out: it and its ancestors end with -100 (national accounts).
     pruebas::PolizaPrueba pol;
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
@@ -304,7 +304,7 @@ TEST_F(Filtro, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
     EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), todas);
 }
 
-TEST_F(Filtro, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
+TEST_F(FiltroCuentas, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     EnDialogo(*v, [](QDialog& d) {
@@ -325,7 +325,7 @@ TEST_F(Filtro, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
     EXPECT_EQ(ValoresFiltro(*v).at(7), "3");
 }
 
-TEST_F(Filtro, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
+TEST_F(FiltroCuentas, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     const int todas = v->dgCnsCuentas()->NumFilas();
@@ -343,7 +343,7 @@ TEST_F(Filtro, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
     EXPECT_EQ(Claves(*v), (QStringList{"2000-001-01", "3000-001-01", "4000-001-01"}));
 }
 
-TEST_F(Filtro, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
+TEST_F(FiltroCuentas, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     bool abierto = false;
