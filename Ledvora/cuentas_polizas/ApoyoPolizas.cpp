@@ -119,7 +119,9 @@ bool ValidacionSalida::Revisa(Vigilado& v) {
 }
 
 bool ValidacionSalida::RevisaActual() {
+    // The window may not be active (a message box over it): its own focus child counts.
     if (!pendiente_) pendiente_ = QApplication::focusWidget();
+    if (!pendiente_ && !vigilados_.empty()) pendiente_ = vigilados_.front().control->window()->focusWidget();
     Vigilado* v = pendiente_ ? Busca(pendiente_) : nullptr;
     if (!v || !v->control->isEnabled()) {
         pendiente_ = nullptr;

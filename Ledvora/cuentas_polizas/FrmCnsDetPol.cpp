@@ -436,8 +436,10 @@ QString FrmCnsDetPol::TituloColumna(int Columna) {
 void FrmCnsDetPol::LineasCambiadas() {
     double cargos = 0, abonos = 0;
     if (pfoPolAct) pfoPolAct->Partidas().TotCargosyAbonos(NumLineas(), cargos, abonos);
-    ui_->labTotCargos->setText(TextoMoneda(cargos));
-    ui_->labTotAbonos->setText(TextoMoneda(abonos));
+    // An entry without lines shows the totals as a new entry starts them.
+    const bool vacia = NumLineas() == 0;
+    ui_->labTotCargos->setText(vacia ? QStringLiteral("0") : TextoMoneda(cargos));
+    ui_->labTotAbonos->setText(vacia ? QStringLiteral("0") : TextoMoneda(abonos));
     if (modelo_) MuestraCuenta(ui_->dgDetalle->currentIndex().row());
 }
 

@@ -14,11 +14,11 @@
 
 #include "asentix/clsCnsCabPol.h"
 #include "cuentas_polizas/FormatoSiNo.h"
+#include "cuentas_polizas/FrmBuscaPol.h"
 #include "shell/FrmListaCns.h"
 
 namespace ledvora {
 
-class FrmBuscaPol;
 
 class FrmCnsPolizas : public FrmListaCnsCon<asentix::clsCnsCabPolEventos> {
     Q_OBJECT

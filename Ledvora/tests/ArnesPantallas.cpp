@@ -10,6 +10,7 @@
 
 #include "EntornoPruebas.h"
 #include "base/Reloj.h"
+#include "shell/FrmMainTovalix.h"
 #include "shell/ModTovaLib.h"
 #include "shell/RejillaQt.h"
 #include "umbrava/ClavesAcceso.h"
@@ -150,6 +151,25 @@ bool ArrancaConAcceso(Guion& guion, const QString& clave, int fila) {
         d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
     });
     return ledvora::Main();
+}
+
+void FijaSwitchEmpresa(InstalacionPrueba& inst, const QString& columna, bool valor) {
+    inst.ConectaComponente();
+    umbrava::CnnBDGlobal()->Ejecuta(QStringLiteral("UPDATE Empresasm SET %1 = ? WHERE NumEmp = ?").arg(columna),
+                                    {valor ? 1 : 0, kEmpresa});
+    ReiniciaTodo();
+}
+
+ledvora::FrmMainTovalix* EntraEnInstalacion(Guion& guion, int mes, const QString& clave) {
+    const umbrava::ClsPeriodo periodo = InstalacionPrueba::Periodo(mes);
+    utilvex::clsBiblioFunc().SetParPerAct(periodo.FechaInicial(), periodo.FechaFinal(), periodo.EsPerAjt());
+    if (!ArrancaConAcceso(guion, clave)) return nullptr;
+    ledvora::FrmMainTovalix* principal = ledvora::VentanaPrincipal();
+    if (!principal) return nullptr;
+    (void)QTest::qWaitForWindowActive(principal);
+    QTest::qWait(30);  // the first activation's request, when there is one, is answered
+    guion.Limpia();
+    return principal;
 }
 
 bool Espera(const std::function<bool()>& condicion, int milisegundos) {

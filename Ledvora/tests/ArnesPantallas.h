@@ -20,6 +20,7 @@ class QLineEdit;
 class QWidget;
 
 namespace ledvora {
+class FrmMainTovalix;
 class RejillaQt;
 }
 
@@ -91,6 +92,17 @@ void AgregaUsuario(std::int16_t empresa, const QString& clave, const QString& no
 
 // Runs the program's start with a login handler: answers whether a window was left open.
 bool ArrancaConAcceso(Guion& guion, const QString& clave, int fila = 0);
+
+// ---- On the test installation (InstalacionPrueba.h), for the account, journal-entry,
+// ledger and catalog screens.
+// Sets a switch (a bit column of Empresasm: "PerAjuste", "SugSigNumCta", ...) of the
+// installation's company before the login reads it.
+void FijaSwitchEmpresa(InstalacionPrueba& inst, const QString& columna, bool valor);
+// Logs into the installation's company with the key `clave` (the administrator's by
+// default) and month `mes` of kAnio (13: its adjustment period) as the current
+// period; answers the main window, active, with the messages so far forgotten
+// (nullptr when no window was left open).
+ledvora::FrmMainTovalix* EntraEnInstalacion(Guion& guion, int mes, const QString& clave = kClaveAdmin);
 
 // Processes events until `condicion` holds or the time runs out.
 bool Espera(const std::function<bool()>& condicion, int milisegundos = 2000);
