@@ -104,6 +104,7 @@ public:
 
 private:
     void IniciaCabecera();
+    void AnchosDeColumnas();
     void TipoElegido();
     bool ValidaNumero();
     bool ValidaFecha();

@@ -111,6 +111,8 @@ TEST_F(CapturaTeclado, TresPartidasTecleadasSeContabilizan) {
         w.findChild<QAction*>(QStringLiteral("IDGRABAR"))->trigger();
         EXPECT_TRUE(guion.TextosMensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
         EXPECT_EQ(w.NumLineas(), 0);
+        // The next entry is typed on at once.
+        EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colCuenta)));
     });
     ASSERT_EQ(Filas(*v), 1);
     EXPECT_EQ(Mostrado(*v, 0, 1), QStringLiteral("1"));
