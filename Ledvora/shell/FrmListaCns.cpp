@@ -148,18 +148,22 @@ void FrmListaCns::ClickPeriodos() {
     const int indice = tabPeriodos_->currentIndex() + 1;
     if (indice < 1) return;
     const umbrava::ClsEmpresa* empresa = EmpresaActual().get();
-    umbrava::ClsPeriodo nuevo;
+    auto nuevo = std::make_unique<umbrava::ClsPeriodo>();
     const int anio = dtpEjercicio_->date().year();
     if (indice == kMesAjuste && empresa && empresa->PerAjuste()) {
-        nuevo.CreaPerAjt(anio);
+        nuevo->CreaPerAjt(anio);
     } else {
         // The query's period test replaces both dates with the stored ones.
         const QDate dia(anio, indice, 1);
-        nuevo.CreaConFIniyFFin(dia, dia);
+        nuevo->CreaConFIniyFFin(dia, dia);
     }
     bool cambiado = false;
-    if (!Protegido([&] { cambiado = CambiaPeriodo(nuevo); })) cambiado = false;
-    if (cambiado) return;
+    if (!Protegido([&] { cambiado = CambiaPeriodo(*nuevo); })) cambiado = false;
+    if (cambiado) {
+        // The query works on this object now; the one it left is released.
+        periodoVista_ = std::move(nuevo);
+        return;
+    }
     const umbrava::ClsPeriodo* actual = PeriodoConsulta();
     if (!actual) return;
     MuestraPeriodo(*actual);

@@ -19,6 +19,8 @@
 //   When that fails, the picker and the tabs go back to the query's own period
 //   (PeriodoConsulta) and that period is applied once more; when that fails too,
 //   nothing more is tried. A new year alone changes nothing until a tab is chosen.
+//   The view keeps the period object it moved the query to for as long as the
+//   query works on it (a query may hold a reference to it).
 // - Toolbar: a button's key goes to BotonVista: IDAGREGAR, IDMODIFICAR and
 //   IDELIMINAR call CsDetalle with the grid's bookmark in modes 1, 3 and 2;
 //   IDFILTRAR, IDRESTAURAR, IDBUSCAR and IDADMFILT call CsFiltrar, CsRestaurar,
@@ -39,6 +41,7 @@
 #include <QString>
 #include <QStyle>
 #include <functional>
+#include <memory>
 
 #include "shell/FrmLista.h"
 
@@ -76,6 +79,12 @@ public:
     virtual void CsFiltrar() {}
     virtual void CsRestaurar() {}
     virtual void CsAdmFilt() {}
+
+    // Runs a handler (the view's and its dialogs'); an ErrorLdv raised inside is shown in the view's error box.
+    // Answers false when one was.
+    bool Protegido(const std::function<void()>& trabajo);
+    // The view's error box.
+    void ErrorVista(long Numero, const QString& Descripcion);
 
     // The month tabs' Click: a user's choice of a tab (see above).
     void ClickPeriodos();
@@ -122,11 +131,6 @@ protected:
     // A toolbar button was pressed (see above).
     virtual void BotonVista(const QString& clave);
 
-    // Runs a handler; an ErrorLdv raised inside is shown in the view's error box.
-    // Answers false when one was.
-    bool Protegido(const std::function<void()>& trabajo);
-    // The view's error box.
-    void ErrorVista(long Numero, const QString& Descripcion);
     // The right of the view's Tag followed by an action's id; "No tiene derecho"
     // (OK, no icon) when it is denied.
     bool TieneDerechoVista(const QString& idAccion);
@@ -147,6 +151,9 @@ private:
     QTabBar* tabPeriodos_ = nullptr;
     PestaniasQt* tabCnsConfig_ = nullptr;
     QLabel* titulo_ = nullptr;
+    // The period a tab moved the query to: a query may keep a reference to the
+    // object it is given, so the view keeps it until the next successful move.
+    std::unique_ptr<umbrava::ClsPeriodo> periodoVista_;
     bool restaurando_ = false;  // a failed switch is applying the query's period again
 };
 
