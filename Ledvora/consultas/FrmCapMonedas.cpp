@@ -1,11 +1,10 @@
 #include "consultas/FrmCapMonedas.h"
 
-#include <QFocusEvent>
 #include <QLocale>
-#include <QTimer>
 
 #include "rolvane/clsCnsMonedas.h"
 #include "shell/Interaccion.h"
+#include "shell/RevisionSalida.h"
 #include "ui_FrmCapMonedas.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/FormatoNumero.h"
@@ -34,7 +33,8 @@ FrmCapMonedas::FrmCapMonedas(rolvane::clsCnsMonedas& catalogo, QWidget* padre)
     // The box takes what the currencies table takes.
     ui_->txtDescripcion->setMaxLength(umbrava::esquema::DefTablaMon(0).Ancho(QStringLiteral("Nombre")));
     // Leaving the rate box runs its check.
-    ui_->txtTipoCambio->installEventFilter(this);
+    revision_ = new RevisionSalida(this);
+    revision_->Vigila(ui_->txtTipoCambio, [this] { return RevisaTipoCambio(); });
 }
 
 FrmCapMonedas::~FrmCapMonedas() = default;
@@ -62,30 +62,16 @@ bool FrmCapMonedas::RevisaTipoCambio() {
     const std::optional<double> valor = TipoCambioCapturado();
     const QString* texto = !valor ? &kTextoNoNumerico : *valor < 1.0 ? &kTextoMenorAUno : nullptr;
     if (!texto) return true;
-    revisando_ = true;
     MsgBox(*texto, kTitulo, QMessageBox::Warning);
-    revisando_ = false;
     ui_->txtTipoCambio->setFocus();
     ui_->txtTipoCambio->selectAll();
     return false;
 }
 
-bool FrmCapMonedas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == ui_->txtTipoCambio && evento->type() == QEvent::FocusOut && !revisando_ &&
-        ui_->txtTipoCambio->isEnabled()) {
-        // A message box, a pop-up or another window taking the focus is not a leave.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && isActiveWindow()) {
-            // After the focus has moved on, so that it can be taken back.
-            QTimer::singleShot(0, this, [this] { Protegido([this] { RevisaTipoCambio(); }); });
-        }
-    }
-    return FrmCapCatalogo::eventFilter(objeto, evento);
-}
-
 void FrmCapMonedas::Aceptar() {
     if (!pfoMoneda) return;
-    // A refusal on leaving the box does not stop the click that left it.
+    // A refusal on leaving the box does not stop the click that left it: the
+    // check runs again, wherever the focus is.
     if (ui_->txtTipoCambio->isEnabled() && !RevisaTipoCambio()) return;
     pfoMoneda->setDescripcion(ui_->txtDescripcion->text());
     pfoMoneda->setFechaAlta(ui_->dtpFechaAlta->dateTime());

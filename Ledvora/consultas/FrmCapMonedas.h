@@ -7,7 +7,7 @@
 // The rate box is plain text with no mask or validator (either would keep its
 // messages from showing): it shows the rate to four decimals, and its text is
 // read as a number kept to four decimals. Its check runs when the user leaves the
-// box and again at Aceptar, where a refusal stops the write: not a number gives
+// box (RevisionSalida) and again at Aceptar, where a refusal stops the write: not a number gives
 // "Proporcione un valor númerico", below 1 "El tipo de cambio debe ser mayor o
 // igual a uno" (OK, exclamation icon, "Captura de divisas"), and the focus stays
 // in the box. The date picker shows "dd MMMM yyyy" and keeps the stored time.
@@ -28,6 +28,8 @@ class clsCnsMonedas;
 
 namespace ledvora {
 
+class RevisionSalida;
+
 class FrmCapMonedas : public FrmCapCatalogo {
     Q_OBJECT
 
@@ -47,9 +49,6 @@ public:
     // The rate box's text as a number kept to four decimals; none when it is not a number.
     std::optional<double> TipoCambioCapturado() const;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void IniciaCaptura() override;
     void Aceptar() override;
@@ -57,7 +56,7 @@ private:
     bool RevisaTipoCambio();
 
     std::unique_ptr<Ui::FrmCapMonedas> ui_;  // the form, FrmCapMonedas.ui
-    bool revisando_ = false;  // the check's message takes the focus: no second check meanwhile
+    RevisionSalida* revision_;               // the check on leaving the rate box
 };
 
 }  // namespace ledvora

@@ -125,6 +125,7 @@ void FrmCnsDetPol::Carga() {
     ui_->dgDetalle->setColumnHidden(colDepto, !Empresa().Departamentos());
     ui_->dgDetalle->setColumnHidden(colTipoCambio, !Empresa().MonedaExtranjera());
     AnchosDeColumnas();
+    ui_->dgDetalle->setMinimumHeight(220);
     connect(ui_->dgDetalle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) { ProtegeAccion([&] { MuestraCuenta(actual.row()); }); });
     LineasCambiadas();

@@ -174,6 +174,18 @@ TEST_F(Catalogos, LasTresListasDesdeSuMenuSinTagYUnaSolaVez) {
     EXPECT_FALSE(ledvora::ExisteFrmVisible(10500));
 }
 
+// A year without a types table: the catalog's error is shown and the window does not stay.
+TEST_F(Catalogos, UnInicioFallidoNoDejaLaVentana) {
+    Entra();
+    ledvora::PeriodoActual() = umbrava::ClsPeriodo();  // today's month, of a year the company lacks
+    principal->Elemento(QStringLiteral("ItmTiposdePoliza"))->trigger();
+    EXPECT_TRUE(pruebas::Espera([&] { return principal->findChild<QMdiArea*>()->subWindowList().isEmpty(); }));
+    ASSERT_EQ(guion.Mensajes().size(), 1);
+    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": "))) << guion.Mensajes()[0].texto.toStdString();
+    EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::NoIcon);
+    EXPECT_EQ(principal->Panel(1)->text(), QStringLiteral("Ocurrio un error"));
+}
+
 TEST_F(Catalogos, TipoSinClaveMuestraAmbosAvisosYElDialogoSigue) {
     Entra();
     auto* lista = DelMenu<FrmCnsTipPol>("ItmTiposdePoliza");
