@@ -18,6 +18,9 @@ public:
     QStringList descripciones;
     std::function<void(utilvex::bd::Recordset&)> alInitCtls;
 
+    // A query's own InitCtls with more arguments stays visible beside this one.
+    using Base::InitCtls;
+
     void Error(long n, const QString& d) override {
         vistos << QStringLiteral("Error(%1)").arg(n);
         descripciones << d;

@@ -91,7 +91,7 @@ QString FrmBuscaCtas::Criterio() const {
 
 void FrmBuscaCtas::Busca(int Sentido) {
     // The buttons take no focus: the field list's leave step runs first.
-    if (ui_->cmbCampo->hasFocus()) SaleCampo();
+    if (focusWidget() == ui_->cmbCampo) SaleCampo();
     bool encontrado = false;
     vista_.Protegido([&] {
         encontrado = vista_.pfoCnsCtas->Buscar(Criterio(), Sentido < 0 ? utilvex::bd::DireccionBusqueda::Atras

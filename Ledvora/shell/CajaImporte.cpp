@@ -76,8 +76,12 @@ private:
     bool mostrando_ = false;
 };
 
+// The box's own helper among its children (the class has no meta-object of its
+// own, so findChild would take any child).
 VistaImporte* Vista(const QLineEdit& caja) {
-    return caja.findChild<VistaImporte*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* hijo : caja.children())
+        if (auto* vista = dynamic_cast<VistaImporte*>(hijo)) return vista;
+    return nullptr;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "shell/FrmLista.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "shell/AvisosConsulta.h"
 #include "shell/FrmMainTovalix.h"
 #include "shell/OpcCaptura.h"
 #include "shell/RejillaQt.h"
@@ -100,23 +100,11 @@ void FrmLista::DobleClic() {
     CsDetalle(rejilla_->Bookmark(), opcModificar);
 }
 
-void FrmLista::EscribePanelMensajes(const QString& texto) {
-    FrmMainTovalix* principal = VentanaPrincipal();
-    if (!principal) return;
-    principal->setTextoPanel(1, QString());
-    principal->setTextoPanel(1, texto);
-}
+void FrmLista::EscribePanelMensajes(const QString& texto) { ledvora::EscribePanelMensajes(texto); }
 
-void FrmLista::IniciaConsulta() {
-    QApplication::beep();
-    EscribePanelMensajes(QStringLiteral("Estableciendo conexión ..."));
-}
+void FrmLista::IniciaConsulta() { AvisaIniConsulta(); }
 
-void FrmLista::TerminaConsulta(bool Exito) {
-    QApplication::beep();
-    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito")
-                               : QStringLiteral("Ocurrio un error"));
-}
+void FrmLista::TerminaConsulta(bool Exito) { AvisaFinConsulta(Exito); }
 
 void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo,
                             QMessageBox::Icon icono) {

@@ -48,7 +48,7 @@ enum class Tipo {
     Dialogo,      // a modal dialog (destino: its form name)
     Edicion,      // the Edit dispatch with `opcion`
     Auxiliares,   // the subsidiary ledger
-    TraspSaldos,  // the balance transfer
+    Abridor,      // a registered opener (destino: its name)
     Salir,        // closes the main window
     Cascada,
     Mosaico,
@@ -115,7 +115,7 @@ const Fila kMenus[] = {
      0},
     {1, "ItmSeparador7", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmDiagTras", "&Requerimientos de traspasos...", "040200", kSinAtajo, Tipo::Nada, nullptr, 0},
-    {1, "ItmTraspSaldos", "&Traspasar saldos...", "040300", kSinAtajo, Tipo::TraspSaldos, nullptr, 0},
+    {1, "ItmTraspSaldos", "&Traspasar saldos...", "040300", kSinAtajo, Tipo::Abridor, "FrmTrasSaldos", 0},
     {1, "ItmConsolEmp", "Co&nsolidación de empresas...", "040400", kSinAtajo, Tipo::Nada, nullptr, 0},
     {1, "ItmSeparador8", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmGenerar", "&Generar póliza de", "040500", kSinAtajo, Tipo::Submenu, nullptr, 0},
@@ -351,8 +351,9 @@ void FrmMainTovalix::Ejecuta(int indice) {
     case Tipo::Dialogo: MuestraDialogo(QString::fromUtf8(f.destino)); break;
     case Tipo::Edicion: DetalleCatActivo(f.opcion); break;
     case Tipo::Auxiliares: Auxiliares(); break;
-    case Tipo::TraspSaldos:
-        // The balance transfer arrives with the period processes and their dialog.
+    case Tipo::Abridor:
+        if (const RegistroVentanas::Abridor abre = RegistroVentanas::AbridorDe(QString::fromUtf8(f.destino)))
+            abre(this);
         break;
     case Tipo::Salir: close(); break;
     case Tipo::Cascada: Cascada(); break;

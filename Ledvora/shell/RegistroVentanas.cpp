@@ -15,6 +15,11 @@ QHash<QString, RegistroVentanas::FabricaDialogo>& Dialogos() {
     return dialogos;
 }
 
+QHash<QString, RegistroVentanas::Abridor>& Abridores() {
+    static QHash<QString, RegistroVentanas::Abridor> abridores;
+    return abridores;
+}
+
 }  // namespace
 
 bool RegistroVentanas::RegistraHija(const QString& nombre, FabricaHija fabrica) {
@@ -27,6 +32,11 @@ bool RegistroVentanas::RegistraDialogo(const QString& nombre, FabricaDialogo fab
     return true;
 }
 
+bool RegistroVentanas::RegistraAbridor(const QString& nombre, Abridor abridor) {
+    Abridores().insert(nombre, std::move(abridor));
+    return true;
+}
+
 void RegistroVentanas::QuitaHija(const QString& nombre) { Hijas().remove(nombre); }
 
 void RegistroVentanas::QuitaDialogo(const QString& nombre) { Dialogos().remove(nombre); }
@@ -36,5 +46,7 @@ RegistroVentanas::FabricaHija RegistroVentanas::Hija(const QString& nombre) { re
 RegistroVentanas::FabricaDialogo RegistroVentanas::Dialogo(const QString& nombre) {
     return Dialogos().value(nombre);
 }
+
+RegistroVentanas::Abridor RegistroVentanas::AbridorDe(const QString& nombre) { return Abridores().value(nombre); }
 
 }  // namespace ledvora

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ArnesPantallas.h"
 #include "asentix/clsCnsCtas.h"
@@ -281,3 +282,179 @@ TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
 }
 
 }  // namespace
+
+// ---- Filter dialog
+
+namespace {
+
+class Filtro : public Cuentas {
+protected:
+    // Runs the filter dialog with `trabajo` done in it, as a user would.
+    void EnDialogo(FrmCnsCuentas& v, std::function<void(QDialog&)> trabajo) {
+        guion.AlAbrir(QStringLiteral("FrmDialFiltCta"), std::move(trabajo));
+        v.Barra()->findChild<QAction*>(QStringLiteral("IDFILTRAR"))->trigger();
+    }
+    static void Elige(QDialog& d, const char* opcion) { Hijo<QRadioButton>(d, opcion)->click(); }
+    static QStringList ValoresFiltro(FrmCnsCuentas& v) {
+        QStringList valores;
+        cribalo::clsCamposFiltrado& campos = v.pfoCnsCtas->CamposDeFiltrado();
+        for (int n = 1; n <= campos.Count(); ++n) valores << campos[QVariant(n)].Valor().toString();
+        return valores;
+    }
+};
+
+}  // namespace
+
+TEST_F(Filtro, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    const QStringList defecto = ValoresFiltro(*v);
+    EnDialogo(*v, [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Filtrar cuentas");
+        EXPECT_EQ(pruebas::Caja(d, "txtNumCtaDesde")->text(), "0000-000-00");
+        EXPECT_EQ(pruebas::Caja(d, "txtNumCtaHasta")->text(), "9999-999-99");
+        for (const char* todas : {"optMonLocyMonExt", "optAcumyDet", "optDeuyAcre", "optDeptalyNoDeptal"})
+            EXPECT_TRUE(Hijo<QRadioButton>(d, todas)->isChecked()) << todas;
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbClasificacion")->currentText(), "Todos");
+        EXPECT_FALSE(Hijo<QComboBox>(d, "cmbOperador")->isEnabled());
+        EXPECT_FALSE(pruebas::Caja(d, "txtSaldoFin")->isEnabled());
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbMonedas")->count(), 2);  // "Dólares", "Euros"
+        EXPECT_FALSE(Hijo<QComboBox>(d, "cmbDeptos")->isVisible());
+        pruebas::Pulsa(d, "btnCancelar");
+    });
+    EXPECT_EQ(ValoresFiltro(*v), defecto);
+    EXPECT_EQ(defecto, (QStringList{QString(21, u'0'), QString(21, u'9'), "T", "T", "T", "T", "0", "0"}));
+}
+
+TEST_F(Filtro, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
+    // Caja pays 100 out: it and its ancestors end with -100 (national accounts).
+    pruebas::PolizaPrueba pol;
+    pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
+    pol.partidas = {{QStringLiteral("1000-001-01"), 0, 0.0, 100.0}, {QStringLiteral("5000-001-01"), 0, 100.0, 0.0}};
+    inst->Contabiliza(pol);
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    const int todas = v->dgCnsCuentas()->NumFilas();
+    EnDialogo(*v, [](QDialog& d) {
+        Elige(d, "optMonLocal");
+        Hijo<QComboBox>(d, "cmbOperador")->setCurrentIndex(1);  // "<"
+        pruebas::Caja(d, "txtSaldoFin")->setText(QStringLiteral("0"));
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_EQ(Claves(*v), (QStringList{"1000-000-00", "1000-001-00", "1000-001-01"}));
+    EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join("|").toStdString();
+    EnDialogo(*v, [](QDialog& d) {
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optMonLocal")->isChecked());
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbOperador")->currentText(), "<");
+        Elige(d, "optMonLocyMonExt");
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), todas);
+}
+
+TEST_F(Filtro, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    EnDialogo(*v, [](QDialog& d) {
+        auto* monedas = Hijo<QComboBox>(d, "cmbMonedas");
+        Elige(d, "optMonExtran");
+        monedas->setCurrentIndex(1);
+        emit monedas->activated(1);  // the user's choice: "Euros"
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_EQ(ValoresFiltro(*v).at(7), "3");
+    EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), 0);  // no account in euros
+    EnDialogo(*v, [](QDialog& d) {
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optMonExtran")->isChecked());
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbMonedas")->currentText(), "Euros");
+        // Filling and showing the list wrote nothing else.
+        pruebas::Pulsa(d, "btnCancelar");
+    });
+    EXPECT_EQ(ValoresFiltro(*v).at(7), "3");
+}
+
+TEST_F(Filtro, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    const int todas = v->dgCnsCuentas()->NumFilas();
+    EnDialogo(*v, [](QDialog& d) {
+        Elige(d, "optAcreedoras");
+        Elige(d, "optDetalle");
+        pruebas::Pulsa(d, "btnCancelar");
+    });
+    EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), todas);
+    EnDialogo(*v, [](QDialog& d) {
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optAcreedoras")->isChecked());
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optDetalle")->isChecked());
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_EQ(Claves(*v), (QStringList{"2000-001-01", "3000-001-01", "4000-001-01"}));
+}
+
+TEST_F(Filtro, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    bool abierto = false;
+    EnDialogo(*v, [&](QDialog& d) {
+        QLineEdit* desde = pruebas::Caja(d, "txtNumCtaDesde");
+        desde->setFocus();
+        desde->setText(QStringLiteral("1000-   -01"));
+        pruebas::Pulsa(d, "btnAceptar");
+        abierto = d.isVisible();
+        // Corrected, it is taken.
+        desde->setText(QStringLiteral("2000"));
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_TRUE(abierto);
+    ASSERT_EQ(guion.Mensajes().size(), 1);
+    EXPECT_EQ(guion.Mensajes()[0].texto, "Cuenta es inválida, capturela de nuevo");
+    EXPECT_EQ(guion.Mensajes()[0].titulo, "Captura de cuentas");
+    EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::Critical);
+    EXPECT_EQ(Claves(*v).first(), "2000-000-00");
+}
+
+// ---- Search bar
+
+TEST_F(Cuentas, LaBarraDeBusquedaMueveElCursorYRecuerdaElCampo) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    v->CsBuscar();
+    ledvora::FrmBuscaCtas* b = v->BarraBusqueda();
+    ASSERT_NE(b, nullptr);
+    auto* campo = Hijo<QComboBox>(*b, "cmbCampo");
+    auto* operador = Hijo<QComboBox>(*b, "cmbOperador");
+    QLineEdit* valor = pruebas::Caja(*b, "txtCriterio");
+    EXPECT_EQ(campo->currentText(), "Cuenta");
+    EXPECT_EQ(operador->count(), 6);
+    EXPECT_EQ(operador->itemText(5), "like");
+    EXPECT_EQ(valor->inputMask(), "0000-000-00");
+    operador->setCurrentIndex(2);  // "="
+    valor->setText(QStringLiteral("1000-001-02"));
+    b->Busca(1);
+    EXPECT_EQ(v->pfoCnsCtas->ObtCtaAct()->Numero(), pruebas::ClaveCuenta(QStringLiteral("1000-001-02")));
+    EXPECT_EQ(v->dgCnsCuentas()->currentIndex().row(), Fila(*v, QStringLiteral("1000-001-02")));
+    // Nothing like it backwards from the first account.
+    v->dgCnsCuentas()->setFilaActual(0);
+    b->Busca(-1);
+    EXPECT_EQ(guion.TextosMensajes(), QStringList{"El registro no fue encontrado"});
+    // A button pressed while the field list still has the focus searches the field chosen.
+    guion.Limpia();
+    b->activateWindow();
+    campo->setFocus();
+    campo->setCurrentIndex(1);
+    operador->setCurrentIndex(5);  // "like"
+    Hijo<QToolButton>(*b, "btnAdelante")->click();
+    EXPECT_EQ(v->pfoCnsCtas->ColumnaActiva(), 1);
+    EXPECT_TRUE(valor->inputMask().isEmpty());
+    EXPECT_EQ(guion.TextosMensajes(), QStringList{"El registro no fue encontrado"});  // no empty description
+    valor->setFocus();
+    QTest::keyClicks(valor, QStringLiteral("Bancos*"));
+    b->Busca(1);
+    EXPECT_EQ(Celda(*v, v->dgCnsCuentas()->currentIndex().row(), 1), "Bancos en dólares");
+    // Reopened, the bar shows the field chosen.
+    b->close();
+    ASSERT_TRUE(pruebas::Espera([&] { return v->BarraBusqueda() == nullptr; }));
+    v->CsBuscar();
+    ASSERT_NE(v->BarraBusqueda(), nullptr);
+    EXPECT_EQ(Hijo<QComboBox>(*v->BarraBusqueda(), "cmbCampo")->currentText(), "Descripción");
+}
