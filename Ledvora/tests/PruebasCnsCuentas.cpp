@@ -233,7 +233,9 @@ TEST_F(Cuentas, ModificarEntregaLosDepartamentosDeLaCuenta) {
     });
     v->CsDetalle(QVariant(), ledvora::opcModificar);
     EXPECT_EQ(originales, (QList<int>{1, 2}));
-    EXPECT_EQ(enCuenta, 0);
+    // The view hands the record over without departments; the dialog, once shown,
+    // rebuilds them from the checks of the departments before the change.
+    EXPECT_EQ(enCuenta, 2);
 }
 
 // ---- Subsidiary ledger
