@@ -71,8 +71,9 @@ FrmCnsPeriodos::FrmCnsPeriodos(QWidget* padre) : QDialog(padre), ui_(std::make_u
 }
 
 FrmCnsPeriodos::~FrmCnsPeriodos() {
-    // The grid goes with the dialog; the list object must not outlive its binding.
+    // The grid goes after the members: it must hold neither the list nor the data formats.
     ui_->dgCnsPeriodos->setFuenteDatos(nullptr);
+    ui_->dgCnsPeriodos->QuitaColumnas();
     pfoCnsPeriodos.reset();
 }
 

@@ -34,6 +34,8 @@ void FrmCreaSigPer::Carga() {
     ui_->labPerDest->setText(destino.ObtenIniPerTxt(false));
     ui_->dtpFecIniDest->setDate(destino.FechaInicial());
     ui_->dtpFecFinDest->setDate(destino.FechaFinal());
+    // The pickers only show the dates: the focus starts on the button that runs.
+    ui_->btnAceptar->setFocus();
 }
 
 void FrmCreaSigPer::Aceptar() {

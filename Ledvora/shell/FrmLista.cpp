@@ -68,7 +68,7 @@ QWidget* FrmLista::DuenoDialogos() {
 // A toolbar button: the right is the window's Tag followed by the button's Tag.
 void FrmLista::BotonPulsado(QAction* boton) {
     if (!boton) return;
-    if (!TengoDerechoActual(Tag() + boton->property("Tag").toString())) {
+    if (prefijoDerechos_.isEmpty() && !TengoDerechoActual(Tag() + boton->property("Tag").toString())) {
         NoTieneDerecho();
         return;
     }
@@ -88,6 +88,10 @@ void FrmLista::BotonPulsado(QAction* boton) {
 // A double click changes the row: the right is the window's Tag followed by the
 // Tag of the main window's Edit item "Modificar".
 void FrmLista::DobleClic() {
+    if (!prefijoDerechos_.isEmpty()) {
+        CsDetalle(rejilla_->Bookmark(), opcModificar);
+        return;
+    }
     QString tagModificar = kTagModificar;
     if (FrmMainTovalix* principal = VentanaPrincipal()) {
         const QString tag = principal->TagDe(QStringLiteral("ItmModificar"));
@@ -98,6 +102,13 @@ void FrmLista::DobleClic() {
         return;
     }
     CsDetalle(rejilla_->Bookmark(), opcModificar);
+}
+
+bool FrmLista::TieneDerechoCaptura(std::int16_t Opcion) {
+    const QString& accion = Opcion == opcAgregar ? kTagAgregar : Opcion == opcEliminar ? kTagEliminar : kTagModificar;
+    if (TengoDerechoActual(prefijoDerechos_ + accion)) return true;
+    NoTieneDerecho();
+    return false;
 }
 
 void FrmLista::EscribePanelMensajes(const QString& texto) { ledvora::EscribePanelMensajes(texto); }

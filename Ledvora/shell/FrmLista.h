@@ -14,6 +14,9 @@
 //   without a main window), then calls CsDetalle in mode opcModificar.
 // - The query's start and end beep and write panel 1 of the main window's status
 //   bar; its errors are shown as "<number>: <text>".
+// - A window without a Tag (the catalogs) tests its capture rights itself, in
+//   CsDetalle, under a prefix of its own (setPrefijoDerechos): its toolbar and
+//   double click then call CsDetalle without testing any.
 // A window derives from FrmListaCon<the list object's listener>, builds itself
 // with ArmaLista and loads with CargaLista.
 #include <QMessageBox>
@@ -66,14 +69,15 @@ protected:
     RejillaQt* Rejilla() const { return rejilla_; }
     void setRejilla(RejillaQt* rejilla) { rejilla_ = rejilla; }
 
-    // Load: starts the list object on the current company and, when it started
+    // Load: starts the list object on the current company (and on whatever
+    // follows it, the current period for a list by year) and, when it started
     // well, binds the grid; an error raised on the way is shown. TodoEstaBien
     // tells the result.
-    template <class Consulta>
-    void CargaLista(Consulta& consulta) {
+    template <class Consulta, class... Otros>
+    void CargaLista(Consulta& consulta, Otros*... otros) {
         bool exito = false;
         try {
-            exito = consulta.Inicializa(EmpresaActual().get());
+            exito = consulta.Inicializa(EmpresaActual().get(), otros...);
             if (exito) consulta.Despliega();
         } catch (const utilvex::ErrorLdv& e) {
             MuestraError(e.Numero(), e.Descripcion());
@@ -106,6 +110,15 @@ protected:
         return true;
     }
 
+    // The window tests its capture rights in CsDetalle: `prefijo` followed by
+    // the action's Tag (TieneDerechoCaptura); the toolbar and the double click
+    // test none.
+    void setPrefijoDerechos(const QString& prefijo) { prefijoDerechos_ = prefijo; }
+    // The right of capture mode Opcion: the window's prefix followed by
+    // kTagAgregar, kTagEliminar or kTagModificar; "No tiene derecho" (OK, no
+    // icon) when it is not held.
+    bool TieneDerechoCaptura(std::int16_t Opcion);
+
     // Panel 1 of the main window's status bar: cleared, then written.
     void EscribePanelMensajes(const QString& texto);
 
@@ -126,6 +139,7 @@ private:
     QToolBar* barra_ = nullptr;
     QLabel* titulo_ = nullptr;
     RejillaQt* rejilla_ = nullptr;
+    QString prefijoDerechos_;  // empty: the toolbar and the double click test the Tag's rights
 };
 
 // A list window over a list object whose listener is `Eventos` (derived from

@@ -23,6 +23,12 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     const utilvex::ColumnaRejilla& columna = rejilla_.Columna(indice.column());
     QVariant valor;
     try {
+        if (rol != Qt::TextAlignmentRole && !columna.Formato && rejilla_.EsMoneda(indice.column())) {
+            if (rejilla_.Valor(indice.row(), indice.column()).isNull()) return QString();
+            // Money is written from its stored value, never from the double.
+            return RejillaQt::TextoMoneda(rejilla_.MonedaEscalada(indice.row(), indice.column()),
+                                          columna.FormatoNumero, columna.Centavos);
+        }
         valor = rol == Qt::TextAlignmentRole ? rejilla_.Valor(indice.row(), indice.column())
                                              : rejilla_.ValorMostrado(indice.row(), indice.column());
     } catch (const utilvex::ErrorLdv&) {

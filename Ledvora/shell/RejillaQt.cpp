@@ -6,6 +6,7 @@
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
 #include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/Valores.h"
 
 namespace ledvora {
 
@@ -43,9 +44,19 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
     }
     case QMetaType::Bool:
         return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case QMetaType::QDateTime: {
+        // smalldatetime: the day, and the time only when there is one
+        const QDateTime momento = valor.toDateTime();
+        return momento.toString(momento.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                               : QStringLiteral("dd/MM/yyyy hh:mm"));
+    }
     default:
         return valor.toString();
     }
+}
+
+QString RejillaQt::TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos) {
+    return utilvex::FormateaNumero(centavos ? utilvex::bd::CentavosEscalado(escalado) : escalado, formatoNumero);
 }
 
 void RejillaQt::ColumnasCambiadas() {
@@ -98,6 +109,7 @@ void RejillaQt::FilaElegida(const QModelIndex& actual) {
     sincronizando_ = true;
     setFilaActual(actual.row());
     sincronizando_ = false;
+    emit FilaElegidaPorUsuario(actual.row());
 }
 
 }  // namespace ledvora

@@ -5,6 +5,7 @@
 // recordset's cursor, both ways: choosing a row moves the cursor, and a row made
 // current through the interface becomes the view's current row.
 #include <QTableView>
+#include <cstdint>
 
 #include "utilvex/Rejilla.h"
 
@@ -24,8 +25,18 @@ public:
     void setTitulo(const QString& titulo) { titulo_ = titulo; }
 
     // The text shown in a cell: the value formatted by its column's number
-    // format, blanks of fixed-width text removed at the right.
+    // format, blanks of fixed-width text removed at the right, a date as
+    // dd/MM/yyyy (with hh:mm when it has a time).
     static QString TextoCelda(const QVariant& valor, const QString& formatoNumero);
+    // The text of a money cell from its stored value (x 10,000): rounded to cents
+    // first (an exact half to the even cent) when `centavos`, then written with
+    // the column's number format.
+    static QString TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos);
+
+signals:
+    // The user made another row current (a click, a key); rows made current by
+    // code or by a new binding do not raise it.
+    void FilaElegidaPorUsuario(int fila);
 
 protected:
     void ColumnasCambiadas() override;

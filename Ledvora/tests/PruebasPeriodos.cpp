@@ -245,8 +245,9 @@ TEST_F(Periodos, LasFechasDelDetalleSeRevisanAlSalirYAceptarEscribeElPeriodoActu
         inst.reset();
         pruebas::VaciaCarpetas();
         inst = std::make_unique<InstalacionPrueba>();
-        Entra(4);
-        guion.Limpia();
+        EntraConVentana(4);
+        const QString panel3 = ledvora::VentanaPrincipal()->Panel(3)->text();
+        const QString ini = pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini"));
         guion.AlAbrir(QStringLiteral("FrmDetPer"), [&](QDialog& det) {
             Activa(det);
             EXPECT_EQ(det.windowTitle(), QStringLiteral("Detalle período"));
@@ -283,17 +284,20 @@ TEST_F(Periodos, LasFechasDelDetalleSeRevisanAlSalirYAceptarEscribeElPeriodoActu
             grid->setFilaActual(FilaDe(grid, Clave(4)));
             Boton(d, "IDMODIFICAR");
         });
-        const QString ini = Dato("FecIni", Clave(4)).toString().left(10);
-        const QString fin = Dato("FecFin", Clave(4)).toString().left(10);
+        // The period's month cannot change: the status bar and the settings file stay as they were.
+        EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(3)->text(), panel3);
+        EXPECT_EQ(pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini")), ini);
+        const QString fecIni = Dato("FecIni", Clave(4)).toString().left(10);
+        const QString fecFin = Dato("FecFin", Clave(4)).toString().left(10);
         if (c.mensaje.isEmpty()) {
-            EXPECT_EQ(ini, c.ini.toString(Qt::ISODate));
-            EXPECT_EQ(fin, c.fin.toString(Qt::ISODate));
+            EXPECT_EQ(fecIni, c.ini.toString(Qt::ISODate));
+            EXPECT_EQ(fecFin, c.fin.toString(Qt::ISODate));
             // April is the current period: it takes the new dates.
             EXPECT_EQ(ledvora::PeriodoActual().FechaInicial(), c.ini);
             EXPECT_EQ(ledvora::PeriodoActual().FechaFinal(), c.fin);
         } else {
-            EXPECT_EQ(ini, QStringLiteral("2004-04-01"));
-            EXPECT_EQ(fin, QStringLiteral("2004-04-30"));
+            EXPECT_EQ(fecIni, QStringLiteral("2004-04-01"));
+            EXPECT_EQ(fecFin, QStringLiteral("2004-04-30"));
             EXPECT_EQ(ledvora::PeriodoActual().FechaFinal(), QDate(kAnio, 4, 30));
         }
     }

@@ -80,4 +80,25 @@ TEST_F(Rejilla, UnaColumnaOcultaYUnFiltroSeVenAlReenlazar) {
     EXPECT_FALSE(rejilla.Bookmark().isValid());
 }
 
+// Money cells come from the stored value; a column that asks for cents rounds an
+// exact half to the even cent before its mask, the others round half away from zero.
+TEST_F(Rejilla, LaMonedaSeEscribeDesdeSuValorGuardadoYAlCentavoParValSiLaColumnaLoPide) {
+    auto& cnn = creacion->Cnn();
+    for (double monto : {10.125, 10.135, 1000.005, -0.005})
+        cnn.Ejecuta(QStringLiteral("INSERT INTO T (Num, Nom, Monto) VALUES (9, 'Medio', ?)"), {monto});
+    rejilla.setFuenteDatos(nullptr);
+    rs = cnn.Consulta(QStringLiteral("SELECT Num, Nom, Monto FROM T WHERE Num = 9 ORDER BY rowid"));
+    rejilla.setFuenteDatos(rs.get());
+    const QStringList sinCentavos = {"$10.13", "$10.14", "$1,000.01", "$-0.01"};
+    const QStringList conCentavos = {"$10.12", "$10.14", "$1,000.00", "$0.00"};
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(Celda(f, 2), sinCentavos[f]) << f;
+    auto c = rejilla.Columna(2);
+    c.Centavos = true;
+    rejilla.setColumna(2, c);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(Celda(f, 2), conCentavos[f]) << f;
+    c.FormatoNumero.clear();
+    rejilla.setColumna(2, c);
+    EXPECT_EQ(Celda(0, 2), QStringLiteral("10.12"));
+}
+
 }  // namespace

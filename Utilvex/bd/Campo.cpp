@@ -32,14 +32,17 @@ QVariant Campo::Valor() const { return rs_->ValorTipado(FilaDe(rs_), indice_); }
 bool Campo::EsNulo() const { return rs_->EsNuloCrudo(FilaDe(rs_), indice_); }
 
 std::int64_t Campo::MonedaEscalada() const {
-    const QVariant v = rs_->ValorCrudo(FilaDe(rs_), indice_);
+    return MonedaDeCrudo(rs_->ValorCrudo(FilaDe(rs_), indice_), Nombre());
+}
+
+std::int64_t Campo::MonedaDeCrudo(const QVariant& v, const QString& nombre) {
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
     if (v.typeId() == QMetaType::Double) return std::llround(v.toDouble());
     bool ok = false;
     const qlonglong n = v.toString().trimmed().toLongLong(&ok);
     if (!ok) {
-        throw ErrorLdv(kConversion, QStringLiteral("El campo \"%1\" no contiene una cantidad").arg(Nombre()));
+        throw ErrorLdv(kConversion, QStringLiteral("El campo \"%1\" no contiene una cantidad").arg(nombre));
     }
     return n;
 }

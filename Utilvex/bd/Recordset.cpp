@@ -178,6 +178,16 @@ QVariant Recordset::ValorEnPosicion(int posicion, int columna) const {
     return ValorTipado(d_->visibles.at(posicion - 1), columna);
 }
 
+std::int64_t Recordset::MonedaEnPosicion(int posicion, int columna) const {
+    if (!d_->abierto) Cerrado();
+    if (posicion < 1 || posicion > d_->visibles.size()) {
+        throw ErrorLdv(kArgumentoInvalido,
+                       QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(
+                           d_->visibles.size()));
+    }
+    return Campo::MonedaDeCrudo(ValorCrudo(d_->visibles.at(posicion - 1), columna), NombreColumna(columna));
+}
+
 int Recordset::FilaActual() const {
     if (!d_->abierto || d_->pos < 0 || d_->pos >= d_->visibles.size()) return -1;
     return d_->visibles.at(d_->pos);

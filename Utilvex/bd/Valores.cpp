@@ -177,6 +177,14 @@ std::int64_t Centavos(double valor) {
 
 double RedondeaCentavos(double valor) { return static_cast<double>(Centavos(valor)) / 100.0; }
 
+std::int64_t CentavosEscalado(std::int64_t escalado) {
+    std::int64_t centavos = escalado / 100;
+    const std::int64_t resto = escalado % 100;  // same sign as escalado
+    if (resto > 50 || (resto == 50 && centavos % 2 != 0)) ++centavos;
+    if (resto < -50 || (resto == -50 && centavos % 2 != 0)) --centavos;
+    return centavos * 100;
+}
+
 namespace {
 
 [[noreturn]] void FueraDeIntervalo(const QString& que) {

@@ -71,10 +71,10 @@ int Rejilla::NumFilas() const {
     return fuente_->RecordCount();
 }
 
-QVariant Rejilla::Valor(int fila, int columna) const {
+int Rejilla::IndiceCampo(int columna) const {
     CompruebaColumna(columna);
     const QString& campo = columnas_.at(columna).CampoDatos;
-    if (campo.isEmpty()) return QVariant();
+    if (campo.isEmpty()) return -1;
     if (!fuente_)
         throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
     if (indices_.size() != columnas_.size()) {
@@ -89,7 +89,24 @@ QVariant Rejilla::Valor(int fila, int columna) const {
         throw ErrorLdv(
             errores::kCampoDesconocido,
             QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
+    return indice;
+}
+
+QVariant Rejilla::Valor(int fila, int columna) const {
+    const int indice = IndiceCampo(columna);
+    if (indice < 0) return QVariant();
     return fuente_->ValorEnPosicion(fila + 1, indice);
+}
+
+bool Rejilla::EsMoneda(int columna) const {
+    const int indice = IndiceCampo(columna);
+    return indice >= 0 && fuente_->TipoColumna(indice) == QLatin1String("MONEY");
+}
+
+std::int64_t Rejilla::MonedaEscalada(int fila, int columna) const {
+    const int indice = IndiceCampo(columna);
+    if (indice < 0) return 0;
+    return fuente_->MonedaEnPosicion(fila + 1, indice);
 }
 
 QVariant Rejilla::ValorMostrado(int fila, int columna) const {

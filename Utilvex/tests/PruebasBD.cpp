@@ -287,6 +287,7 @@ TEST(ComandoBD, LaMonedaEsExacta) {
           CasoCentavos{99.995, 10000}}) {
         SCOPED_TRACE(c.valor);
         EXPECT_EQ(Centavos(c.valor), c.centavos);
+        EXPECT_EQ(CentavosEscalado(DobleAMoneda(c.valor)), c.centavos * 100);  // the same on the stored value
     }
     EXPECT_EQ(RedondeaCentavos(10.125), 10.12);
     for (double malo : {1e16, -1e16, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <utility>
 
 namespace utilvex {
@@ -36,6 +37,8 @@ struct ColumnaRejilla {
     QString FormatoNumero;  // a display mask of the function library ("$#,##0.00;$-#,##0.00"); "" as is
     bool Visible = true;
     FormatoDatos* Formato = nullptr;  // not owned; turns each value into what is shown
+    // A money field shown rounded to cents first (an exact half to the even cent).
+    bool Centavos = false;
 };
 
 class Rejilla {
@@ -71,6 +74,10 @@ public:
     // The same value as the grid shows it: passed through the column's Formato
     // when it has one.
     QVariant ValorMostrado(int fila, int columna) const;
+    // Whether the column's data field is a money column of the data source.
+    bool EsMoneda(int columna) const;
+    // The column's money value at row `fila`, x 10,000 as stored (0 for NULL).
+    std::int64_t MonedaEscalada(int fila, int columna) const;
     // The current row: -1 without a data source, on an empty one, or with the
     // cursor at BOF or EOF.
     int FilaActual() const;
@@ -87,6 +94,8 @@ protected:
 
 private:
     void CompruebaColumna(int indice) const;
+    // The recordset's index of the column's data field (-1 without one); throws when unknown.
+    int IndiceCampo(int columna) const;
     // Columns or data source changed: the field indices are looked up again.
     void OlvidaIndices() { indices_.clear(); }
 

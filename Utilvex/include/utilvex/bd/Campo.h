@@ -21,6 +21,8 @@ public:
     // Explicit money reading of an expression column (SUM, arithmetic over money).
     double Moneda() const;
     std::int64_t MonedaEscalada() const;
+    // The money reading of a stored value (0 for NULL) of the field named `nombre`.
+    static std::int64_t MonedaDeCrudo(const QVariant& crudo, const QString& nombre);
     int Indice() const { return indice_; }
 
 private:

@@ -45,6 +45,8 @@ public:
     // `posicion` (1-based, as AbsolutePosition), without moving the cursor: grids
     // read their rows this way. Throws ErrorLdv out of range.
     QVariant ValorEnPosicion(int posicion, int columna) const;
+    // The same value read as money, x 10,000 (as Campo::MonedaEscalada).
+    std::int64_t MonedaEnPosicion(int posicion, int columna) const;
 
     // Bookmarks: 1-based position of the row in the result as fetched.
     int Bookmark() const;  // throws at BOF/EOF

@@ -21,6 +21,10 @@ QString RedondeaDecimal(double valor, int decimales);
 std::int64_t Centavos(double valor);
 // The same as an amount: Centavos(valor) / 100.
 double RedondeaCentavos(double valor);
+// A money value x 10,000 rounded to whole cents, an exact half going to the even
+// cent, still x 10,000 (101250 -> 101200, 101350 -> 101400): the amounts the
+// screens show are formatted from it.
+std::int64_t CentavosEscalado(std::int64_t escalado);
 
 // smalldatetime text "YYYY-MM-DD HH:MM:00".
 QString FechaATexto(const QDateTime& momento);

@@ -1,0 +1,165 @@
+#include "cuentas_polizas/ApoyoPolizas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "asentix/clsCnsCabPol.h"
+#include "base/Regional.h"
+#include "shell/Interaccion.h"
+#include "utilvex/ErrorLdv.h"
+
+namespace ledvora {
+
+const QString kTituloErrorPolizas = QStringLiteral("Error consulta de pólizas");
+const QString kTituloCnsPolizas = QStringLiteral("Consulta de pólizas");
+const QString kTextoFueraDeRango = QStringLiteral("El número está fuera del rango permitido");
+
+void LlenaTiposPol(QComboBox& lista, asentix::clsCnsCabPol& cns) {
+    const QSignalBlocker callado(lista);
+    lista.clear();
+    utilvex::bd::Recordset* rs = cns.RsTipPol();
+    if (rs && rs->EstaAbierto() && rs->RecordCount() > 0) {
+        const bool enFila = !rs->BOF() && !rs->EOF_();
+        const int marca = enFila ? rs->Bookmark() : 0;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) lista.addItem(rs->Campos(0).Valor().toString());
+        if (enFila)
+            rs->setBookmark(marca);
+        else
+            rs->MoveLast(), rs->MoveNext();
+    }
+    if (lista.count() > 0) lista.setCurrentIndex(0);
+}
+
+void MuestraTipoPol(QComboBox& lista, const QString& tipo) {
+    const QSignalBlocker callado(lista);
+    int i = lista.findText(tipo);
+    if (i < 0) i = lista.findText(tipo.trimmed());
+    if (i < 0) {
+        lista.addItem(tipo);
+        i = lista.count() - 1;
+    }
+    lista.setCurrentIndex(i);
+}
+
+std::optional<double> NumeroDeTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+namespace {
+template <class Entero>
+std::optional<Entero> EnteroRedondeado(double numero) {
+    const double r = std::nearbyint(numero);  // the default rounding: halves to even
+    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<Entero>::min()) ||
+        r > static_cast<double>(std::numeric_limits<Entero>::max()))
+        return std::nullopt;
+    return static_cast<Entero>(r);
+}
+}  // namespace
+
+std::optional<std::int32_t> Entero32(double numero) { return EnteroRedondeado<std::int32_t>(numero); }
+std::optional<std::int16_t> Entero16(double numero) { return EnteroRedondeado<std::int16_t>(numero); }
+
+std::optional<QDate> FechaDeValor(const QVariant& valor) {
+    if (valor.metaType().id() == QMetaType::QDate) return valor.toDate();
+    if (valor.metaType().id() == QMetaType::QDateTime) return valor.toDateTime().date();
+    if (valor.metaType().id() == QMetaType::QString) return base::regional::LeeFecha(valor.toString());
+    return std::nullopt;
+}
+
+void MuestraErrorPolizas(long Numero, const QString& Descripcion) {
+    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, kTituloErrorPolizas,
+           QMessageBox::Warning);
+}
+
+bool ProtegeAccion(const std::function<void()>& accion) {
+    try {
+        accion();
+        return true;
+    } catch (const utilvex::ErrorLdv& e) {
+        MuestraErrorPolizas(e.Numero(), e.Descripcion());
+    } catch (const std::exception& e) {
+        MuestraErrorPolizas(0, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void ValidacionSalida::Vigila(QWidget* control, std::function<bool()> revisa) {
+    vigilados_.push_back({control, std::move(revisa)});
+    control->installEventFilter(this);
+}
+
+void ValidacionSalida::Exenta(QWidget* control) { exentos_.push_back(control); }
+
+ValidacionSalida::Vigilado* ValidacionSalida::Busca(QObject* objeto) {
+    for (Vigilado& v : vigilados_)
+        if (v.control == objeto) return &v;
+    return nullptr;
+}
+
+bool ValidacionSalida::Revisa(Vigilado& v) {
+    if (revisando_) return true;
+    revisando_ = true;
+    const bool bien = v.revisa();
+    revisando_ = false;
+    pendiente_ = bien ? nullptr : v.control;
+    return bien;
+}
+
+bool ValidacionSalida::RevisaActual() {
+    // The window may not be active (a message box over it): its own focus child counts.
+    if (!pendiente_) pendiente_ = QApplication::focusWidget();
+    if (!pendiente_ && !vigilados_.empty()) pendiente_ = vigilados_.front().control->window()->focusWidget();
+    Vigilado* v = pendiente_ ? Busca(pendiente_) : nullptr;
+    if (!v || !v->control->isEnabled()) {
+        pendiente_ = nullptr;
+        return true;
+    }
+    const bool bien = Revisa(*v);
+    if (!bien) v->control->setFocus(Qt::OtherFocusReason);
+    return bien;
+}
+
+bool ValidacionSalida::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (Busca(objeto)) pendiente_ = static_cast<QWidget*>(objeto);
+    } else if (evento->type() == QEvent::FocusOut && !revisando_) {
+        // Opening a calendar or a message box, or switching programs, is no leaving.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        Vigilado* v = Busca(objeto);
+        if (v && pendiente_ == v->control && razon != Qt::PopupFocusReason &&
+            razon != Qt::ActiveWindowFocusReason) {
+            QWidget* destino = QApplication::focusWidget();
+            const bool exento = destino && std::any_of(exentos_.begin(), exentos_.end(), [&](QWidget* w) {
+                                    return w == destino || w->isAncestorOf(destino);
+                                });
+            if (!exento && destino && destino->window() == v->control->window() && !Revisa(*v)) {
+                QWidget* control = v->control;
+                QTimer::singleShot(0, control, [control] { control->setFocus(Qt::OtherFocusReason); });
+            }
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+}  // namespace ledvora
+
+#include "shell/FormatoCentavos.h"
+
+namespace ledvora {
+QString TextoMoneda(double valor) {
+    return FormatoCentavos::Texto(valor, QStringLiteral("$#,##0.00;$-#,##0.00"));
+}
+}  // namespace ledvora

@@ -1,0 +1,19 @@
+#pragma once
+// The date picker of the journal-entry screens: custom form "ddMMMMyyyy", the
+// month in full as base's regional settings name it ("05enero2004"), with a
+// calendar pop-up. It reads typed text in the same form.
+#include <QDateEdit>
+
+namespace ledvora {
+
+class SelectorFecha : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit SelectorFecha(QWidget* padre = nullptr);
+
+protected:
+    QString textFromDateTime(const QDateTime& momento) const override;
+};
+
+}  // namespace ledvora
