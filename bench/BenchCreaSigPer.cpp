@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "InstalacionPrueba.h"
 #include "TrasladoFilas.h"
 #include "base/Carpetas.h"
 #include "periflux/clsCreaSigPer.h"
@@ -25,7 +26,6 @@
 #include "umbrava/Esquema.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Conexion.h"
-#include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -57,16 +57,8 @@ umbrava::ClsEmpresa Empresa() {
 void PreparaPlantilla() {
     static const bool lista = [] {
         utilvex::BiblioFunc().setNomSrv(kServidor);
-        {
-            utilvex::bd::CreacionBD nueva(kServidor, kBD);
-            umbrava::esquema::CreaTablaUsu(nueva.Cnn(), 1);
-            umbrava::esquema::InsertaAdministrador(nueva.Cnn(), 1, QStringLiteral("hash"));
-            umbrava::esquema::CreaTablaPer(nueva.Cnn(), 1);
-            nueva.Publica();
-        }
-        auto cnn = std::make_unique<utilvex::bd::Conexion>();
-        cnn->Abrir(QStringLiteral("SQLOLEDB"), kServidor, kBD);
-        umbrava::CnnBDEmp() = std::move(cnn);
+        pruebas::CreaBaseEmpresa(kBD, 1, pruebas::kClaveAdmin, kServidor);
+        umbrava::CnnBDEmp() = pruebas::AbreBase(kBD, kServidor);
         umbrava::ClsEmpresa emp = Empresa();
         umbrava::ClsPeriodo enero = Enero();
         emp.CreaTodTab(enero);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "EntornoInstalacion.h"
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
 #include "asentix/clsCnsCtas.h"
@@ -63,19 +64,11 @@ public:
 
 // The installation, the access component connected, and an account query of
 // `mes` initialised over a recording grid.
-class EntornoCuentas : public ::testing::Test {
+class EntornoCuentas : public pruebas::EntornoInstalacion {
 protected:
-    void SetUp() override {
-        utilvex::ReiniciaValoresCompartidos();
-        inst = std::make_unique<InstalacionPrueba>();
-        inst->ConectaComponente();
-        emp = inst->Empresa();
-    }
     void TearDown() override {
         cns.reset();
-        inst.reset();
-        umbrava::CnnBDGlobal().reset();
-        umbrava::CnnBDEmp().reset();
+        pruebas::EntornoInstalacion::TearDown();
     }
 
     // A query of month `mes` bound to `rejilla`; the events seen while it started are cleared.
@@ -100,17 +93,8 @@ protected:
         return r;
     }
 
-    // One value of a query run on the installation's own connection.
-    QVariant Uno(const QString& sql, const QVariantList& p = {}) {
-        auto rs = inst->Cnn().Consulta(sql, p);
-        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
-    }
-    QString Tabla(std::int32_t id, int mes = 0) {
-        return QStringLiteral("\"%1\"").arg(InstalacionPrueba::Tabla(id, mes));
-    }
+    static QString Tabla(std::int32_t id, int mes = 0) { return InstalacionPrueba::TablaCitada(id, mes); }
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    umbrava::ClsEmpresa emp;
     umbrava::ClsPeriodo per;
     OyenteCtas oyente;
     utilvex::RejillaRegistro rejilla;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "EntornoInstalacion.h"
 #include "EntornoPruebas.h"
 #include "ErroresPrueba.h"
 #include "InstalacionPrueba.h"
@@ -104,15 +105,14 @@ inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
             }
         };
         lee(QStringLiteral("SELECT NumCta, %1 FROM %2")
-                .arg(columnas, umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes))),
+                .arg(columnas, InstalacionPrueba::TablaCitada(utilvex::CTA_DAT, mes)),
             false);
         lee(QStringLiteral("SELECT NumCta, Depto, %1 FROM %2")
-                .arg(columnas, umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes))),
+                .arg(columnas, InstalacionPrueba::TablaCitada(utilvex::DPT_DAT, mes)),
             true);
-        auto per =
-            cnn.Consulta(QStringLiteral("SELECT TabCtaMod FROM %1 WHERE IDPer = ?")
-                             .arg(umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(utilvex::PER_DAT))),
-                         {pruebas::kAnio * 100 + mes});
+        auto per = cnn.Consulta(QStringLiteral("SELECT TabCtaMod FROM %1 WHERE IDPer = ?")
+                                    .arg(InstalacionPrueba::TablaCitada(utilvex::PER_DAT)),
+                                {pruebas::kAnio * 100 + mes});
         Saldo marca;
         marca.bandMov = !per->EOF_() && per->Campos(0).Valor().toBool();
         r.insert(QStringLiteral("%1 TabCtaMod").arg(mes), marca);
@@ -129,24 +129,15 @@ inline QStringList Cambios(const Instantanea& antes, const Instantanea& despues)
 }
 
 // A quoted table name of the installation.
-inline QString T(std::int32_t id, int mes = 0) {
-    return umbrava::esquema::CitaIdentificador(InstalacionPrueba::Tabla(id, mes));
-}
+inline QString T(std::int32_t id, int mes = 0) { return InstalacionPrueba::TablaCitada(id, mes); }
 
 // The installation, with the access component's connections open, and a
 // journal-entry query on a period of it.
-class ConPolizas : public ::testing::Test {
+class ConPolizas : public pruebas::EntornoInstalacion {
 protected:
-    void SetUp() override {
-        inst = std::make_unique<InstalacionPrueba>();
-        inst->ConectaComponente();
-        emp = inst->Empresa();
-    }
     void TearDown() override {
         cns.reset();
-        inst.reset();
-        umbrava::CnnBDEmp().reset();
-        umbrava::CnnBDGlobal().reset();
+        pruebas::EntornoInstalacion::TearDown();
     }
     // A new query object opened on month `mes` (the installation's year).
     bool Abre(int mes) {
@@ -161,10 +152,6 @@ protected:
     }
     utilvex::bd::Conexion& Cnn() { return inst->Cnn(); }
     void Ejecuta(const QString& sql, const QVariantList& p = {}) { Cnn().Ejecuta(sql, p); }
-    QVariant Valor(const QString& sql, const QVariantList& p = {}) {
-        auto rs = Cnn().Consulta(sql, p);
-        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
-    }
     long long Cuenta(const QString& tabla) {
         return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
     }
@@ -173,8 +160,6 @@ protected:
                 {abierto, pruebas::kAnio * 100 + mes});
     }
 
-    std::unique_ptr<InstalacionPrueba> inst;
-    umbrava::ClsEmpresa emp;
     umbrava::ClsPeriodo per;
     std::unique_ptr<Oyente> oyente;
     std::unique_ptr<asentix::clsCnsCabPol> cns;

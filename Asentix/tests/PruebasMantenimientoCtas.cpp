@@ -21,7 +21,7 @@ protected:
     QList<int> MesesCon(const QString& clave) {
         QList<int> meses;
         for (int mes = 1; mes <= pruebas::kMesAjuste; ++mes)
-            if (Uno(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)), {clave})
+            if (Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)), {clave})
                     .toInt() > 0)
                 meses << mes;
         return meses;
@@ -63,7 +63,7 @@ TEST_F(MantenimientoCtas, AgregarEnLineaEscribeCadaMesAbiertoDelEjercicio) {
     EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(1)"}));
     EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(Uno(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
                   {c.Numero()})
                   .toBool(),
               false);
@@ -146,7 +146,7 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
     ASSERT_TRUE(cns->Agregar(c));
     for (int mes = 4; mes <= 12; ++mes) {
         EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{2, 5})) << mes;
-        EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ? AND Afectable = 1")
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ? AND Afectable = 1")
                           .arg(Tabla(utilvex::DPT_DAT, mes)),
                       {c.Numero()})
                       .toInt(),
@@ -160,7 +160,7 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
     c.setDescripcion(QStringLiteral("Cambiada"));
     ASSERT_TRUE(cns->Modifica(c, elim, ins));
     for (int mes = 4; mes <= 12; ++mes) EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{5, 7})) << mes;
-    EXPECT_EQ(Uno(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 12)),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 12)),
                   {c.Numero()})
                   .toString()
                   .trimmed(),
@@ -177,7 +177,7 @@ TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
     EXPECT_FALSE(cns->Modifica(circulante, ninguno, ninguno));
     EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1010)", "FinActualizacion(0)"}));
     EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta tiene hijas no puede ser de detalle"});
-    EXPECT_EQ(Uno(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 4)),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 4)),
                   {circulante.Numero()})
                   .toString()
                   .trimmed(),
@@ -249,7 +249,7 @@ TEST_F(MantenimientoCtas, EliminaFisicaYLogicaSoloEnElPeriodoDeLaConsulta) {
 
     clsCuenta capital = Actual(QStringLiteral("3000-001-01"));
     ASSERT_TRUE(cns->Elimina(capital, asentix::ModElimLogica));
-    EXPECT_EQ(Uno(QStringLiteral("SELECT Estatus FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 5)),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Estatus FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 5)),
                   {capital.Numero()})
                   .toBool(),
               false);

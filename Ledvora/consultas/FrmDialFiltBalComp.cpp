@@ -9,7 +9,7 @@
 #include "shell/CajaCuenta.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
-#include "shell/SalidaControles.h"
+#include "shell/RevisionSalida.h"
 #include "ui_FrmDialFiltBalComp.h"
 #include "umbrava/ClsEmpresa.h"
 #include "utilvex/ErrorLdv.h"
@@ -29,7 +29,7 @@ void Posiciona(QComboBox* lista, int numero) { lista->setCurrentIndex(lista->fin
 
 FrmDialFiltBalComp::FrmDialFiltBalComp(asentix::clsCnsBalComp& consulta, QWidget* padre)
     : QDialog(padre), consulta_(consulta), ui_(std::make_unique<Ui::FrmDialFiltBalComp>()),
-      salidas_(new SalidaControles(this)) {
+      salidas_(new RevisionSalida(this)) {
     ui_->setupUi(this);
     HazDialogoFijo(*this);
     Protegido([this] { Carga(); });
@@ -230,7 +230,7 @@ void FrmDialFiltBalComp::CambiaPorDepto(bool marcado) {
 }
 
 void FrmDialFiltBalComp::Aceptar() {
-    if (!salidas_->CompruebaEnfocado()) return;
+    if (!salidas_->Pendiente()) return;
     Protegido([this] { consulta_.Filtrar(); });
     accept();
 }

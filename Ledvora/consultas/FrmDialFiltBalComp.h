@@ -26,7 +26,7 @@ class FrmDialFiltBalComp;
 
 namespace ledvora {
 
-class SalidaControles;
+class RevisionSalida;
 
 class FrmDialFiltBalComp : public QDialog {
     Q_OBJECT
@@ -57,7 +57,7 @@ private:
 
     asentix::clsCnsBalComp& consulta_;
     std::unique_ptr<Ui::FrmDialFiltBalComp> ui_;
-    SalidaControles* salidas_;
+    RevisionSalida* salidas_;
     utilvex::DigitosNivel digitos_{};
 };
 

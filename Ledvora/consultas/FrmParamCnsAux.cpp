@@ -9,7 +9,7 @@
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/RegistroVentanas.h"
-#include "shell/SalidaControles.h"
+#include "shell/RevisionSalida.h"
 #include "ui_FrmParamCnsAux.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
@@ -53,7 +53,7 @@ private:
 };
 
 FrmParamCnsAux::FrmParamCnsAux(QWidget* padre)
-    : QDialog(padre), ui_(std::make_unique<Ui::FrmParamCnsAux>()), salidas_(new SalidaControles(this)) {
+    : QDialog(padre), ui_(std::make_unique<Ui::FrmParamCnsAux>()), salidas_(new RevisionSalida(this)) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmParamCnsAux"));
     HazDialogoFijo(*this);
@@ -152,7 +152,7 @@ bool FrmParamCnsAux::SaleFecha(bool inicial) {
 }
 
 void FrmParamCnsAux::Aceptar() {
-    if (!salidas_->CompruebaEnfocado()) return;
+    if (!salidas_->Pendiente()) return;
     auto* ventana = new FrmCnsAuxiliares;
     ventana->DesdeOpcMenu = true;
     auto consulta = std::make_unique<asentix::clsCnsAux>();

@@ -25,7 +25,7 @@ class FrmParamCnsAux;
 
 namespace ledvora {
 
-class SalidaControles;
+class RevisionSalida;
 
 class FrmParamCnsAux : public QDialog, public rolvane::clsCnsDeptosEventos {
     Q_OBJECT
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<Ui::FrmParamCnsAux> ui_;
     std::unique_ptr<Navegador> navegador_;
     std::unique_ptr<rolvane::clsCnsDeptos> deptos_;
-    SalidaControles* salidas_;
+    RevisionSalida* salidas_;
     utilvex::DigitosNivel digitos_{};
     QString ctaConFormato_;  // the last account that passed the check, shown
     QString ctaSinFormato_;  // and stored (21 characters)

@@ -1,13 +1,8 @@
 #include "cuentas_polizas/ApoyoPolizas.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLocale>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <QWidget>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,64 +89,6 @@ bool ProtegeAccion(const std::function<void()>& accion) {
         MuestraErrorPolizas(0, QString::fromLocal8Bit(e.what()));
     }
     return false;
-}
-
-void ValidacionSalida::Vigila(QWidget* control, std::function<bool()> revisa) {
-    vigilados_.push_back({control, std::move(revisa)});
-    control->installEventFilter(this);
-}
-
-void ValidacionSalida::Exenta(QWidget* control) { exentos_.push_back(control); }
-
-ValidacionSalida::Vigilado* ValidacionSalida::Busca(QObject* objeto) {
-    for (Vigilado& v : vigilados_)
-        if (v.control == objeto) return &v;
-    return nullptr;
-}
-
-bool ValidacionSalida::Revisa(Vigilado& v) {
-    if (revisando_) return true;
-    revisando_ = true;
-    const bool bien = v.revisa();
-    revisando_ = false;
-    pendiente_ = bien ? nullptr : v.control;
-    return bien;
-}
-
-bool ValidacionSalida::RevisaActual() {
-    // The window may not be active (a message box over it): its own focus child counts.
-    if (!pendiente_) pendiente_ = QApplication::focusWidget();
-    if (!pendiente_ && !vigilados_.empty()) pendiente_ = vigilados_.front().control->window()->focusWidget();
-    Vigilado* v = pendiente_ ? Busca(pendiente_) : nullptr;
-    if (!v || !v->control->isEnabled()) {
-        pendiente_ = nullptr;
-        return true;
-    }
-    const bool bien = Revisa(*v);
-    if (!bien) v->control->setFocus(Qt::OtherFocusReason);
-    return bien;
-}
-
-bool ValidacionSalida::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn) {
-        if (Busca(objeto)) pendiente_ = static_cast<QWidget*>(objeto);
-    } else if (evento->type() == QEvent::FocusOut && !revisando_) {
-        // Opening a calendar or a message box, or switching programs, is no leaving.
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-        Vigilado* v = Busca(objeto);
-        if (v && pendiente_ == v->control && razon != Qt::PopupFocusReason &&
-            razon != Qt::ActiveWindowFocusReason) {
-            QWidget* destino = QApplication::focusWidget();
-            const bool exento = destino && std::any_of(exentos_.begin(), exentos_.end(), [&](QWidget* w) {
-                                    return w == destino || w->isAncestorOf(destino);
-                                });
-            if (!exento && destino && destino->window() == v->control->window() && !Revisa(*v)) {
-                QWidget* control = v->control;
-                QTimer::singleShot(0, control, [control] { control->setFocus(Qt::OtherFocusReason); });
-            }
-        }
-    }
-    return QObject::eventFilter(objeto, evento);
 }
 
 }  // namespace ledvora

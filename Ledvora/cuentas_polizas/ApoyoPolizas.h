@@ -2,13 +2,11 @@
 // What the journal-entry list view, its filter dialog, its search bar and the
 // capture window share: the type list, the number reading of their boxes, the
 // check run when a control is left, and the view's error box.
-#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QComboBox;
 class QWidget;
@@ -52,37 +50,6 @@ std::optional<QDate> FechaDeValor(const QVariant& valor);
 void MuestraErrorPolizas(long Numero, const QString& Descripcion);
 // Runs `accion`; an error it raises is shown by MuestraErrorPolizas and answers false.
 bool ProtegeAccion(const std::function<void()>& accion);
-
-// The check of a control run when the user leaves it for another control of its
-// window, as a Validate event: a refusal (the check answers false, its message
-// already shown) puts the focus back on the control. Moving to an exempt control
-// (Cancelar) checks nothing. Aceptar-like buttons, which a Qt focus-out refusal
-// cannot stop, call RevisaActual first.
-class ValidacionSalida : public QObject {
-public:
-    explicit ValidacionSalida(QObject* padre = nullptr) : QObject(padre) {}
-    void Vigila(QWidget* control, std::function<bool()> revisa);
-    void Exenta(QWidget* control);
-    // Runs the check of the watched control that holds (or last held) the focus
-    // and has not been checked since: false when it refuses.
-    bool RevisaActual();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    struct Vigilado {
-        QWidget* control;
-        std::function<bool()> revisa;
-    };
-    Vigilado* Busca(QObject* objeto);
-    bool Revisa(Vigilado& v);
-
-    std::vector<Vigilado> vigilados_;
-    std::vector<QWidget*> exentos_;
-    QWidget* pendiente_ = nullptr;  // entered and not yet checked
-    bool revisando_ = false;
-};
 
 }  // namespace ledvora
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "cuentas_polizas/ApoyoPolizas.h"
+#include "shell/RevisionSalida.h"
 
 namespace asentix {
 class clsCnsCabPol;
@@ -49,7 +50,7 @@ private:
 
     asentix::clsCnsCabPol& cns_;
     std::unique_ptr<Ui::FrmBuscaPol> ui_;
-    ValidacionSalida validacion_;
+    RevisionSalida validacion_;
 };
 
 }  // namespace ledvora

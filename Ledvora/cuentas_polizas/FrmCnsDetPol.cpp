@@ -124,7 +124,12 @@ void FrmCnsDetPol::Carga() {
     ui_->dgDetalle->setColumnHidden(colTipoCambio, !Empresa().MonedaExtranjera());
     QHeaderView* cab = ui_->dgDetalle->horizontalHeader();
     cab->setSectionResizeMode(colConcepto, QHeaderView::Stretch);
-    ui_->dgDetalle->setColumnWidth(colCuenta, 110);
+    ui_->dgDetalle->setColumnWidth(colCuenta, 100);
+    ui_->dgDetalle->setColumnWidth(colDepto, 40);
+    ui_->dgDetalle->setColumnWidth(colReferencia, 70);
+    for (int c = colTipoCambio; c < kNumColumnasDetalle; ++c) ui_->dgDetalle->setColumnWidth(c, 92);
+    ui_->dgDetalle->setMinimumSize(900, 220);
+    ui_->txtNumPol->setMaximumWidth(110);
     connect(ui_->dgDetalle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) { ProtegeAccion([&] { MuestraCuenta(actual.row()); }); });
     LineasCambiadas();

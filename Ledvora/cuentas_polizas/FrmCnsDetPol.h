@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cuentas_polizas/ApoyoPolizas.h"
+#include "shell/RevisionSalida.h"
 #include "cuentas_polizas/FilaDetalle.h"
 
 class QAction;
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<Ui::FrmCnsDetPol> ui_;
     QToolBar* tbCnsDetPol_ = nullptr;
     ModeloDetPol* modelo_ = nullptr;
-    ValidacionSalida validacion_;
+    RevisionSalida validacion_;
     std::vector<std::bitset<kNumColumnasDetalle>> bloqueos_;  // per bookmark, the new row last
     bool cargada_ = false;
     bool lineasCambiadas_ = false;

@@ -92,7 +92,13 @@ const umbrava::ClsPeriodo* FrmCnsPolizas::PeriodoConsulta() const {
 void FrmCnsPolizas::InitCtls(utilvex::bd::Recordset& Campos) {
     pfoFmtBandAudi = std::make_unique<FormatoSiNo>();
     RejillaQt* rejilla = Rejilla();
-    for (int i = kTipoPol; i <= kBandAudi; ++i) rejilla->setCampoDatos(i, Campos.Campos(i).Nombre());
+    static const int anchos[] = {50, 80, 90, 420, 70};
+    for (int i = kTipoPol; i <= kBandAudi; ++i) {
+        utilvex::ColumnaRejilla c = rejilla->Columna(i);
+        c.CampoDatos = Campos.Campos(i).Nombre();
+        c.Ancho = anchos[i];
+        rejilla->setColumna(i, c);
+    }
     utilvex::ColumnaRejilla audi = rejilla->Columna(kBandAudi);
     audi.Formato = pfoFmtBandAudi.get();
     rejilla->setColumna(kBandAudi, audi);

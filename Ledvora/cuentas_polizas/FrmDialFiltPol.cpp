@@ -233,7 +233,7 @@ bool FrmDialFiltPol::ValidaFecha(QDateEdit* control, QDateEdit* otro, bool inici
 }
 
 void FrmDialFiltPol::Aceptar() {
-    if (!validacion_.RevisaActual()) return;
+    if (!validacion_.Pendiente()) return;
     ProtegeAccion([this] { cns_.Filtrar(); });
     accept();
 }

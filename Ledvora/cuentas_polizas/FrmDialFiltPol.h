@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "cuentas_polizas/ApoyoPolizas.h"
+#include "shell/RevisionSalida.h"
 
 class QDate;
 class QDateEdit;
@@ -52,7 +53,7 @@ private:
 
     asentix::clsCnsCabPol& cns_;
     std::unique_ptr<Ui::FrmDialFiltPol> ui_;
-    ValidacionSalida validacion_;
+    RevisionSalida validacion_;
 };
 
 }  // namespace ledvora

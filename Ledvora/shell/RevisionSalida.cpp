@@ -15,10 +15,22 @@ void RevisionSalida::Vigila(QWidget* control, Revision revision) {
     vigilados_.push_back({control, std::move(revision)});
 }
 
+void RevisionSalida::Exenta(QWidget* control) { exentos_.push_back(control); }
+
 bool RevisionSalida::Pendiente() {
     QWidget* foco = QApplication::focusWidget();
+    if (!foco && !vigilados_.empty() && vigilados_.front().control)
+        foco = vigilados_.front().control->window()->focusWidget();
+    QWidget* dejado = dejado_;
+    dejado_ = nullptr;
     for (Vigilado& v : vigilados_)
         if (v.control && v.control == foco && v.control->isEnabled()) return Revisa(v);
+    for (Vigilado& v : vigilados_) {
+        if (!v.control || v.control != dejado || !v.control->isEnabled()) continue;
+        const bool bien = Revisa(v);
+        if (!bien) v.control->setFocus(Qt::OtherFocusReason);
+        return bien;
+    }
     return true;
 }
 
@@ -39,6 +51,10 @@ bool RevisionSalida::eventFilter(QObject* objeto, QEvent* evento) {
         // The focus may be leaving the window altogether (a dialog closing, a box opening).
         QWidget* nuevo = QApplication::focusWidget();
         if (nuevo && nuevo->window() != v.control->window()) return false;
+        dejado_ = nullptr;
+        for (const QPointer<QWidget>& e : exentos_)
+            if (e && nuevo && (e == nuevo || e->isAncestorOf(nuevo))) dejado_ = v.control;
+        if (dejado_) break;
         if (!Revisa(v)) {
             // Back once the move that left it is over.
             QPointer<QWidget> control = v.control;

@@ -7,7 +7,8 @@
 //
 // A Qt focus-out cannot stop the click that caused it, so a dialog's Aceptar
 // calls Pendiente() first: the check of the watched control holding the focus,
-// which a refusal stops.
+// which a refusal stops. A button made exempt (Exenta) checks nothing when the
+// focus moves onto it: the control left for it is checked by Pendiente, once.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -27,8 +28,11 @@ public:
     ~RevisionSalida() override;
 
     void Vigila(QWidget* control, Revision revision);
-    // Runs the check of the watched control that has the focus: true when it
-    // passes, or when no watched control has it.
+    // Moving the focus onto `control` (an Aceptar, a Cancelar) runs no check.
+    void Exenta(QWidget* control);
+    // Runs the check of the watched control that has the focus (in an inactive
+    // window: its own focus child), or of the one left for an exempt control:
+    // true when it passes, or when there is none. A refusal puts the focus back.
     bool Pendiente();
 
 protected:
@@ -42,6 +46,8 @@ private:
     bool Revisa(Vigilado& v);
 
     std::vector<Vigilado> vigilados_;
+    std::vector<QPointer<QWidget>> exentos_;
+    QPointer<QWidget> dejado_;  // left for an exempt control, not checked yet
     bool revisando_ = false;  // a check's message box takes the focus: no second check meanwhile
     bool volviendo_ = false;  // the focus going back to a refused control leaves another: no check
 };

@@ -81,9 +81,13 @@ protected:
         return qobject_cast<FrmCnsAuxiliares*>(principal.MuestraNuevaHija(ventana));
     }
 
-    // The parameters dialog, worked by `manejador`, run from the main window.
+    // The parameters dialog, active, worked by `manejador`, run from the main window.
     void Parametros(ledvora::FrmMainTovalix& principal, std::function<void(QDialog&)> manejador) {
-        guion.AlAbrir(QStringLiteral("FrmParamCnsAux"), std::move(manejador));
+        guion.AlAbrir(QStringLiteral("FrmParamCnsAux"), [manejador](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(pruebas::Espera([&] { return d.isActiveWindow(); }));
+            manejador(d);
+        });
         ASSERT_TRUE(principal.MuestraDialogo(QStringLiteral("FrmParamCnsAux")));
     }
 

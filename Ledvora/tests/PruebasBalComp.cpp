@@ -143,6 +143,8 @@ TEST_F(Balanza, ElDialogoMuestraLoGuardadoSinEscribirYCancelarConservaLoCambiado
     Opcion(*v, FrmCnsBalComp::opcQueDepto, 2);
     Opcion(*v, FrmCnsBalComp::opcTipSaldos, 2);
     guion.AlAbrir(QStringLiteral("FrmDialFiltBalComp"), [&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(pruebas::Espera([&] { return d.isActiveWindow(); }));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Filtrar balanza de comprobación"));
         auto* niveles = Hijo<QComboBox>(d, "cmbNivel");
         QStringList textos;

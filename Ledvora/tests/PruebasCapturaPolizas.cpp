@@ -1,6 +1,7 @@
 // The journal-entry capture window, opened from the list view on the test
 // installation: the header, the cell checks of the line grid with their
 // look-ups, the amounts, the posting and the closing questions.
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -314,6 +315,40 @@ TEST_F(Captura, CerrarConSiYUnaPolizaQueNoCuadraNoLaPierde) {
     });
     ASSERT_EQ(Filas(*v), 1);
     EXPECT_EQ(Mostrado(*v, 0, 1), QStringLiteral("12"));
+}
+
+TEST_F(Captura, ContabilizarConfirmaLaCeldaAbiertaYSuprBorraLaLinea) {
+    Numeracion(false, false);
+    FrmCnsPolizas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+        auto* grid = Hijo<ledvora::RejillaDetalle>(w, "dgDetalle");
+        pruebas::Caja(w, "txtNumPol")->setText(QStringLiteral("3"));
+        Cuadrada(w);
+        EXPECT_TRUE(Celda(w, 2, col::colCuenta, QStringLiteral("5000-001-01")));
+        // Supr on a chosen line deletes it.
+        grid->setFocus(Qt::MouseFocusReason);
+        grid->setCurrentIndex(Modelo(w)->index(2, col::colConcepto));
+        QTest::keyClick(grid, Qt::Key_Delete);
+        ASSERT_EQ(w.NumLineas(), 2);
+        // The credit typed and not yet committed: the posting commits it through its check.
+        grid->setCurrentIndex(Modelo(w)->index(1, col::colHaber));
+        grid->edit(Modelo(w)->index(1, col::colHaber));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("99"));
+        Contabiliza(w);
+        EXPECT_EQ(guion.TextosMensajes(), QStringList(QStringLiteral("La póliza no cuadra")));
+        EXPECT_DOUBLE_EQ(Linea(w, 1).AbonoMov(), 99.0);
+        grid->edit(Modelo(w)->index(1, col::colHaber));
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QStringLiteral("99"));
+        editor->setText(QStringLiteral("100"));
+        Contabiliza(w);
+        EXPECT_EQ(w.NumLineas(), 0);
+    });
+    EXPECT_EQ(Filas(*v), 1);
 }
 
 }  // namespace

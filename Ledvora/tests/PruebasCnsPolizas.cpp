@@ -50,6 +50,7 @@ TEST_F(Polizas, LaColumnaAuditadaMuestraSiYNo) {
     EXPECT_EQ(Mostrado(*v, 0, 1), QStringLiteral("1"));
     EXPECT_EQ(Mostrado(*v, 0, 4), QStringLiteral("No"));
     EXPECT_EQ(Mostrado(*v, 1, 4), QStringLiteral("Si"));
+    EXPECT_EQ(ledvora::RejillaQt::TextoCelda(Grid(*v)->Valor(0, 2), QString()), QStringLiteral("05/04/2004"));
     EXPECT_NE(v->pfoFmtBandAudi, nullptr);
 }
 

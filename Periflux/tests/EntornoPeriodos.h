@@ -15,7 +15,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "EntornoComponente.h"
 #include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
 #include "periflux/clsCreaSigPer.h"
 #include "periflux/clsTrasSaldos.h"
 #include "umbrava/ClavesAcceso.h"
@@ -24,7 +26,6 @@
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
-#include "utilvex/Mensajes.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
@@ -60,9 +61,7 @@ inline const QString kCaja = Cuenta("100000102", 3);     // departmental, in dep
 inline const QString kDolares = Cuenta("100000103", 3);  // in currency 2
 
 inline std::unique_ptr<utilvex::bd::Conexion> Abre(const QString& base = kBase) {
-    auto cnn = std::make_unique<utilvex::bd::Conexion>();
-    cnn->Abrir(QStringLiteral("SQLOLEDB"), kServidor, base);
-    return cnn;
+    return pruebas::AbreBase(base, kServidor);
 }
 
 inline QString Tabla(std::int32_t id, const umbrava::ClsPeriodo& p) {
@@ -144,12 +143,6 @@ public:
 };
 using OyenteTrasSaldos = OyenteProceso<periflux::clsTrasSaldosEventos>;
 
-class ReceptorPrueba : public utilvex::ReceptorMensajes {
-public:
-    void Mensaje(const QString& texto, const QString&, utilvex::IconoMensaje) override { recibidos << texto; }
-    QStringList recibidos;
-};
-
 // The failed starts of a process object: without a company, without a period,
 // without its database; each case gives the events seen and the last Error's text.
 enum class Falta { Empresa, Periodo, Base };
@@ -179,25 +172,15 @@ void CompruebaIniciosFallidos(const umbrava::ClsEmpresa& empresa, std::initializ
     }
 }
 
-class EntornoPeriodos : public ::testing::Test {
+class EntornoPeriodos : public pruebas::EntornoComponente {
 protected:
     void SetUp() override {
-        umbrava::CnnBDGlobal().reset();
-        umbrava::CnnBDEmp().reset();
-        utilvex::ReiniciaValoresCompartidos();
-        umbrava::ReiniciaModAcceso();
-        utilvex::FijaReceptorMensajes(&mensajes);
-        pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + kServidor + u'\n');
-        utilvex::BiblioFunc().setNomSrv(kServidor);
+        pruebas::EntornoComponente::SetUp();
         empresa.Crea(kEmp, umbrava::VIRTUAL);
         empresa.setServidor(kServidor);
         empresa.setNomBaseDatos(kBase);
         empresa.setPerAjuste(false);
         empresa.setAltaAutoCETS(false);
-    }
-    void TearDown() override {
-        umbrava::CnnBDEmp().reset();
-        utilvex::FijaReceptorMensajes(nullptr);
     }
 
     // The company database with its users and empty periods tables, open as CnnBDEmp
@@ -207,6 +190,7 @@ protected:
         for (const QString& f : QDir(pruebas::CarpetaDatos()).entryList({kBase + QStringLiteral(".sqlite*")}))
             QFile::remove(pruebas::CarpetaDatos() + u'/' + f);
         {
+            // A fixed stored key, not a salted hash: two databases built alike dump alike.
             utilvex::bd::CreacionBD creacion(kServidor, kBase);
             umbrava::esquema::CreaTablaUsu(creacion.Cnn(), kEmp);
             umbrava::esquema::InsertaAdministrador(creacion.Cnn(), kEmp, QStringLiteral("hash"));
@@ -270,7 +254,6 @@ protected:
     }
 
     umbrava::ClsEmpresa empresa;
-    ReceptorPrueba mensajes;
 };
 
 }  // namespace pruebas_periflux

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPruebas.h"
+#include "InstalacionPrueba.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsVigilante.h"
 #include "umbrava/Conexiones.h"
@@ -31,12 +32,7 @@ public:
 };
 
 // Every test starts with the component as a fresh process would have it.
-inline void ReiniciaComponente() {
-    umbrava::CnnBDEmp().reset();
-    umbrava::CnnBDGlobal().reset();
-    utilvex::ReiniciaValoresCompartidos();
-    umbrava::ReiniciaModAcceso();
-}
+using pruebas::ReiniciaComponente;
 
 class PruebaAcceso : public ::testing::Test {
 protected:

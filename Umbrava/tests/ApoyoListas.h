@@ -24,12 +24,7 @@ namespace pruebas_listas {
 inline const QString kServidor = QStringLiteral("local");
 
 // Every test starts with the component as a fresh process would have it.
-inline void ReiniciaComponente() {
-    umbrava::CnnBDEmp().reset();
-    umbrava::CnnBDGlobal().reset();
-    utilvex::ReiniciaValoresCompartidos();
-    umbrava::ReiniciaModAcceso();
-}
+using pruebas::ReiniciaComponente;
 
 // The events of a query object, as texts: "IniConsulta", "InitCtls",
 // "FinConsulta(True)", "FinConsulta(False)", "Error(<number>)".
@@ -85,9 +80,7 @@ inline umbrava::ClsEmpresa Empresa(std::int16_t clave, const QString& nomBaseDat
 }
 
 inline std::unique_ptr<utilvex::bd::Conexion> Abre(const QString& baseDatos) {
-    auto cnn = std::make_unique<utilvex::bd::Conexion>();
-    cnn->Abrir(QStringLiteral("SQLOLEDB"), kServidor, baseDatos);
-    return cnn;
+    return pruebas::AbreBase(baseDatos, kServidor);
 }
 
 }  // namespace pruebas_listas

@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the company record and schema tests: the message sink recorded,
-// the connection slots emptied, a global database with the register, and a
-// company database built with the real table layouts.
+// Fixture of the company record and schema tests: the component reset with its
+// messages recorded (EntornoComponente.h), a global database with the register,
+// and a company database built with the real table layouts.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+#include "EntornoComponente.h"
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
 #include "umbrava/ClavesAcceso.h"
@@ -23,52 +24,21 @@
 
 namespace pruebas_umbrava {
 
-struct MensajeRecibido {
-    QString texto;
-    QString titulo;
-    utilvex::IconoMensaje icono;
-};
-
-class ReceptorPrueba : public utilvex::ReceptorMensajes {
-public:
-    void Mensaje(const QString& texto, const QString& titulo, utilvex::IconoMensaje icono) override {
-        recibidos.append({texto, titulo, icono});
-    }
-    QList<MensajeRecibido> recibidos;
-};
+using pruebas::MensajeRecibido;
+using pruebas::ReceptorPrueba;
 
 inline const QString kServidor = QStringLiteral("local");
 inline const QString kClaveAdminPrueba = QStringLiteral("Adm01");
 
-inline std::unique_ptr<utilvex::bd::Conexion> AbreBD(const QString& nombre) {
-    auto cnn = std::make_unique<utilvex::bd::Conexion>();
-    cnn->Abrir(QStringLiteral("SQLOLEDB"), kServidor, nombre);
-    return cnn;
-}
+inline std::unique_ptr<utilvex::bd::Conexion> AbreBD(const QString& nombre) { return pruebas::AbreBase(nombre); }
 
 // Files of the test's data folder.
 inline QStringList ArchivosDeDatos() {
     return QDir(pruebas::CarpetaDatos()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-class EntornoEmpresa : public ::testing::Test {
+class EntornoEmpresa : public pruebas::EntornoComponente {
 protected:
-    void SetUp() override {
-        umbrava::CnnBDGlobal().reset();
-        umbrava::CnnBDEmp().reset();
-        utilvex::ReiniciaValoresCompartidos();
-        umbrava::ReiniciaModAcceso();
-        utilvex::FijaReceptorMensajes(&mensajes);
-        // The component's start routine reads the server name from the settings file.
-        pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + kServidor + u'\n');
-        utilvex::BiblioFunc().setNomSrv(kServidor);
-    }
-    void TearDown() override {
-        umbrava::CnnBDGlobal().reset();
-        umbrava::CnnBDEmp().reset();
-        utilvex::FijaReceptorMensajes(nullptr);
-    }
-
     // The global database with its register (company 1 from the defaults), open as CnnBDGlobal.
     void CreaRegistro() {
         pruebas::CreaRegistro(kServidor);
@@ -87,8 +57,6 @@ protected:
         pruebas::CreaBaseEmpresa(nombre, empresa, kClaveAdminPrueba, kServidor);
         umbrava::CnnBDEmp() = AbreBD(nombre);
     }
-
-    ReceptorPrueba mensajes;
 };
 
 }  // namespace pruebas_umbrava

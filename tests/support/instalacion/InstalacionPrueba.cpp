@@ -9,6 +9,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
+#include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
@@ -39,12 +40,6 @@ QString ColumnaContador(int mes) {
     static const char* const kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
                                          "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
     return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
-}
-
-std::unique_ptr<Conexion> Abre(const QString& servidor, const QString& baseDatos) {
-    auto cnn = std::make_unique<Conexion>();
-    cnn->Abrir(QStringLiteral("SQLOLEDB"), servidor, baseDatos);
-    return cnn;
 }
 
 QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
@@ -104,6 +99,24 @@ QString ClaveCuenta(const QString& numero) {
 
 // ---- Pieces
 
+void ReiniciaComponente() {
+    umbrava::CnnBDEmp().reset();
+    umbrava::CnnBDGlobal().reset();
+    utilvex::ReiniciaValoresCompartidos();
+    umbrava::ReiniciaModAcceso();
+}
+
+std::unique_ptr<Conexion> AbreBase(const QString& nombre, const QString& servidor) {
+    auto cnn = std::make_unique<Conexion>();
+    cnn->Abrir(QStringLiteral("SQLOLEDB"), servidor, nombre);
+    return cnn;
+}
+
+QVariant Valor(Conexion& cnn, const QString& sql, const QVariantList& params) {
+    auto rs = cnn.Consulta(sql, params);
+    return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
+}
+
 void CreaRegistro(const QString& servidor) {
     utilvex::bd::CreacionBD creacion(servidor, BiblioFunc().BaseDatosEmp());
     {
@@ -116,7 +129,7 @@ void CreaRegistro(const QString& servidor) {
 }
 
 std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBaseDatos, const QString& servidor) {
-    auto cnn = Abre(servidor.isEmpty() ? kServidor : servidor, BiblioFunc().BaseDatosEmp());
+    auto cnn = AbreBase(BiblioFunc().BaseDatosEmp(), servidor.isEmpty() ? kServidor : servidor);
     TransaccionEnCurso trans(*cnn);
     QString columnas = QStringLiteral("NomEmp, NomCEmp, NomBaseDatos");
     QVariantList valores{nombre, nombre.left(20), nomBaseDatos};
@@ -166,7 +179,7 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
                                 QStringLiteral("No se pudo escribir la clave del administrador"));
     CreaRegistro();
     {
-        auto reg = Abre(kServidor, BiblioFunc().BaseDatosEmp());
+        auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
         reg->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomEmp = ?, NomCEmp = ?, Servidor = ?, NomBaseDatos = ?,"
                                     " MascCta = ?, NumNiveles = 3, PerAjuste = 1, Deptos = 1, Multimoneda = 1,"
                                     " ContabEnLinea = 1 WHERE NumEmp = ?"),
@@ -221,7 +234,7 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
     }
     d_->per = Cita(Tabla(utilvex::PER_DAT));
     d_->tpz = Cita(Tabla(utilvex::TPZ_DAT, 1));
-    d_->cnn = Abre(kServidor, kBaseDatos);
+    d_->cnn = AbreBase(kBaseDatos);
     TransaccionEnCurso trans(*d_->cnn);
     for (const CuentaPrueba& c : CatalogoPrueba()) AgregaCuenta(c);
     trans.Confirma();
@@ -243,7 +256,7 @@ umbrava::ClsEmpresa InstalacionPrueba::Empresa() const {
     e.setMonedaExtranjera(true);
     e.setContabilizarEnLinea(true);
     // The register's defaults for the rest of the switches.
-    auto reg = Abre(kServidor, BiblioFunc().BaseDatosEmp());
+    auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
     auto rs = reg->Consulta(QStringLiteral("SELECT Secuencial, FolioUnico, Decimales FROM Empresasm WHERE NumEmp = ?"),
                             {kEmpresa});
     e.setSecuencial(rs->Campos(0).Valor().toBool());
@@ -267,11 +280,13 @@ QString InstalacionPrueba::Tabla(std::int32_t id, int mes) {
     return BiblioFunc().ArmaNomTabla(id, kEmpresa, mes > 0 ? Periodo(mes).ObtenIniPerTxt(true) : QString());
 }
 
+QString InstalacionPrueba::TablaCitada(std::int32_t id, int mes) { return Cita(Tabla(id, mes)); }
+
 Conexion& InstalacionPrueba::Cnn() { return *d_->cnn; }
 
 void InstalacionPrueba::ConectaComponente() {
-    umbrava::CnnBDGlobal() = Abre(kServidor, BiblioFunc().BaseDatosEmp());
-    umbrava::CnnBDEmp() = Abre(kServidor, kBaseDatos);
+    umbrava::CnnBDGlobal() = AbreBase(BiblioFunc().BaseDatosEmp());
+    umbrava::CnnBDEmp() = AbreBase(kBaseDatos);
 }
 
 void InstalacionPrueba::AgregaCuenta(const CuentaPrueba& c) {

@@ -52,6 +52,7 @@
 // other tests count on it.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -146,6 +147,8 @@ public:
     static umbrava::ClsPeriodo Periodo(int mes);
     // A company table's name (umbrava's ArmaNomTabla) for month `mes` (0: none).
     static QString Tabla(std::int32_t id, int mes = 0);
+    // The same name quoted for a statement.
+    static QString TablaCitada(std::int32_t id, int mes = 0);
 
     // The builder's own connection to the company database.
     utilvex::bd::Conexion& Cnn();
@@ -164,6 +167,14 @@ private:
 };
 
 // ---- Pieces of the installation, for the tests that build less than all of it.
+
+// The component as a fresh process has it: both connection slots empty, the shared
+// values and the access state reset.
+void ReiniciaComponente();
+// A connection of its own to database `nombre` of `servidor`.
+std::unique_ptr<utilvex::bd::Conexion> AbreBase(const QString& nombre, const QString& servidor = kServidor);
+// The first field of a query's first row (null when it gives no row).
+QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVariantList& params = {});
 
 // The global database with the register holding company 1 (its defaults).
 void CreaRegistro(const QString& servidor = kServidor);
