@@ -1,7 +1,6 @@
 #include "cuentas_polizas/FrmCaptCuentas.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
+#include "shell/RevisionSalida.h"
 #include "ui_FrmCaptCuentas.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Esquema.h"
@@ -40,7 +40,7 @@ std::int16_t NumeroDe(const QListWidgetItem* item) { return static_cast<std::int
 const QString FrmCaptCuentas::kTitulo = QStringLiteral("Captura de cuentas");
 
 FrmCaptCuentas::FrmCaptCuentas(FrmCnsCuentas& vista, QWidget* padre)
-    : QDialog(padre), vista_(vista), ui_(std::make_unique<Ui::FrmCaptCuentas>()) {
+    : QDialog(padre), vista_(vista), ui_(std::make_unique<Ui::FrmCaptCuentas>()), salidas_(new RevisionSalida(this)) {
     ui_->setupUi(this);
     HazDialogoFijo(*this);
     connect(ui_->optDeudora, &QRadioButton::clicked, this, [this] { Protegido([this] { ClickNaturaleza(); }); });
@@ -58,11 +58,27 @@ FrmCaptCuentas::FrmCaptCuentas(FrmCnsCuentas& vista, QWidget* padre)
     connect(ui_->cmbMonedas, &QComboBox::activated, this, [this] { SaleMonedas(); });
     connect(ui_->btnAceptar, &QPushButton::clicked, this, &FrmCaptCuentas::Aceptar);
     connect(ui_->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    // "A&yuda" has no action.
-    for (QWidget* w : {static_cast<QWidget*>(ui_->txtNumCta), static_cast<QWidget*>(ui_->txtDescripcion),
-                       static_cast<QWidget*>(ui_->cmbClasificacion), static_cast<QWidget*>(ui_->lstDepartamentos),
-                       static_cast<QWidget*>(ui_->cmbMonedas), static_cast<QWidget*>(ui_->txtPreAnual)})
-        w->installEventFilter(this);
+    // "A&yuda" has no action. The leave steps of the boxes and lists; a step never
+    // runs while the record is shown at load or once the dialog closes.
+    auto sale = [this](void (FrmCaptCuentas::*paso)()) {
+        return [this, paso] {
+            if (!cargando_ && !descargado_) Protegido([this, paso] { (this->*paso)(); });
+            return true;
+        };
+    };
+    salidas_->Vigila(ui_->txtNumCta, [this] {
+        if (cargando_ || descargado_) return true;
+        // Aceptar takes the number box only while it shows other than the record's number.
+        if (aceptando_ && ui_->txtNumCta->text() == pfoCtaAct->ObtCtaConFormato(Mascara())) return true;
+        bool tomado = false;
+        Protegido([this, &tomado] { tomado = SaleNumCta(); });
+        return tomado;
+    });
+    salidas_->Vigila(ui_->txtDescripcion, sale(&FrmCaptCuentas::SaleDescripcion));
+    salidas_->Vigila(ui_->cmbClasificacion, sale(&FrmCaptCuentas::SaleClasificacion));
+    salidas_->Vigila(ui_->lstDepartamentos, sale(&FrmCaptCuentas::SaleDepartamentos));
+    salidas_->Vigila(ui_->cmbMonedas, sale(&FrmCaptCuentas::SaleMonedas));
+    salidas_->Vigila(ui_->txtPreAnual, sale(&FrmCaptCuentas::SalePreAnual));
     CentraDialogo(*this);
 }
 
@@ -237,26 +253,6 @@ void FrmCaptCuentas::done(int resultado) {
 
 // ---- Leave steps
 
-bool FrmCaptCuentas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut && !cargando_ && !revisando_ && !descargado_) {
-        // Only a move to another control of the dialog leaves (not a message box, a
-        // pop-up or the dialog closing).
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        QWidget* nuevo = QApplication::focusWidget();
-        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && nuevo && isAncestorOf(nuevo)) {
-            Protegido([this, objeto] {
-                if (objeto == ui_->txtNumCta) SaleNumCta();
-                else if (objeto == ui_->txtDescripcion) SaleDescripcion();
-                else if (objeto == ui_->cmbClasificacion) SaleClasificacion();
-                else if (objeto == ui_->lstDepartamentos) SaleDepartamentos();
-                else if (objeto == ui_->cmbMonedas) SaleMonedas();
-                else if (objeto == ui_->txtPreAnual) SalePreAnual();
-            });
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 bool FrmCaptCuentas::ConvierteNumero(QString& conFormato, QString& clave) {
     conFormato.clear();
     clave.clear();
@@ -269,12 +265,9 @@ bool FrmCaptCuentas::ConvierteNumero(QString& conFormato, QString& clave) {
 }
 
 void FrmCaptCuentas::RechazaNumero(const QString& texto, int icono) {
-    revisando_ = true;
     MsgBox(texto, kTitulo, static_cast<QMessageBox::Icon>(icono));
-    revisando_ = false;
-    ui_->txtNumCta->setFocus();
-    // The click that moved the focus away is handled after this: the focus comes back then.
-    QTimer::singleShot(0, ui_->txtNumCta, [caja = ui_->txtNumCta] { caja->setFocus(); });
+    // A refused leave gets the focus back from the leave check; Aceptar puts it there.
+    if (aceptando_) ui_->txtNumCta->setFocus();
 }
 
 bool FrmCaptCuentas::SaleNumCta() {
@@ -362,9 +355,7 @@ void FrmCaptCuentas::SaleDescripcion() { pfoCtaAct->setDescripcion(ui_->txtDescr
 void FrmCaptCuentas::SaleDepartamentos() {
     for (int i = 0; i < ui_->lstDepartamentos->count(); ++i)
         if (ui_->lstDepartamentos->item(i)->checkState() == Qt::Checked) return;
-    revisando_ = true;
     MsgBox(QStringLiteral("Seleccione un departamento"), kTitulo, QMessageBox::Warning);
-    revisando_ = false;
 }
 
 void FrmCaptCuentas::SaleMonedas() {
@@ -381,26 +372,14 @@ void FrmCaptCuentas::SalePreAnual() {
     } else {
         // A text that is no number counts 0; one with a minus ("-") is a negative budget.
         if (anual < 0 || ui_->txtPreAnual->text().trimmed().startsWith(u'-')) {
-            revisando_ = true;
             MsgBox(QStringLiteral("El presupuesto asignado a una cuenta no puede ser negativo"), kTitulo,
                    QMessageBox::Warning);
-            revisando_ = false;
         }
         PonImporte(*ui_->txtPreAnual, 0);
         PonImporte(*ui_->txtPreMen, 0);
     }
     pfoCtaAct->setPreAnual(LeeImporte(*ui_->txtPreAnual));
     pfoCtaAct->setPreMensual(LeeImporte(*ui_->txtPreMen));
-}
-
-bool FrmCaptCuentas::SaleFoco() {
-    QWidget* foco = focusWidget();
-    if (foco == ui_->txtDescripcion) SaleDescripcion();
-    else if (foco == ui_->cmbClasificacion) SaleClasificacion();
-    else if (foco == ui_->lstDepartamentos) SaleDepartamentos();
-    else if (foco == ui_->cmbMonedas) SaleMonedas();
-    else if (foco == ui_->txtPreAnual) SalePreAnual();
-    return true;
 }
 
 // ---- Click handlers
@@ -453,9 +432,7 @@ void FrmCaptCuentas::ClickAfectable() {
     pfoCtaAct->setDetalle(true);
     if (HayMonedas()) ui_->chkAfePolAjtCam->setEnabled(true);
     if (pfintOpcion == opcModificar && vista_.pfoCnsCtas->TieneHijos(pfoCtaAct->Numero())) {
-        revisando_ = true;
         MsgBox(QStringLiteral("La cuenta tiene hijas no puede ser de detalle"), kTitulo, QMessageBox::Warning);
-        revisando_ = false;
         EligeOpcion(ui_->optAcumulativa, kAcumulativa);
     }
 }
@@ -470,9 +447,7 @@ void FrmCaptCuentas::ClickAcumulativa() {
     else if (pfoCtaAct->Departamental())
         texto = QStringLiteral("Las cuentas acumulativas no pueden ser departamentales");
     if (texto.isEmpty()) return;
-    revisando_ = true;
     MsgBox(texto, kTitulo, QMessageBox::Warning);
-    revisando_ = false;
     EligeOpcion(ui_->optDetalle, kAfectable);
 }
 
@@ -485,9 +460,7 @@ void FrmCaptCuentas::ClickDepartamental() {
             MarcaDepartamentos(deptosPropuestos_);
             return;
         }
-        revisando_ = true;
         MsgBox(QStringLiteral("Las cuentas acumulativas no pueden ser departamentales"), kTitulo, QMessageBox::Warning);
-        revisando_ = false;
         // Unchecked again, its unchecked branch runs.
         ui_->chkDepartamental->setChecked(false);
     }
@@ -545,7 +518,8 @@ void FrmCaptCuentas::Aceptar() {
     if (aceptando_ || descargado_) return;
     aceptando_ = true;
     Protegido([this] {
-        if (!SaleFoco()) return;
+        // The last edit first, as leaving its control would; a refusal ends the press.
+        if (!salidas_->Pendiente()) return;
         asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
         asentix::clsCuenta& cta = *pfoCtaAct;
         if (pfintOpcion == opcAgregar) {

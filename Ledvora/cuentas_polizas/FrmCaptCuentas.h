@@ -8,8 +8,8 @@
 //
 // - The record is kept current control by control as the user works: the options
 //   and check boxes at their Click, the boxes and lists when the focus leaves them
-//   for another control of the dialog (a message box taking the focus is not
-//   leaving). A value the dialog sets by code on an option, or a change it makes to
+//   for another control of the dialog (shell/RevisionSalida.h: a message box
+//   taking the focus is not leaving). A value the dialog sets by code on an option, or a change it makes to
 //   a check box, runs that control's Click as a user's would; a chain of Clicks set
 //   off by one change never starts a handler that is still running.
 // - Lists write only at a user's choice or when left, never while filled or set by
@@ -50,6 +50,7 @@ class QCheckBox;
 namespace ledvora {
 
 class FrmCnsCuentas;
+class RevisionSalida;
 
 class FrmCaptCuentas : public QDialog {
     Q_OBJECT
@@ -72,7 +73,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     enum Manejador { kAfectable, kAcumulativa, kDepartamental, kMultimoneda, kAjusteCambiario };
@@ -89,8 +89,6 @@ private:
     void SaleDepartamentos();
     void SaleMonedas();
     void SalePreAnual();
-    // The leave step of the control with the focus (Aceptar); false on a refusal.
-    bool SaleFoco();
 
     // ---- Click handlers
     void ClickNaturaleza();
@@ -121,6 +119,7 @@ private:
 
     FrmCnsCuentas& vista_;
     std::unique_ptr<Ui::FrmCaptCuentas> ui_;
+    RevisionSalida* salidas_;  // the leave steps (shell/RevisionSalida.h)
     std::unique_ptr<asentix::clsDepartamentos> deptosOrig_;
     std::unique_ptr<asentix::clsDepartamentos> deptosAIns_;
     std::unique_ptr<asentix::clsDepartamentos> deptosAElim_;
@@ -129,7 +128,6 @@ private:
     std::set<Manejador> corriendo_;  // the Click handlers of the chain under way
     bool cargado_ = false;
     bool cargando_ = false;    // the load shows the record: no leave step runs
-    bool revisando_ = false;   // a message is up: the focus it moves is no leave
     bool aceptando_ = false;   // Aceptar is running
     bool descargado_ = false;
 };
