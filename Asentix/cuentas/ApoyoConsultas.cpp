@@ -11,8 +11,7 @@
 namespace asentix {
 
 QString NombreTabla(const umbrava::ClsEmpresa& empresa, std::int32_t id, const umbrava::ClsPeriodo* periodo) {
-    const QString texto = periodo ? periodo->ObtenIniPerTxt(true) : QString();
-    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa.Clave(), texto));
+    return umbrava::esquema::NombreCitado(id, empresa.Clave(), periodo ? periodo->ObtenIniPerTxt(true) : QString());
 }
 
 void DesconectaConsulta(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion& cnn) {

@@ -9,6 +9,7 @@
 #include "asentix/clsCnsCabPol.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ComplementoMoneda.h"
+#include "umbrava/Esquema.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
@@ -25,11 +26,6 @@ const QString kTextoCerrado =
     QStringLiteral("El período en cual desea registrar la póliza está cerrado, imposible contabilizar");
 const QString kTextoNumero = QStringLiteral("El número de póliza es inválido");
 const QString kTextoNoExiste = QStringLiteral("La póliza ya no existe en el período, imposible contabilizar");
-
-// The counter columns by month, whatever the language of the month names.
-const char* const kColumnasContador[] = {"UltNumPolEne", "UltNumPolFeb", "UltNumPolMar", "UltNumPolAbr",
-                                         "UltNumPolMay", "UltNumPolJun", "UltNumPolJul", "UltNumPolAgo",
-                                         "UltNumPolSep", "UltNumPolOct", "UltNumPolNov", "UltNumPolDic"};
 
 // A refusal of the posting's own, told after the rollback and FinContabilizacion.
 struct Rechazo {
@@ -61,9 +57,8 @@ struct TextosPeriodo {
 const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPeriodo& per) {
     // A map: its elements never move, and postings hold references to them.
     thread_local std::map<QString, TextosPeriodo> hechos;
-    // The counter column by month, whatever the language of the month names.
-    const QString columna = per.EsPerAjt() ? QStringLiteral("UltNumPolAjt")
-                                           : QLatin1String(kColumnasContador[per.FechaInicial().month() - 1]);
+    // The counter column by month number, whatever the language of the month names.
+    const QString columna = umbrava::esquema::ColumnaUltNumPol(per.EsPerAjt() ? 13 : per.FechaInicial().month());
     const QString clave = QString::number(emp.Clave()) + u'|' + per.ObtenIniPerTxt(true) + u'|' + columna;
     auto it = hechos.find(clave);
     if (it != hechos.end()) return it->second;

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ArnesPantallas.h"
+#include "VistaCuentasPrueba.h"
 #include "asentix/clsCnsCtas.h"
 #include "cribalo/clsCamposFiltrado.h"
 #include "cuentas_polizas/FrmBuscaCtas.h"
@@ -29,63 +29,15 @@ namespace {
 using ledvora::FrmCnsCuentas;
 using pruebas::Hijo;
 
-constexpr int kAbril = 4;
+using pruebas::kAbril;
 
-class Cuentas : public pruebas::PruebaPantallas {
+class Cuentas : public pruebas::VistaCuentas {
 protected:
-    void SetUp() override {
-        PruebaPantallas::SetUp();
-        inst = std::make_unique<pruebas::InstalacionPrueba>();
-    }
-    void TearDown() override {
-        PruebaPantallas::TearDown();
-        inst.reset();
-    }
-
-    // Starts a case of a table afresh: a new installation with the adjustment period on or off.
-    void ReiniciaDeNuevo(bool perAjuste) {
-        pruebas::ReiniciaTodo();
-        inst.reset();
-        pruebas::VaciaCarpetas();
-        inst = std::make_unique<pruebas::InstalacionPrueba>();
-        pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("PerAjuste"), perAjuste);
-        guion.Limpia();
-    }
-
-    // Logs in (as the administrator or the key given) on month `mes` and opens the view.
-    FrmCnsCuentas* Abre(int mes = kAbril, const QString& clave = pruebas::kClaveAdmin) {
-        ledvora::FrmMainTovalix* principal = pruebas::EntraEnInstalacion(guion, mes, clave);
-        EXPECT_NE(principal, nullptr);
-        if (!principal) return nullptr;
-        auto* vista = qobject_cast<FrmCnsCuentas*>(principal->MuestraHija(QStringLiteral("FrmCnsCuentas")));
-        EXPECT_NE(vista, nullptr);
-        return vista;
-    }
-
-    static QString Celda(FrmCnsCuentas& v, int fila, int columna) {
-        return v.dgCnsCuentas()->model()->data(v.dgCnsCuentas()->model()->index(fila, columna)).toString();
-    }
-    static QStringList Claves(FrmCnsCuentas& v) {
-        QStringList claves;
-        for (int f = 0; f < v.dgCnsCuentas()->NumFilas(); ++f) claves << Celda(v, f, 0);
-        return claves;
-    }
-    static int Fila(FrmCnsCuentas& v, const QString& cuenta) {
-        return static_cast<int>(Claves(v).indexOf(cuenta));
-    }
     // A user's click on a month tab (0-based).
     static void ClicMes(FrmCnsCuentas& v, int indice) {
         QTest::mouseClick(v.tabPeriodos(), Qt::LeftButton, {}, v.tabPeriodos()->tabRect(indice).center());
     }
     static QString PeriodoDeConsulta(FrmCnsCuentas& v) { return v.pfoCnsCtas->Periodo()->ObtenIniPerTxt(); }
-    // Makes the catalog shown empty through a filter that keeps no account.
-    static void VaciaCatalogo(FrmCnsCuentas& v) {
-        v.pfoCnsCtas->CamposDeFiltrado()[QVariant(1)].setValor(QString(21, u'9'));
-        v.pfoCnsCtas->Filtrar();
-        ASSERT_EQ(v.dgCnsCuentas()->NumFilas(), 0);
-    }
-
-    std::unique_ptr<pruebas::InstalacionPrueba> inst;
 };
 
 // ---- Month tabs
@@ -233,9 +185,7 @@ TEST_F(Cuentas, ModificarEntregaLosDepartamentosDeLaCuenta) {
     });
     v->CsDetalle(QVariant(), ledvora::opcModificar);
     EXPECT_EQ(originales, (QList<int>{1, 2}));
-    // The view hands the record over without departments; the dialog, once shown,
-    // rebuilds them from the checks of the departments before the change.
-    EXPECT_EQ(enCuenta, 2);
+    EXPECT_EQ(enCuenta, 2);  // emptied by the view, rebuilt by the dialog from its checked list
 }
 
 // ---- Subsidiary ledger
@@ -289,7 +239,7 @@ TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
 
 namespace {
 
-class Filtro : public Cuentas {
+class FiltroCuentas : public Cuentas {
 protected:
     // Runs the filter dialog with `trabajo` done in it, as a user would.
     void EnDialogo(FrmCnsCuentas& v, std::function<void(QDialog&)> trabajo) {
@@ -307,7 +257,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Filtro, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
+TEST_F(FiltroCuentas, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     const QStringList defecto = ValoresFiltro(*v);
@@ -328,7 +278,7 @@ TEST_F(Filtro, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
     EXPECT_EQ(defecto, (QStringList{QString(21, u'0'), QString(21, u'9'), "T", "T", "T", "T", "0", "0"}));
 }
 
-TEST_F(Filtro, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
+TEST_F(FiltroCuentas, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
     // Caja pays 100 out: it and its ancestors end with -100 (national accounts).
     pruebas::PolizaPrueba pol;
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
@@ -354,7 +304,7 @@ TEST_F(Filtro, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
     EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), todas);
 }
 
-TEST_F(Filtro, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
+TEST_F(FiltroCuentas, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     EnDialogo(*v, [](QDialog& d) {
@@ -375,7 +325,7 @@ TEST_F(Filtro, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
     EXPECT_EQ(ValoresFiltro(*v).at(7), "3");
 }
 
-TEST_F(Filtro, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
+TEST_F(FiltroCuentas, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     const int todas = v->dgCnsCuentas()->NumFilas();
@@ -393,7 +343,7 @@ TEST_F(Filtro, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
     EXPECT_EQ(Claves(*v), (QStringList{"2000-001-01", "3000-001-01", "4000-001-01"}));
 }
 
-TEST_F(Filtro, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
+TEST_F(FiltroCuentas, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);
     bool abierto = false;

@@ -101,4 +101,25 @@ TEST_F(Rejilla, LaMonedaSeEscribeDesdeSuValorGuardadoYAlCentavoParValSiLaColumna
     EXPECT_EQ(Celda(0, 2), QStringLiteral("10.12"));
 }
 
+// A rate column (smallmoney) is money too: written from its stored value, four
+// decimals kept when the mask has them.
+TEST_F(Rejilla, UnTipoDeCambioSeEscribeDesdeSuValorGuardado) {
+    auto& cnn = creacion->Cnn();
+    cnn.Ejecuta(QStringLiteral("CREATE TABLE M (Num INTEGER, TipoCambio SMALLMONEY)"));
+    cnn.Ejecuta(QStringLiteral("INSERT INTO M VALUES (1, ?)"), {12.3456});
+    rejilla.setFuenteDatos(nullptr);
+    rs = cnn.Consulta(QStringLiteral("SELECT Num, TipoCambio FROM M"));
+    rejilla.setColumnas({{QStringLiteral("Moneda"), QStringLiteral("Num")},
+                         {QStringLiteral("Tipo de cambio"), QStringLiteral("TipoCambio"), 90,
+                          QStringLiteral("$#,##0.00;$-#,##0.00")}});
+    rejilla.setFuenteDatos(rs.get());
+    EXPECT_TRUE(rejilla.EsMoneda(1));
+    EXPECT_FALSE(rejilla.EsMoneda(0));
+    EXPECT_EQ(Celda(0, 1), QStringLiteral("$12.35"));
+    auto c = rejilla.Columna(1);
+    c.FormatoNumero = QStringLiteral("#,##0.0000");
+    rejilla.setColumna(1, c);
+    EXPECT_EQ(Celda(0, 1), QStringLiteral("12.3456"));
+}
+
 }  // namespace

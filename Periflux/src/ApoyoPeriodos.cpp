@@ -40,7 +40,7 @@ std::unique_ptr<utilvex::bd::Recordset> ConsultaPeriodos(const ReportaError& err
 }
 
 QString Tabla(std::int32_t id, std::int16_t empresa, const QString& perTxt) {
-    return umbrava::esquema::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa, perTxt));
+    return umbrava::esquema::NombreCitado(id, empresa, perTxt);
 }
 
 QString Tabla(std::int32_t id, std::int16_t empresa, const umbrava::ClsPeriodo& periodo) {

@@ -24,10 +24,6 @@ namespace {
 
 const QString kPivotes[] = {QStringLiteral("Cuentas"), QStringLiteral("EncPol"), QStringLiteral("DetPol")};
 
-QString Tabla(std::int32_t id, std::int16_t empresa, const QString& perTxt = QString()) {
-    return esquema::CitaIdentificador(BiblioFunc().ArmaNomTabla(id, empresa, perTxt));
-}
-
 // The catalogs and the four tables of a start period, in the order of their
 // references: every referenced table exists before the one that references it.
 void CreaTablasDeInicio(Conexion& cnn, std::int16_t empresa, const QString& per) {
@@ -73,7 +69,7 @@ bool ClsEmpresa::CreaTodTab(ClsPeriodo& Periodo) {
     try {
         TransaccionEnCurso trans(cnn);
         CreaTablasDeInicio(cnn, clave_, per);
-        cnn.Ejecuta(QStringLiteral("INSERT INTO ") + Tabla(utilvex::PER_DAT, clave_) +
+        cnn.Ejecuta(QStringLiteral("INSERT INTO ") + esquema::NombreCitado(utilvex::PER_DAT, clave_) +
                         QStringLiteral(" (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
                     {Periodo.ClvIniPer(), Periodo.FechaInicial(), Periodo.FechaFinal()});
         trans.Confirma();
@@ -90,7 +86,7 @@ bool ClsEmpresa::CreaTodTab(ClsPeriodo& Periodo) {
 
 bool ClsEmpresa::ExistePeriodo(ClsPeriodo& Periodo) {
     auto rs = ConexionDe(CnnBDEmp())
-                  .Consulta(QStringLiteral("SELECT * FROM ") + Tabla(utilvex::PER_DAT, clave_) +
+                  .Consulta(QStringLiteral("SELECT * FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_) +
                                 QStringLiteral(" WHERE IDPer = ?"),
                             {Periodo.ClvIniPer()});
     if (rs->RecordCount() < 1) return false;
@@ -103,7 +99,7 @@ bool ClsEmpresa::ExistePeriodo(ClsPeriodo& Periodo) {
 
 std::int16_t ClsEmpresa::NumPerCre() {
     auto rs = ConexionDe(CnnBDEmp())
-                  .Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
+                  .Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
     return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
 }
@@ -123,7 +119,7 @@ std::optional<std::int16_t> ClsEmpresa::NumPerCreEnSuBase(ClsVigilante& vigilant
     cnn.setPropiedad(QStringLiteral("Initial Catalog"), nombre);
     cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
     cnn.Abrir();
-    auto rs = cnn.Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::PER_DAT, clave_));
+    auto rs = cnn.Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
     return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
 }
@@ -200,7 +196,7 @@ bool ClsEmpresa::CreaTablas(std::int16_t QueTabla, const QString& PerTabla) {
 
 bool ClsEmpresa::Monedas(QStringList& MonExt) {
     auto rs = ConexionDe(CnnBDEmp())
-                  .Consulta(QStringLiteral("SELECT Nombre FROM ") + Tabla(utilvex::MON_DAT, clave_) +
+                  .Consulta(QStringLiteral("SELECT Nombre FROM ") + esquema::NombreCitado(utilvex::MON_DAT, clave_) +
                             QStringLiteral(" WHERE NumMoneda > 1 ORDER BY NumMoneda"));
     if (rs->RecordCount() < 1) return false;
     QStringList nombres;

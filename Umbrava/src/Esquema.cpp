@@ -15,6 +15,10 @@ using utilvex::bd::Columna;
 using utilvex::bd::CreaTabla;
 using utilvex::bd::LiteralMoneda;
 
+QString NombreCitado(std::int32_t id, std::int16_t empresa, const QString& perTxt) {
+    return CitaIdentificador(BiblioFunc().ArmaNomTabla(id, empresa, perTxt));
+}
+
 namespace {
 
 QString Nombre(std::int32_t id, std::int16_t empresa, const QString& perTxt = QString()) {

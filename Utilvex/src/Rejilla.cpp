@@ -100,7 +100,10 @@ QVariant Rejilla::Valor(int fila, int columna) const {
 
 bool Rejilla::EsMoneda(int columna) const {
     const int indice = IndiceCampo(columna);
-    return indice >= 0 && fuente_->TipoColumna(indice) == QLatin1String("MONEY");
+    if (indice < 0) return false;
+    // The rates (smallmoney) are stored x 10,000 as the amounts are.
+    const QString tipo = fuente_->TipoColumna(indice);
+    return tipo == QLatin1String("MONEY") || tipo == QLatin1String("SMALLMONEY");
 }
 
 std::int64_t Rejilla::MonedaEscalada(int fila, int columna) const {

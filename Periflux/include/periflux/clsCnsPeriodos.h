@@ -48,7 +48,8 @@ public:
 
     // Holds the first company and period it is given (not owned; the period is
     // used by no operation), connects and opens the list; the screen sets up its
-    // grid in InitCtls. Without a company FinConsulta(False) then Error(1002), and
+    // grid in InitCtls. Events: IniConsulta, InitCtls, FinConsulta(True) on
+    // success. Without a company FinConsulta(False) then Error(1002), and
     // nothing else; without a period the same with 1003; a failed connection or
     // list: their errors, then FinConsulta(False); without a grid FinConsulta(False)
     // then Error(1004). A second call finds both open: IniConsulta, FinConsulta(False),

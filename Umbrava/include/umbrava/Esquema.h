@@ -26,6 +26,10 @@ using utilvex::bd::CitaIdentificador;
 using utilvex::bd::Conexion;
 using utilvex::bd::DefinicionTabla;
 
+// A company table's name as ArmaNomTabla gives it (the company's number and, for a
+// per-period or per-year table, the period text), quoted for a statement.
+QString NombreCitado(std::int32_t id, std::int16_t empresa, const QString& perTxt = QString());
+
 // ---- Layouts (the names as ArmaNomTabla gives them for that company and period)
 DefinicionTabla DefTablaEmpresasm();
 DefinicionTabla DefTablaUsu(std::int16_t empresa);

@@ -74,7 +74,7 @@ public:
     // The same value as the grid shows it: passed through the column's Formato
     // when it has one.
     QVariant ValorMostrado(int fila, int columna) const;
-    // Whether the column's data field is a money column of the data source.
+    // Whether the column's data field is a money (or smallmoney) column of the data source.
     bool EsMoneda(int columna) const;
     // The column's money value at row `fila`, x 10,000 as stored (0 for NULL).
     std::int64_t MonedaEscalada(int fila, int columna) const;

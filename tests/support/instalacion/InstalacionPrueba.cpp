@@ -3,10 +3,10 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "umbrava/ClavesAcceso.h"
+#include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
@@ -35,21 +35,12 @@ struct Moneda {
 const Moneda kMonedasExtranjeras[] = {{"Dólares", 11.50}, {"Euros", 13.25}};
 const char* const kDeptos[] = {"Ventas", "Administración", "Producción"};
 
-// The counter column of a month of the year's journal types.
-QString ColumnaContador(int mes) {
-    static const char* const kMeses[] = {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul",
-                                         "Ago", "Sep", "Oct", "Nov", "Dic", "Ajt"};
-    return QStringLiteral("UltNumPol") + QLatin1String(kMeses[mes - 1]);
-}
-
 QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
 
-// The amount's complement in money units, as the line table computes it: amount x
-// (rate - 1) on the scaled values, rounded.
+// The amount's complement in money units, as posting and the line table compute it.
 double Complemento(double importe, double tipoCambio) {
-    const auto escalado = utilvex::bd::DobleAMoneda(importe);
-    const auto tc = utilvex::bd::DobleAMoneda(tipoCambio);
-    return utilvex::bd::MonedaADoble(std::llround(double(escalado) * double(tc - 10000) / 10000.0));
+    return utilvex::bd::MonedaADoble(
+        umbrava::ComplementoMoneda(utilvex::bd::DobleAMoneda(importe), utilvex::bd::DobleAMoneda(tipoCambio)));
 }
 
 }  // namespace
@@ -320,7 +311,7 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
     std::optional<TransaccionEnCurso> trans;
     if (!cnn.EnTransaccion()) trans.emplace(cnn);
     cnn.Ejecuta(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TipoPol = ?")
-                    .arg(d_->tpz, ColumnaContador(mes)),
+                    .arg(d_->tpz, esq::ColumnaUltNumPol(mes)),
                 {poliza.numero, poliza.tipo});
     cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
                                " VALUES (?, ?, ?, ?, 0, ?, ?)")
