@@ -57,10 +57,6 @@ clsCnsCtas::clsCnsCtas(clsCnsCtasEventos* eventos)
 
 clsCnsCtas::~clsCnsCtas() = default;
 
-QString clsCnsCtas::Tabla(std::int32_t id, bool dePeriodo) const {
-    return NombreTabla(*empresa_, id, dePeriodo ? periodo_ : nullptr);
-}
-
 bool clsCnsCtas::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* Periodo) {
     umbrava::PasosInicializa p;
     p.inicio = umbrava::InicioConsulta::AntesDeVerificar;
@@ -82,8 +78,9 @@ bool clsCnsCtas::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* P
 }
 
 bool clsCnsCtas::AbreTablaCtas() {
-    return AbreLista(ctas_,
-                     QStringLiteral("SELECT * FROM %1 WHERE Estatus = 1 ORDER BY NumCta").arg(Tabla(utilvex::CTA_DAT, true)));
+    return AbreLista(
+        ctas_,
+        QStringLiteral("SELECT * FROM %1 WHERE Estatus = 1 ORDER BY NumCta").arg(TablaDe(utilvex::CTA_DAT, periodo_)));
 }
 
 bool clsCnsCtas::AbreTablaPer() {
@@ -91,14 +88,14 @@ bool clsCnsCtas::AbreTablaPer() {
     periodo_->EjedelPer(desde, hasta);
     return AbreLista(periodos_,
                      QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? AND IDPer <= ? AND Abierto = 1 ORDER BY IDPer")
-                         .arg(Tabla(utilvex::PER_DAT, false)),
+                         .arg(TablaDe(utilvex::PER_DAT, nullptr)),
                      {desde, hasta});
 }
 
 bool clsCnsCtas::AbreTablaMon() {
     if (monedas_ && monedas_->EstaAbierto()) return false;
     if (!AbreLista(monedas_, QStringLiteral("SELECT NumMoneda, Nombre FROM %1 WHERE NumMoneda > 1 ORDER BY NumMoneda")
-                                 .arg(Tabla(utilvex::MON_DAT, false))))
+                                 .arg(TablaDe(utilvex::MON_DAT, nullptr))))
         return false;
     if (monedas_->RecordCount() == 0) Ev().NohayMonExt();
     return true;
@@ -111,7 +108,7 @@ void clsCnsCtas::CierraTablaMon() {
 bool clsCnsCtas::AbreTablaDeptos() {
     if (deptos_ && deptos_->EstaAbierto()) return false;
     if (!AbreLista(deptos_, QStringLiteral("SELECT * FROM %1 WHERE NumDepto > 0 ORDER BY NumDepto")
-                                .arg(Tabla(utilvex::DEP_DAT, false))))
+                                .arg(TablaDe(utilvex::DEP_DAT, nullptr))))
         return false;
     if (deptos_->RecordCount() == 0) Ev().NohayDeptos();
     return true;
@@ -124,8 +121,9 @@ void clsCnsCtas::CierraTablaDeptos() {
 void clsCnsCtas::DeptosCuenta(const QString& Cuenta, clsDepartamentos& Departamentos) {
     // A scratch set, closed again whatever happens.
     std::unique_ptr<Recordset> lista;
-    if (!AbreLista(lista, QStringLiteral("SELECT Depto FROM %1 WHERE NumCta = ? ORDER BY Depto")
-                              .arg(Tabla(utilvex::DPT_DAT, true)),
+    if (!AbreLista(lista,
+                   QStringLiteral("SELECT Depto FROM %1 WHERE NumCta = ? ORDER BY Depto")
+                       .arg(TablaDe(utilvex::DPT_DAT, periodo_)),
                    {Cuenta}))
         return;
     for (; !lista->EOF_(); lista->MoveNext())
@@ -167,7 +165,8 @@ std::unique_ptr<clsCuenta> clsCnsCtas::ObtCtaAct() {
 bool clsCnsCtas::Buscar(const QString& Criterio, utilvex::bd::DireccionBusqueda Sentido) {
     if (Vacio(ctas_.get())) return false;
     try {
-        if (!grid_) throw utilvex::ErrorLdv(errores::kSinRejilla, QStringLiteral("La consulta no tiene rejilla asignada"));
+        if (!grid_)
+            throw utilvex::ErrorLdv(errores::kSinRejilla, QStringLiteral("La consulta no tiene rejilla asignada"));
         const QString expresion = grid_->Columna(columnaActiva_).CampoDatos + u' ' + Criterio;
         const int marca = ctas_->Bookmark();
         ctas_->Find(expresion, Sentido);

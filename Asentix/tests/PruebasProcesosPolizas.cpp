@@ -30,14 +30,23 @@ QStringList Argumentos(int cuantas, const QString& tipos) {
             tipos};
 }
 
+// How long a workstation may take to start or to write a line before the test
+// gives up on it: generous, since a loaded machine or a sanitizer build is slow.
+constexpr int kPlazoMs = 60000;
+
+// The next line a workstation writes, trimmed ("" when none comes in time).
+QByteArray LeeLinea(QProcess& p) {
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(kPlazoMs)) return {};
+    return p.readLine().trimmed();
+}
+
 // Starts a workstation and waits until its query is open.
 bool Inicia(QProcess& p, int cuantas, const QString& tipos) {
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QStringLiteral(LEDVORA_POLIZAS_PROCESO), Argumentos(cuantas, tipos));
-    if (!p.waitForStarted(10000)) return false;
-    while (!p.canReadLine())
-        if (!p.waitForReadyRead(10000)) return false;
-    return p.readLine().trimmed() == "listo";
+    if (!p.waitForStarted(kPlazoMs)) return false;
+    return LeeLinea(p) == "listo";
 }
 
 struct Movs {
@@ -133,10 +142,19 @@ TEST_F(ProcesosPolizas, UnaEstacionMatadaAMitadDeContabilizarNoDejaNadaAMedias) 
     for (int vez = 0; vez < 200; ++vez) {
         QProcess p;
         ASSERT_TRUE(Inicia(p, 0, QStringLiteral("DrEgIn"))) << vez << " " << p.readAllStandardError().toStdString();
+        // Every second workstation dies at its random moment once its first entry is
+        // in, so that on a machine of any speed half the deaths come while it posts;
+        // the others from the moment its query is open, its first entry included.
+        QByteArray salida;
+        if (vez % 2 == 1) {
+            salida = LeeLinea(p) + '\n';
+            ASSERT_TRUE(salida.startsWith("Dr "))
+                << vez << " " << salida.toStdString() << p.readAllStandardError().toStdString();
+        }
         QThread::msleep(static_cast<unsigned long>(espera(azar)));
         p.kill();  // SIGKILL
-        ASSERT_TRUE(p.waitForFinished(10000));
-        const QByteArray salida = p.readAllStandardOutput();
+        ASSERT_TRUE(p.waitForFinished(kPlazoMs));
+        salida += p.readAllStandardOutput();
         ASSERT_FALSE(salida.contains("ERROR")) << salida.toStdString();
         if (p.exitStatus() == QProcess::CrashExit) ++muertas;
         cabezas = Verifica(inst->Cnn());
@@ -146,7 +164,7 @@ TEST_F(ProcesosPolizas, UnaEstacionMatadaAMitadDeContabilizarNoDejaNadaAMedias) 
         }
     }
     EXPECT_EQ(muertas, 200);
-    EXPECT_GT(cabezas, 0);  // not every death came before the first entry
+    EXPECT_GE(cabezas, 100);  // every second workstation had posted before it died
 }
 
 TEST_F(ProcesosPolizas, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumero) {
@@ -160,7 +178,7 @@ TEST_F(ProcesosPolizas, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumero) {
     for (auto& p : estaciones) p->write("ya\n");  // all of them at once
     QSet<int> numeros;
     for (auto& p : estaciones) {
-        ASSERT_TRUE(p->waitForFinished(60000));
+        ASSERT_TRUE(p->waitForFinished(kPlazoMs));
         const QByteArray salida = p->readAllStandardOutput();
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << salida.toStdString();

@@ -325,6 +325,33 @@ TEST_F(FiltroCuentas, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) 
     EXPECT_EQ(ValoresFiltro(*v).at(7), "3");
 }
 
+TEST_F(FiltroCuentas, ValoresGuardadosComoTextoSeMuestranComoSiFueranNumeros) {
+    FrmCnsCuentas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    // A saved filter comes back from its file as text.
+    cribalo::clsCamposFiltrado& campos = v->pfoCnsCtas->CamposDeFiltrado();
+    campos[QVariant(3)].setValor(QStringLiteral("P"));
+    campos[QVariant(5)].setValor(QStringLiteral("-1"));
+    campos[QVariant(6)].setValor(QStringLiteral("True"));
+    campos[QVariant(7)].setOperador(cribalo::opMenor);
+    campos[QVariant(7)].setValor(QStringLiteral("-5.5"));
+    campos[QVariant(8)].setValor(QStringLiteral("3"));
+    EnDialogo(*v, [](QDialog& d) {
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbClasificacion")->currentText(), "Pasivo");
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optDetalle")->isChecked());
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optDeptal")->isChecked());
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "optMonExtran")->isChecked());
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbMonedas")->currentText(), "Euros");
+        EXPECT_EQ(Hijo<QComboBox>(d, "cmbOperador")->currentText(), "<");
+        EXPECT_EQ(pruebas::Caja(d, "txtSaldoFin")->text(), "$-5.50");
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    // The criterion got the plain number, and nothing refused it.
+    EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join("|").toStdString();
+    EXPECT_TRUE(v->pfoCnsCtas->CriEvalFilt().contains(QStringLiteral("<-5.5"))) << v->pfoCnsCtas->CriEvalFilt().toStdString();
+    EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), 0);
+}
+
 TEST_F(FiltroCuentas, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
     FrmCnsCuentas* v = Abre();
     ASSERT_NE(v, nullptr);

@@ -176,7 +176,6 @@ private:
 
     bool AbreTablaCtas();
     bool AbreTablaPer();
-    QString Tabla(std::int32_t id, bool dePeriodo) const;
     bool PerEstaAbierto();
     // IniActulizacion, `trabajo` in one transaction (serializable for the writes
     // over every open period), FinActualizacion; refusals and failures as each
@@ -184,6 +183,7 @@ private:
     bool Escribe(bool serializable, const std::function<void()>& trabajo);
     // The periods a write of Agregar or Modifica touches.
     std::vector<umbrava::ClsPeriodo> PeriodosDeEscritura();
+    // A company table's quoted name, of period `per` (nullptr: a table of no period).
     QString TablaDe(std::int32_t id, const umbrava::ClsPeriodo* per) const;
     // Active accounts of a deeper level under the key's digits, in that period's table.
     bool TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& NumCta);
