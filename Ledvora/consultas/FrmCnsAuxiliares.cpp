@@ -50,9 +50,10 @@ FrmCnsAuxiliares::FrmCnsAuxiliares(QWidget* padre) : FrmListaCnsCon(padre) {
     diseno.nombreTitulo = QStringLiteral("labTitulo");
     diseno.titulo = QStringLiteral("D E T A L L E    P O L I Z A S");
     diseno.rejilla = QStringLiteral("dgCnsAuxiliares");
-    diseno.columnas = {QStringLiteral("Tipo"),       QStringLiteral("Número"), QStringLiteral("Fecha"),
-                       QStringLiteral("Concepto movimiento"), QStringLiteral("Referencia"),
-                       QStringLiteral("Dep."),       QStringLiteral("T.C."),   QStringLiteral("Debe"),
+    diseno.columnas = {QStringLiteral("Tipo"),       QStringLiteral("Número"),
+                       QStringLiteral("Fecha"),      QStringLiteral("Concepto movimiento"),
+                       QStringLiteral("Referencia"), QStringLiteral("Dep."),
+                       QStringLiteral("T.C."),       QStringLiteral("Debe"),
                        QStringLiteral("Haber")};
     diseno.iconoError = QMessageBox::NoIcon;
     ArmaVista(diseno);
@@ -68,8 +69,7 @@ FrmCnsAuxiliares::FrmCnsAuxiliares(QWidget* padre) : FrmListaCnsCon(padre) {
 
     RejillaQt* grid = Rejilla();
     grid->installEventFilter(this);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { RefrescaControles(); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RefrescaControles(); });
     connect(grid, &RejillaQt::FilaElegidaPorUsuario, this, [this] { Protegido([this] { Totales(); }); });
 }
 
@@ -154,8 +154,8 @@ void FrmCnsAuxiliares::ArmaInformacion() {
                               QStringLiteral("Saldo final:")};
     QLabel* importes[8] = {};
     for (int lado = 0; lado < 2; ++lado) {
-        auto* marco = new QGroupBox(lado == 0 ? QStringLiteral("Saldos") : QStringLiteral("Saldos moneda nacional"),
-                                    fraSaldos);
+        auto* marco =
+            new QGroupBox(lado == 0 ? QStringLiteral("Saldos") : QStringLiteral("Saldos moneda nacional"), fraSaldos);
         marco->setObjectName(lado == 0 ? QStringLiteral("fraSalMonLoc") : QStringLiteral("fraSalMonExt"));
         auto* capa = new QGridLayout(marco);
         for (int i = 0; i < 4; ++i) {

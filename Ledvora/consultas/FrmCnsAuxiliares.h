@@ -74,7 +74,7 @@ private:
     QLabel* labTotCargosDin_ = nullptr;
     QLabel* labTotAbonosDin_ = nullptr;
     std::unique_ptr<umbrava::ClsPeriodo> periodoPropio_;  // the period a month tab moved to
-    bool reenviando_ = false;  // a navigation key on its way to the grid
+    bool reenviando_ = false;                             // a navigation key on its way to the grid
 };
 
 }  // namespace ledvora

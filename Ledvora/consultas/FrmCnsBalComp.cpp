@@ -14,8 +14,8 @@
 #include "cribalo/clsCamposFiltrado.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
-#include "shell/RegistroVentanas.h"
 #include "shell/PestaniasQt.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/RejillaQt.h"
 #include "umbrava/ClsEmpresa.h"
 #include "utilvex/FormatoNumero.h"
@@ -68,12 +68,12 @@ FrmCnsBalComp::FrmCnsBalComp(QWidget* padre) : FrmListaCnsCon(padre) {
     setWindowTitle(QStringLiteral("Balanza de comprobación"));
     DisenoVista diseno;
     diseno.barra = QStringLiteral("tbCnsBalComp");
-    diseno.botones = {{"IDFILTRAR", "Filtrar", "Filtrar", QStyle::SP_FileDialogContentsView},
-                      {"IDRESTAURAR", "Restaurar", "Restaurar", QStyle::SP_BrowserReload},
-                      {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogDetailedView},
-                      {"IDADMFILT", "Administrador de filtros", "Administrador de filtros",
-                       QStyle::SP_FileDialogListView},
-                      {"IDTOTACUM", "Totales acumulados", "Totales acumulados", QStyle::SP_ArrowDown}};
+    diseno.botones = {
+        {"IDFILTRAR", "Filtrar", "Filtrar", QStyle::SP_FileDialogContentsView},
+        {"IDRESTAURAR", "Restaurar", "Restaurar", QStyle::SP_BrowserReload},
+        {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogDetailedView},
+        {"IDADMFILT", "Administrador de filtros", "Administrador de filtros", QStyle::SP_FileDialogListView},
+        {"IDTOTACUM", "Totales acumulados", "Totales acumulados", QStyle::SP_ArrowDown}};
     diseno.primeraPestania = QStringLiteral("General");
     diseno.filtrosArriba = true;
     diseno.nombreTitulo = QStringLiteral("labTitulo");

@@ -37,7 +37,14 @@ public:
     static const QString kTituloError;  // "Error consulta de balanza de comprobación"
     // Positions of the eight option fields in the query's CamposDeFiltrado.
     enum Opcion : int {
-        opcCtaDesde = 1, opcCtaHasta, opcMoneda, opcMonEquiMN, opcPorDepto, opcQueDepto, opcNivel, opcTipSaldos
+        opcCtaDesde = 1,
+        opcCtaHasta,
+        opcMoneda,
+        opcMonEquiMN,
+        opcPorDepto,
+        opcQueDepto,
+        opcNivel,
+        opcTipSaldos
     };
 
     explicit FrmCnsBalComp(QWidget* padre = nullptr);

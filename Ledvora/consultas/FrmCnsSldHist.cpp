@@ -16,7 +16,8 @@ namespace ledvora {
 const QString FrmCnsSldHist::kTitulo = QStringLiteral("Saldos históricos");
 
 FrmCnsSldHist::FrmCnsSldHist(QWidget* padre)
-    : QDialog(padre), pfoCnsSldHist(std::make_unique<asentix::clsCnsSldHist>(this)),
+    : QDialog(padre),
+      pfoCnsSldHist(std::make_unique<asentix::clsCnsSldHist>(this)),
       ui_(std::make_unique<Ui::FrmCnsSldHist>()) {
     ui_->setupUi(this);
     HazDialogoFijo(*this);
@@ -101,8 +102,8 @@ void FrmCnsSldHist::FinConsulta(bool Exito) {
     QApplication::beep();
     if (FrmMainTovalix* principal = VentanaPrincipal()) {
         principal->setTextoPanel(1, QString());
-        principal->setTextoPanel(1, Exito ? QStringLiteral("Conexión establecida con exito")
-                                          : QStringLiteral("Ocurrio un error"));
+        principal->setTextoPanel(
+            1, Exito ? QStringLiteral("Conexión establecida con exito") : QStringLiteral("Ocurrio un error"));
     }
 }
 

@@ -28,7 +28,9 @@ void Posiciona(QComboBox* lista, int numero) { lista->setCurrentIndex(lista->fin
 }  // namespace
 
 FrmDialFiltBalComp::FrmDialFiltBalComp(asentix::clsCnsBalComp& consulta, QWidget* padre)
-    : QDialog(padre), consulta_(consulta), ui_(std::make_unique<Ui::FrmDialFiltBalComp>()),
+    : QDialog(padre),
+      consulta_(consulta),
+      ui_(std::make_unique<Ui::FrmDialFiltBalComp>()),
       salidas_(new RevisionSalida(this)) {
     ui_->setupUi(this);
     HazDialogoFijo(*this);
@@ -90,7 +92,8 @@ void FrmDialFiltBalComp::MuestraValores() {
     std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
     for (QWidget* control : controles) bloqueos.push_back(std::make_unique<QSignalBlocker>(control));
 
-    for (auto [caja, posicion] : {std::pair{ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde}, std::pair{ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta}}) {
+    for (auto [caja, posicion] : {std::pair{ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde},
+                                  std::pair{ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta}}) {
         QString conFormato, sinFormato;
         utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos_, campos[posicion].Valor().toString(),
                                            utilvex::OrgTabla);
@@ -147,7 +150,8 @@ void FrmDialFiltBalComp::MuestraValores() {
 void FrmDialFiltBalComp::EstadoDeptos() {
     const bool porDepto = ui_->chkPorDepto->isChecked();
     ui_->optTodosDeptos->setEnabled(porDepto);
-    ui_->optDeptoEspecifico->setEnabled(porDepto && (ui_->cmbDeptos->count() > 0 || ui_->optDeptoEspecifico->isChecked()));
+    ui_->optDeptoEspecifico->setEnabled(porDepto &&
+                                        (ui_->cmbDeptos->count() > 0 || ui_->optDeptoEspecifico->isChecked()));
     ui_->cmbDeptos->setEnabled(porDepto && ui_->optDeptoEspecifico->isChecked());
 }
 
@@ -156,8 +160,10 @@ void FrmDialFiltBalComp::Escribe(int posicion, const QVariant& valor) {
 }
 
 void FrmDialFiltBalComp::Conecta() {
-    salidas_->Vigila(ui_->txtNumCtaDesde, [this] { return SaleCuenta(ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde); });
-    salidas_->Vigila(ui_->txtNumCtaHasta, [this] { return SaleCuenta(ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta); });
+    salidas_->Vigila(ui_->txtNumCtaDesde,
+                     [this] { return SaleCuenta(ui_->txtNumCtaDesde, FrmCnsBalComp::opcCtaDesde); });
+    salidas_->Vigila(ui_->txtNumCtaHasta,
+                     [this] { return SaleCuenta(ui_->txtNumCtaHasta, FrmCnsBalComp::opcCtaHasta); });
     auto alElegir = [this](QRadioButton* opcion, std::function<void()> efecto) {
         connect(opcion, &QRadioButton::toggled, this, [this, efecto](bool elegida) {
             if (elegida) Protegido(efecto);
@@ -179,9 +185,8 @@ void FrmDialFiltBalComp::Conecta() {
     alElegir(ui_->optConSalyoMov, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 1); });
     alElegir(ui_->optSinSalyoMov, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 2); });
     alElegir(ui_->optAmbos, [this] { Escribe(FrmCnsBalComp::opcTipSaldos, 3); });
-    connect(ui_->chkPorDepto, &QCheckBox::toggled, this, [this](bool marcado) {
-        Protegido([this, marcado] { CambiaPorDepto(marcado); });
-    });
+    connect(ui_->chkPorDepto, &QCheckBox::toggled, this,
+            [this](bool marcado) { Protegido([this, marcado] { CambiaPorDepto(marcado); }); });
     connect(ui_->cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice >= 0) Protegido([this] { Escribe(FrmCnsBalComp::opcMoneda, ui_->cmbMoneda->currentData()); });
     });

@@ -75,8 +75,7 @@ void FrmParamCnsAux::Carga() {
     const QString mascara = EmpresaActual() ? EmpresaActual()->Mascara().toString() : QString();
     utilvex::BiblioFunc().DigitosxNivel(digitos_, mascara);
     PreparaCajaCuenta(*ui_->txtNumCta, mascara);
-    utilvex::BiblioFunc().FormatNumCta(ctaConFormato_, ctaSinFormato_, digitos_, QString(21, u'0'),
-                                       utilvex::OrgTabla);
+    utilvex::BiblioFunc().FormatNumCta(ctaConFormato_, ctaSinFormato_, digitos_, QString(21, u'0'), utilvex::OrgTabla);
     ui_->txtNumCta->setText(ctaConFormato_);
     // Shown, not checked: only a passed check gives the ledger its key.
     ctaConFormato_.clear();
@@ -106,8 +105,7 @@ void FrmParamCnsAux::Conecta() {
     connect(ui_->chkAuxPorDepto, &QCheckBox::toggled, this, [this] { EstadoDeptos(); });
     connect(ui_->optDeptoEsp, &QRadioButton::toggled, this, [this] { EstadoDeptos(); });
     connect(ui_->btnPrimero, &QToolButton::clicked, this, [this] { navegador_->Mueve(0); });
-    connect(ui_->btnAnterior, &QToolButton::clicked, this,
-            [this] { navegador_->Mueve(navegador_->FilaActual() - 1); });
+    connect(ui_->btnAnterior, &QToolButton::clicked, this, [this] { navegador_->Mueve(navegador_->FilaActual() - 1); });
     connect(ui_->btnSiguiente, &QToolButton::clicked, this,
             [this] { navegador_->Mueve(navegador_->FilaActual() + 1); });
     connect(ui_->btnUltimo, &QToolButton::clicked, this, [this] { navegador_->Mueve(navegador_->NumFilas() - 1); });

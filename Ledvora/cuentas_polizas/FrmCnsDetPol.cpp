@@ -10,7 +10,9 @@
 
 #include "asentix/clsCnsCabPol.h"
 #include "asentix/clsPoliza.h"
+#include "base/Reloj.h"
 #include "cuentas_polizas/ModeloDetPol.h"
+#include "cuentas_polizas/RejillaDetalle.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
@@ -122,14 +124,8 @@ void FrmCnsDetPol::Carga() {
     ui_->dgDetalle->setModel(modelo_);
     ui_->dgDetalle->setColumnHidden(colDepto, !Empresa().Departamentos());
     ui_->dgDetalle->setColumnHidden(colTipoCambio, !Empresa().MonedaExtranjera());
-    QHeaderView* cab = ui_->dgDetalle->horizontalHeader();
-    cab->setSectionResizeMode(colConcepto, QHeaderView::Stretch);
-    ui_->dgDetalle->setColumnWidth(colCuenta, 100);
-    ui_->dgDetalle->setColumnWidth(colDepto, 40);
-    ui_->dgDetalle->setColumnWidth(colReferencia, 70);
-    for (int c = colTipoCambio; c < kNumColumnasDetalle; ++c) ui_->dgDetalle->setColumnWidth(c, 92);
-    ui_->dgDetalle->setMinimumSize(900, 220);
-    ui_->txtNumPol->setMaximumWidth(110);
+    AnchosDeColumnas();
+    ui_->dgDetalle->setMinimumHeight(220);
     connect(ui_->dgDetalle->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) { ProtegeAccion([&] { MuestraCuenta(actual.row()); }); });
     LineasCambiadas();
@@ -138,6 +134,24 @@ void FrmCnsDetPol::Carga() {
         adjustSize();
         move(pantalla->availableGeometry().center() - rect().center());
     }
+}
+
+void FrmCnsDetPol::AnchosDeColumnas() {
+    // Widths from the font: every column in sight at once, no sideways scrolling while typing.
+    RejillaDetalle& g = *ui_->dgDetalle;
+    const QFontMetrics fm = g.fontMetrics();
+    const auto ancho = [&fm](const char* muestra) { return fm.horizontalAdvance(QString::fromLatin1(muestra)) + 14; };
+    const char* const muestras[kNumColumnasDetalle] = {"9999-999-99-99", "Dep.99", "Concepto de la partida", "WWWWWWW",
+                                                       "$99.0000",       "$99,999,999.99", "$99,999,999.99",
+                                                       "$999,999,999.99", "$999,999,999.99"};
+    int total = g.verticalHeader()->sizeHint().width() + 2 * g.frameWidth() +
+                g.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < kNumColumnasDetalle; ++c) {
+        g.setColumnWidth(c, ancho(muestras[c]));
+        if (!g.isColumnHidden(c)) total += g.columnWidth(c);
+    }
+    g.horizontalHeader()->setSectionResizeMode(colConcepto, QHeaderView::Stretch);
+    g.setMinimumWidth(total);
 }
 
 void FrmCnsDetPol::IniciaCabecera() {
@@ -445,7 +459,7 @@ void FrmCnsDetPol::LineasCambiadas() {
     const bool vacia = NumLineas() == 0;
     ui_->labTotCargos->setText(vacia ? QStringLiteral("0") : TextoMoneda(cargos));
     ui_->labTotAbonos->setText(vacia ? QStringLiteral("0") : TextoMoneda(abonos));
-    if (modelo_) MuestraCuenta(ui_->dgDetalle->currentIndex().row());
+    if (modelo_) ProtegeAccion([this] { MuestraCuenta(ui_->dgDetalle->currentIndex().row()); });
 }
 
 void FrmCnsDetPol::MuestraCuenta(int Marca) {
@@ -516,9 +530,11 @@ bool FrmCnsDetPol::Contabilizar() {
             ProtegeAccion([this] { cns_.Refresca(); });
             IniciaCabecera();
             modelo_->Recarga();
+            // The next entry's first account is where typing goes on.
+            ui_->dgDetalle->setCurrentIndex(modelo_->index(0, colCuenta));
         } else {
             c.setNomUsuCap(NombreUsuario());
-            c.setFecCap(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            c.setFecCap(QDateTime(base::Hoy(), QTime(0, 0)));
             if (!cns_.ContabyGrabaPolM3(*pfoPolAnt, *pfoPolAct)) return;
             hecho = true;
             ProtegeAccion([this] { cns_.Refresca(); });

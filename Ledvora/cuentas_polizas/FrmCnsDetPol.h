@@ -105,6 +105,7 @@ public:
 
 private:
     void IniciaCabecera();
+    void AnchosDeColumnas();
     void TipoElegido();
     bool ValidaNumero();
     bool ValidaFecha();

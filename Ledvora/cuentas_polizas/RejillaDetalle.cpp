@@ -41,12 +41,14 @@ RejillaDetalle::RejillaDetalle(QWidget* padre) : QTableView(padre) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
+ModeloDetPol* RejillaDetalle::Modelo() const { return qobject_cast<ModeloDetPol*>(model()); }
+
 bool RejillaDetalle::ConfirmaEdicion() {
     if (state() != QAbstractItemView::EditingState) return true;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) editor = QApplication::focusWidget();
     if (!editor || !isAncestorOf(editor)) return true;
-    auto* modelo = qobject_cast<ModeloDetPol*>(model());
+    ModeloDetPol* modelo = Modelo();
     commitData(editor);
     const bool bien = !modelo || !modelo->UltimaRechazada();
     if (bien) closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -55,10 +57,34 @@ bool RejillaDetalle::ConfirmaEdicion() {
 
 void RejillaDetalle::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
-        if (auto* modelo = qobject_cast<ModeloDetPol*>(model())) modelo->BorraLinea(currentIndex().row());
+        if (ModeloDetPol* modelo = Modelo()) modelo->BorraLinea(currentIndex().row());
         return;
     }
     QTableView::keyPressEvent(evento);
+}
+
+QModelIndex RejillaDetalle::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) {
+    if ((accion != MoveNext && accion != MovePrevious) || !model() || !currentIndex().isValid())
+        return QTableView::moveCursor(accion, modificadores);
+    // Tab walks the cells a user types in, line after line; a locked or shown-only
+    // cell is passed by. Past the grid's last (first) such cell the cursor stays.
+    const int columnas = model()->columnCount(), filas = model()->rowCount();
+    const int paso = accion == MoveNext ? 1 : -1;
+    int celda = currentIndex().row() * columnas + currentIndex().column();
+    for (celda += paso; celda >= 0 && celda < filas * columnas; celda += paso) {
+        const QModelIndex i = model()->index(celda / columnas, celda % columnas);
+        if (!isColumnHidden(i.column()) && (i.flags() & Qt::ItemIsEditable)) return i;
+    }
+    return currentIndex();
+}
+
+void RejillaDetalle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+    // A refused cell keeps the cursor: Tab does not carry the user past the mistake.
+    const ModeloDetPol* modelo = Modelo();
+    if (modelo && modelo->UltimaRechazada() &&
+        (pista == QAbstractItemDelegate::EditNextItem || pista == QAbstractItemDelegate::EditPreviousItem))
+        pista = QAbstractItemDelegate::NoHint;
+    QTableView::closeEditor(editor, pista);
 }
 
 }  // namespace ledvora

@@ -3,6 +3,11 @@
 // text box started from the line's held value; Delete (Supr) on a chosen line
 // deletes it; and an open cell edit can be committed from outside (the posting
 // button takes no focus, so the edit is still open when it is pressed).
+//
+// Keyboard: Tab and Shift+Tab go to the next (previous) cell the user can edit,
+// past the locked ones and the national-currency columns, from the last cell of
+// a line to the first of the next; a cell its check refused keeps the cursor, so
+// the user types it again where the message was about.
 #include <QTableView>
 
 namespace ledvora {
@@ -21,6 +26,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+
+private:
+    ModeloDetPol* Modelo() const;
 };
 
 }  // namespace ledvora

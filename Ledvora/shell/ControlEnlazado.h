@@ -23,7 +23,10 @@ public:
     explicit ControlEnlazado(QLabel* etiqueta);
     explicit ControlEnlazado(QLineEdit* caja);
 
-    void setMascaraMoneda(const QString& mascara) { mascara_ = mascara; moneda_ = true; }
+    void setMascaraMoneda(const QString& mascara) {
+        mascara_ = mascara;
+        moneda_ = true;
+    }
     QWidget* Control() const;
     // Shows the current row's value again.
     void Refresca();

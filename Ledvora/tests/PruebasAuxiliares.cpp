@@ -71,8 +71,8 @@ protected:
     // The ledger of `cuenta` opened as the accounts view opens it.
     FrmCnsAuxiliares* AbreDeCuenta(ledvora::FrmMainTovalix& principal, const QString& cuenta, bool departamental,
                                    int moneda = 1) {
-        auto* ventana = qobject_cast<FrmCnsAuxiliares*>(ledvora::RegistroVentanas::Hija(
-            QStringLiteral("FrmCnsAuxiliares"))());
+        auto* ventana =
+            qobject_cast<FrmCnsAuxiliares*>(ledvora::RegistroVentanas::Hija(QStringLiteral("FrmCnsAuxiliares"))());
         auto cta = std::make_unique<asentix::clsCuenta>();
         cta->setNumero(pruebas::ClaveCuenta(cuenta));
         cta->setDepartamental(departamental);
@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(Auxiliares, AceptarSinCuentaComprobadaNoDejaVentanaYUnaCuentaCapturadaLlegaComoSuClave) {
-    inst->AgregaCuenta({QStringLiteral("1000-002"), QStringLiteral("Fijo"), QStringLiteral("A"),
-                        QStringLiteral("D"), false});
+    inst->AgregaCuenta(
+        {QStringLiteral("1000-002"), QStringLiteral("Fijo"), QStringLiteral("A"), QStringLiteral("D"), false});
     inst->AgregaCuenta({QStringLiteral("1000-002-01"), QStringLiteral("Equipo")});
     Poliza(1, kAbril, {{"1000-002-01", 0, 250.0, 0.0}, {"3000-001-01", 0, 0.0, 250.0}});
     ledvora::FrmMainTovalix* principal = Entra();
@@ -180,10 +180,9 @@ TEST_F(Auxiliares, LaCuentaDelCatalogoPideSusDepartamentosYPintaSusImportes) {
     Poliza(1, kAbril, {{"1000-001-03", 1, 100.0, 0.0}, {"1000-001-01", 0, 0.0, 100.0}});
     Poliza(2, kAbril, {{"1000-001-03", 2, 0.0, 40.0}, {"1000-001-01", 0, 40.0, 0.0}});
     // An opening balance below zero for Caja.
-    inst->Cnn().Ejecuta(
-        QStringLiteral("UPDATE %1 SET SaldoIni = ?, SaldoIniComp = 0 WHERE NumCta = ?")
-            .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
-        {-75.5, pruebas::ClaveCuenta(QStringLiteral("1000-001-01"))});
+    inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET SaldoIni = ?, SaldoIniComp = 0 WHERE NumCta = ?")
+                            .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
+                        {-75.5, pruebas::ClaveCuenta(QStringLiteral("1000-001-01"))});
     ledvora::FrmMainTovalix* principal = Entra();
     ASSERT_NE(principal, nullptr);
 

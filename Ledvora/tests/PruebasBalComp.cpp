@@ -30,8 +30,8 @@ protected:
         inst = std::make_unique<pruebas::InstalacionPrueba>();
         pruebas::PolizaPrueba pol;
         pol.fecha = QDate(pruebas::kAnio, kAbril, 6);
-        pol.partidas = {{"1000-001-03", 1, 100.005, 0.0}, {"1000-001-03", 2, 50.0, 0.0},
-                        {"4000-001-01", 1, 0.0, 150.005}};
+        pol.partidas = {
+            {"1000-001-03", 1, 100.005, 0.0}, {"1000-001-03", 2, 50.0, 0.0}, {"4000-001-01", 1, 0.0, 150.005}};
         inst->Contabiliza(pol);
     }
     void TearDown() override {
@@ -63,7 +63,8 @@ protected:
     static bool TotalesVisibles(FrmCnsBalComp& v) { return Hijo<QLabel>(v, "labTotales")->isVisible(); }
     static QStringList Totales(FrmCnsBalComp& v) {
         QStringList t;
-        for (const char* n : {"txtTotSalIni", "txtTotDebe", "txtTotHaber", "txtTotSalFin"}) t << pruebas::Caja(v, n)->text();
+        for (const char* n : {"txtTotSalIni", "txtTotDebe", "txtTotHaber", "txtTotSalFin"})
+            t << pruebas::Caja(v, n)->text();
         return t;
     }
     void F8(FrmCnsBalComp& v) {
@@ -130,7 +131,9 @@ TEST_F(Balanza, LosTotalesAcumuladosLleganALaFilaActualYSeOcultanAlMoverse) {
     Opcion(*v, FrmCnsBalComp::opcCtaDesde, QString(21, u'9'));
     v->pfoCnsBalComp->Filtrar();
     ASSERT_EQ(Grid(*v)->NumFilas(), 0);
-    v->findChild<QToolBar*>(QStringLiteral("tbCnsBalComp"))->findChild<QAction*>(QStringLiteral("IDTOTACUM"))->trigger();
+    v->findChild<QToolBar*>(QStringLiteral("tbCnsBalComp"))
+        ->findChild<QAction*>(QStringLiteral("IDTOTACUM"))
+        ->trigger();
     EXPECT_FALSE(TotalesVisibles(*v));
 }
 
@@ -173,7 +176,7 @@ TEST_F(Balanza, ElDialogoMuestraLoGuardadoSinEscribirYCancelarConservaLoCambiado
         QLineEdit* desde = pruebas::Caja(d, "txtNumCtaDesde");
         desde->setFocus();
         desde->setText(QStringLiteral("1000-   -01"));  // an empty middle level
-        pruebas::Pulsa(d, "btnAceptar");  // refused: the dialog stays
+        pruebas::Pulsa(d, "btnAceptar");                // refused: the dialog stays
         EXPECT_TRUE(d.isVisible());
         desde->selectAll();
         QTest::keyClicks(desde, QStringLiteral("4000"));

@@ -11,7 +11,9 @@
 #include "asentix/clsPoliza.h"
 #include "cuentas_polizas/FrmCnsDetPol.h"
 #include "cuentas_polizas/RejillaDetalle.h"
+#include "shell/ModTovaLib.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/ClsUsuario.h"
 
 namespace {
 
@@ -292,6 +294,29 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
     EXPECT_EQ(Mostrado(*v, 0, 1), QStringLiteral("7"));
     EXPECT_EQ(Mostrado(*v, 0, 3), QStringLiteral("Cambiada"));
     EXPECT_EQ(Grid(*v)->Valor(0, 2).toDateTime().date(), QDate(kAnio, 4, 20));
+    // The change is stamped with who made it and the program's date.
+    auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT NomUsuCap, FechaCapt FROM %1")
+                                       .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CPZ_DAT, kAbril)));
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rs->Valor(QStringLiteral("NomUsuCap")).toString().trimmed(), ledvora::UsuarioActual()->Nombre().trimmed());
+    EXPECT_EQ(rs->Valor(QStringLiteral("FechaCapt")).toDateTime().date(), pruebas::MomentoFijo().date());
+}
+
+// A look-up that fails inside a cell check (the accounts table gone under the
+// window) is shown as "n: desc"; the cell is refused and the window stays.
+TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
+    FrmCnsPolizas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+        inst->Cnn().Ejecuta(
+            QStringLiteral("DROP TABLE %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)));
+        EXPECT_FALSE(Celda(w, 0, col::colCuenta, QStringLiteral("1000-001-01")));
+        ASSERT_EQ(guion.Mensajes().size(), 1);
+        EXPECT_EQ(guion.Mensajes().first().titulo, QStringLiteral("Error consulta de pólizas"));
+        EXPECT_TRUE(guion.Mensajes().first().texto.contains(QStringLiteral(": "))) << guion.Mensajes().first().texto.toStdString();
+        EXPECT_EQ(w.NumLineas(), 0);
+        EXPECT_TRUE(w.isVisible());
+    });
 }
 
 TEST_F(Captura, CerrarConSiYUnaPolizaQueNoCuadraNoLaPierde) {
