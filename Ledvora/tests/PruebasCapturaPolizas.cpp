@@ -302,6 +302,25 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
     EXPECT_EQ(rs->Valor(QStringLiteral("FechaCapt")).toDateTime().date(), pruebas::MomentoFijo().date());
 }
 
+// A year without journal types: the window still opens, with an empty list and
+// the proposal -1, and the posting is refused by the query object, the entry kept.
+TEST_F(Captura, SinTiposLaVentanaAbreYNoPierdeLaPoliza) {
+    Numeracion(true, false);
+    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::TPZ_DAT, kAbril)));
+    FrmCnsPolizas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+        EXPECT_EQ(Hijo<QComboBox>(w, "cmbTipoPol")->count(), 0);
+        EXPECT_EQ(pruebas::Caja(w, "txtNumPol")->text(), QStringLiteral("-1"));
+        Cuadrada(w);
+        EXPECT_FALSE(w.Contabilizar());
+        EXPECT_EQ(w.NumLineas(), 2);
+        EXPECT_TRUE(w.isVisible());
+        guion.Responde(QMessageBox::No);
+    });
+    EXPECT_EQ(Filas(*v), 0);
+}
+
 // A look-up that fails inside a cell check (the accounts table gone under the
 // window) is shown as "n: desc"; the cell is refused and the window stays.
 TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
