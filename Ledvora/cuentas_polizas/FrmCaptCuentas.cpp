@@ -1,7 +1,8 @@
 #include "cuentas_polizas/FrmCaptCuentas.h"
 
-#include <QFocusEvent>
+#include <QApplication>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "cuentas_polizas/FrmCnsCuentas.h"
@@ -10,11 +11,11 @@
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
+#include "shell/RevisionSalida.h"
 #include "ui_FrmCaptCuentas.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/bd/Recordset.h"
-#include "utilvex/clsBiblioFunc.h"
 
 namespace ledvora {
 namespace {
@@ -26,123 +27,108 @@ asentix::clsDepartamentos& Hecho(std::unique_ptr<asentix::clsDepartamentos>& p) 
     return *p;
 }
 
-bool Contiene(const asentix::clsDepartamentos& deptos, std::int16_t id) {
+bool Tiene(const asentix::clsDepartamentos& deptos, std::int16_t id) {
     for (const asentix::clsDepartamento& d : deptos)
         if (d.ID() == id) return true;
     return false;
 }
 
-// Runs `paso` with the flag set, and clears it however it ends.
-template <class Paso>
-void Con(bool& bandera, Paso paso) {
-    struct Fin {
-        bool& b;
-        ~Fin() { b = false; }
-    } fin{bandera};
-    bandera = true;
-    paso();
-}
+std::int16_t NumeroDe(const QListWidgetItem* item) { return static_cast<std::int16_t>(item->data(Qt::UserRole).toInt()); }
 
 }  // namespace
 
 const QString FrmCaptCuentas::kTitulo = QStringLiteral("Captura de cuentas");
 
 FrmCaptCuentas::FrmCaptCuentas(FrmCnsCuentas& vista, QWidget* padre)
-    : QDialog(padre), vista_(vista), ui_(std::make_unique<Ui::FrmCaptCuentas>()) {
+    : QDialog(padre), vista_(vista), ui_(std::make_unique<Ui::FrmCaptCuentas>()), salidas_(new RevisionSalida(this)) {
     ui_->setupUi(this);
     HazDialogoFijo(*this);
-    // The description's length is the table's.
-    ui_->txtDescripcion->setMaxLength(
-        umbrava::esquema::DefTablaCta(EmpresaActual() ? EmpresaActual()->Clave() : 1, QString()).Ancho(
-            QStringLiteral("Descripcion")));
     connect(ui_->optDeudora, &QRadioButton::clicked, this, [this] { Protegido([this] { ClickNaturaleza(); }); });
     connect(ui_->optAcreedora, &QRadioButton::clicked, this, [this] { Protegido([this] { ClickNaturaleza(); }); });
-    connect(ui_->optDetalle, &QRadioButton::clicked, this, [this] { Protegido([this] { ClickDetalle(); }); });
-    connect(ui_->optAcumulativa, &QRadioButton::clicked, this, [this] { Protegido([this] { ClickAcumulativa(); }); });
-    connect(ui_->chkDepartamental, &QCheckBox::clicked, this, [this] { Protegido([this] { ClickDepartamental(); }); });
-    connect(ui_->chkMultimoneda, &QCheckBox::clicked, this, [this] { Protegido([this] { ClickMultimoneda(); }); });
-    connect(ui_->chkAfePolAjtCam, &QCheckBox::clicked, this, [this] { Protegido([this] { ClickAfePol(); }); });
-    // The department list's check handler runs for checks set by code too.
+    connect(ui_->optDetalle, &QRadioButton::clicked, this, [this] { Protegido([this] { Corre(kAfectable); }); });
+    connect(ui_->optAcumulativa, &QRadioButton::clicked, this, [this] { Protegido([this] { Corre(kAcumulativa); }); });
+    connect(ui_->chkDepartamental, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kDepartamental); }); });
+    connect(ui_->chkMultimoneda, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kMultimoneda); }); });
+    connect(ui_->chkAfePolAjtCam, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kAjusteCambiario); }); });
+    // A check set by code counts as the user's: the record follows every check.
     connect(ui_->lstDepartamentos, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { Protegido([this, item] { CambiaDepartamento(item); }); });
-    // A list writes at a user's choice (and when left), never while filled or set by code.
-    connect(ui_->cmbMonedas, &QComboBox::activated, this, [this] { SaleMonedas(); });
+            [this](QListWidgetItem* item) { Protegido([this, item] { CambioDepartamento(item); }); });
+    // The lists write at a user's choice (never while filled or set by code) and when left.
     connect(ui_->cmbClasificacion, &QComboBox::activated, this, [this] { SaleClasificacion(); });
+    connect(ui_->cmbMonedas, &QComboBox::activated, this, [this] { SaleMonedas(); });
     connect(ui_->btnAceptar, &QPushButton::clicked, this, &FrmCaptCuentas::Aceptar);
     connect(ui_->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->txtNumCta), static_cast<QWidget*>(ui_->txtDescripcion),
-                       static_cast<QWidget*>(ui_->cmbClasificacion), static_cast<QWidget*>(ui_->lstDepartamentos),
-                       static_cast<QWidget*>(ui_->cmbMonedas), static_cast<QWidget*>(ui_->txtPreAnual)})
-        w->installEventFilter(this);
+    // "A&yuda" has no action. The leave steps of the boxes and lists; a step never
+    // runs while the record is shown at load or once the dialog closes.
+    auto sale = [this](void (FrmCaptCuentas::*paso)()) {
+        return [this, paso] {
+            if (!cargando_ && !descargado_) Protegido([this, paso] { (this->*paso)(); });
+            return true;
+        };
+    };
+    salidas_->Vigila(ui_->txtNumCta, [this] {
+        if (cargando_ || descargado_) return true;
+        // Aceptar takes the number box only while it shows other than the record's number.
+        if (aceptando_ && ui_->txtNumCta->text() == pfoCtaAct->ObtCtaConFormato(Mascara())) return true;
+        bool tomado = false;
+        Protegido([this, &tomado] { tomado = SaleNumCta(); });
+        return tomado;
+    });
+    salidas_->Vigila(ui_->txtDescripcion, sale(&FrmCaptCuentas::SaleDescripcion));
+    salidas_->Vigila(ui_->cmbClasificacion, sale(&FrmCaptCuentas::SaleClasificacion));
+    salidas_->Vigila(ui_->lstDepartamentos, sale(&FrmCaptCuentas::SaleDepartamentos));
+    salidas_->Vigila(ui_->cmbMonedas, sale(&FrmCaptCuentas::SaleMonedas));
+    salidas_->Vigila(ui_->txtPreAnual, sale(&FrmCaptCuentas::SalePreAnual));
+    CentraDialogo(*this);
 }
 
-FrmCaptCuentas::~FrmCaptCuentas() {
-    if (vista_.pfoCnsCtas) {
-        vista_.pfoCnsCtas->CierraTablaDeptos();
-        vista_.pfoCnsCtas->CierraTablaMon();
-    }
-    if (FrmMainTovalix* principal = VentanaPrincipal()) {
-        principal->setTextoPanel(1, QString());
-    }
-}
+FrmCaptCuentas::~FrmCaptCuentas() = default;
 
 asentix::clsDepartamentos& FrmCaptCuentas::pfoDeptosOrig() { return Hecho(deptosOrig_); }
 asentix::clsDepartamentos& FrmCaptCuentas::pfoDeptosAIns() { return Hecho(deptosAIns_); }
 asentix::clsDepartamentos& FrmCaptCuentas::pfoDeptosAElim() { return Hecho(deptosAElim_); }
 
+bool FrmCaptCuentas::Protegido(const std::function<void()>& trabajo) { return vista_.Protegido(trabajo); }
+
 QString FrmCaptCuentas::Mascara() const { return EmpresaActual()->Mascara().toString(); }
 
-void FrmCaptCuentas::Protegido(const std::function<void()>& trabajo) { vista_.Protegido(trabajo); }
-
-void FrmCaptCuentas::Mensaje(const QString& texto, int icono) {
-    Con(enMensaje_, [&] { MsgBox(texto, kTitulo, static_cast<QMessageBox::Icon>(icono)); });
-}
-
-// The click that moved the focus away is handled after the refusal: the focus comes back then.
-void FrmCaptCuentas::RegresaFoco(QWidget* control) {
-    control->setFocus();
-    QTimer::singleShot(0, control, [control] { control->setFocus(); });
-}
-
-bool FrmCaptCuentas::HayMonedas() const {
-    return ui_->cmbMonedas->count() > 0 && EmpresaActual()->MonedaExtranjera();
-}
-
-int FrmCaptCuentas::LugarMoneda(int numero) const { return ui_->cmbMonedas->findData(numero); }
-
-void FrmCaptCuentas::MuestraMoneda(int numero) {
-    const int lugar = LugarMoneda(numero);
-    if (lugar >= 0) ui_->cmbMonedas->setCurrentIndex(lugar);
-}
+// ---- Load and unload
 
 void FrmCaptCuentas::showEvent(QShowEvent* evento) {
+    // The view sets the public members after making the dialog: it loads when shown.
+    if (!cargado_) {
+        cargado_ = true;
+        if (!pfoCtaAct) pfoCtaAct = std::make_unique<asentix::clsCuenta>();
+        cargando_ = true;
+        Protegido([this] { Carga(); });
+        cargando_ = false;
+    }
     QDialog::showEvent(evento);
-    if (cargado_ || enCarga_) return;
-    // No leave step runs while the record is shown.
-    Con(enCarga_, [this] { Protegido([this] { Carga(); }); });
-    cargado_ = true;
 }
 
 void FrmCaptCuentas::Carga() {
-    if (!pfoCtaAct) pfoCtaAct = std::make_unique<asentix::clsCuenta>();
     const umbrava::ClsEmpresa& empresa = *EmpresaActual();
     asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
+    if (const umbrava::ClsPeriodo* per = cns.Periodo())
+        ui_->txtDescripcion->setMaxLength(
+            umbrava::esquema::DefTablaCta(empresa.Clave(), per->ObtenIniPerTxt(true)).Ancho(QStringLiteral("Descripcion")));
+
     ui_->cmbClasificacion->addItems({QStringLiteral("Activo"), QStringLiteral("Pasivo"), QStringLiteral("Capital"),
-                                     QStringLiteral("Resultado"), QStringLiteral("Estadistica"),
-                                     QStringLiteral("Orden")});
+                                     QStringLiteral("Resultado"), QStringLiteral("Estadistica"), QStringLiteral("Orden")});
     ui_->cmbClasificacion->setCurrentIndex(0);
 
     ui_->lstDepartamentos->setEnabled(false);
     if (empresa.Departamentos()) {
         ui_->chkDepartamental->setEnabled(true);
+        // Filling the list checks nothing and writes nothing.
+        const QSignalBlocker bloqueo(ui_->lstDepartamentos);
         if (cns.AbreTablaDeptos()) {
             utilvex::bd::Recordset& deptos = *cns.TablaDeptos();
-            const QSignalBlocker bloqueo(ui_->lstDepartamentos);
             for (deptos.MoveFirst(); !deptos.EOF_(); deptos.MoveNext()) {
                 auto* item = new QListWidgetItem(deptos.Campos(1).Valor().toString().trimmed(), ui_->lstDepartamentos);
-                item->setData(Qt::UserRole, deptos.Campos(0).Valor().toInt());
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
+                item->setData(Qt::UserRole, deptos.Campos(0).Valor().toInt());
             }
             cns.CierraTablaDeptos();
         }
@@ -152,70 +138,56 @@ void FrmCaptCuentas::Carga() {
 
     ui_->cmbMonedas->setEnabled(false);
     ui_->chkAfePolAjtCam->setEnabled(false);
-    if (empresa.MonedaExtranjera()) {
+    if (!empresa.MonedaExtranjera()) {
+        ui_->chkMultimoneda->setEnabled(false);
+    } else {
         ui_->chkMultimoneda->setEnabled(true);
         if (cns.AbreTablaMon()) {
             utilvex::bd::Recordset& monedas = *cns.TablaMonedas();
             for (monedas.MoveFirst(); !monedas.EOF_(); monedas.MoveNext())
-                ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(),
-                                         monedas.Campos(0).Valor().toInt());
+                ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(), monedas.Campos(0).Valor().toInt());
             cns.CierraTablaMon();
         }
         if (ui_->cmbMonedas->count() == 0) ui_->chkMultimoneda->setEnabled(false);
         else ui_->cmbMonedas->setCurrentIndex(0);
-    } else {
-        ui_->chkMultimoneda->setEnabled(false);
     }
 
-    const QString mascara = utilvex::clsBiblioFunc().MascCanMon();
+    const QString mascaraMonto = utilvex::clsBiblioFunc().MascCanMon();
     for (QLineEdit* caja : {ui_->txtSaldoIni, ui_->txtSaldoFin, ui_->txtSaldoIniEquMN, ui_->txtSaldoFinEquMN,
-                            ui_->txtPreAnual, ui_->txtPreMen, ui_->txtPreAcum})
-        PreparaCajaImporte(*caja, mascara);
-    for (QLineEdit* caja : {ui_->txtSaldoIni, ui_->txtSaldoFin, ui_->txtSaldoIniEquMN, ui_->txtSaldoFinEquMN,
-                            ui_->txtPreMen, ui_->txtPreAcum})
-        caja->setEnabled(false);
+                            ui_->txtPreAnual, ui_->txtPreMen, ui_->txtPreAcum}) {
+        PreparaCajaImporte(*caja, mascaraMonto);
+        caja->setEnabled(caja == ui_->txtPreAnual);
+    }
 
-    if (pfintOpcion == opcAgregar) {
-        // A proposal's departments are shown checked, so the record's set is the list's.
-        for (const asentix::clsDepartamento& d : pfoCtaAct->Departamentos()) deptosPropuestos_.Add(d.ID(), QString());
-        pfoCtaAct->Departamentos().Clear();
+    if (pfintOpcion != opcModificar) {
+        // A proposal's departments (or those of the account to delete) come back
+        // checked through Departamental; a proposal's are rebuilt from the checks.
+        deptosPropuestos_ = pfoCtaAct->Departamentos();
+        if (pfintOpcion == opcAgregar) pfoCtaAct->Departamentos().Clear();
     }
     MuestraRegistro();
-    AplicaModo();
+    if (pfintOpcion == opcEliminar) BloqueaEliminar();
+    else if (pfintOpcion == opcModificar) BloqueosModifica();
+    if (pfintOpcion == opcAgregar) ui_->txtNumCta->setFocus();
 }
 
 void FrmCaptCuentas::MuestraRegistro() {
     asentix::clsCuenta& cta = *pfoCtaAct;
     ui_->txtNumCta->setText(cta.ObtCtaConFormato(Mascara()));
-    ui_->txtDescripcion->setText(cta.Descripcion());
-    (cta.Naturaleza() == QLatin1String("D") ? ui_->optDeudora : ui_->optAcreedora)->setChecked(true);
-    ClickNaturaleza();
-    const qsizetype clase = kClasificaciones.indexOf(cta.Tipo());
+    ui_->txtDescripcion->setText(cta.Descripcion().trimmed());
+    EligeOpcion(cta.Naturaleza() == QLatin1String("D") ? ui_->optDeudora : ui_->optAcreedora, kAfectable);
+    const qsizetype clase = kClasificaciones.indexOf(cta.Tipo().trimmed());
     if (clase >= 0) ui_->cmbClasificacion->setCurrentIndex(static_cast<int>(clase));
-    if (cta.Detalle()) {
-        ui_->optDetalle->setChecked(true);
-        ClickDetalle();
-    } else {
-        ui_->optAcumulativa->setChecked(true);
-        ClickAcumulativa();
-    }
-    const std::int16_t moneda = cta.Moneda();
-    if (moneda < 2) {
-        ui_->chkMultimoneda->setChecked(false);
-        ClickMultimoneda();
-    } else {
-        ui_->chkMultimoneda->setChecked(true);
-        ClickMultimoneda();
-        MuestraMoneda(moneda);
-        const bool afecta = cta.AfePolAjuCam();
-        ui_->chkAfePolAjtCam->setChecked(afecta);
-        ClickAfePol();
-        // The stored currency stays, listed or not.
-        cta.setMoneda(moneda);
+    if (cta.Detalle()) EligeOpcion(ui_->optDetalle, kAfectable);
+    else EligeOpcion(ui_->optAcumulativa, kAcumulativa);
+    if (cta.Moneda() >= 2) {
+        PonCasilla(ui_->chkMultimoneda, true, kMultimoneda);
         ui_->cmbMonedas->setEnabled(false);
+        // A currency the list lacks shows nothing and stays the record's.
+        ui_->cmbMonedas->setCurrentIndex(ItemDeMoneda(cta.Moneda()));
+        PonCasilla(ui_->chkAfePolAjtCam, cta.AfePolAjuCam(), kAjusteCambiario);
     }
-    ui_->chkDepartamental->setChecked(cta.Departamental());
-    ClickDepartamental();
+    PonCasilla(ui_->chkDepartamental, cta.Departamental(), kDepartamental);
     PonImporte(*ui_->txtSaldoIni, cta.SaldoInicial());
     PonImporte(*ui_->txtSaldoFin, cta.SaldoFinal());
     PonImporte(*ui_->txtSaldoIniEquMN, cta.SaldoIniEquiMN());
@@ -225,195 +197,186 @@ void FrmCaptCuentas::MuestraRegistro() {
     PonImporte(*ui_->txtPreAcum, cta.PreAcumulado());
 }
 
-void FrmCaptCuentas::AplicaModo() {
-    if (pfintOpcion == opcEliminar) {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 ui_->txtNumCta, ui_->txtDescripcion, ui_->optDeudora, ui_->optAcreedora, ui_->cmbClasificacion,
-                 ui_->optAcumulativa, ui_->optDetalle, ui_->chkMultimoneda, ui_->cmbMonedas, ui_->chkDepartamental,
-                 ui_->lstDepartamentos, ui_->txtPreAnual})
-            w->setEnabled(false);
-    } else if (pfintOpcion == opcModificar) {
-        BloqueosModificar();
-    }
-    if (pfintOpcion == opcAgregar) ui_->txtNumCta->setFocus();
+void FrmCaptCuentas::BloqueaEliminar() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_->txtNumCta, ui_->txtDescripcion, ui_->optDeudora, ui_->optAcreedora, ui_->cmbClasificacion,
+             ui_->optAcumulativa, ui_->optDetalle, ui_->chkMultimoneda, ui_->cmbMonedas, ui_->chkDepartamental,
+             ui_->lstDepartamentos, ui_->txtPreAnual})
+        w->setEnabled(false);
 }
 
-void FrmCaptCuentas::BloqueosModificar() {
+void FrmCaptCuentas::BloqueosModifica() {
     asentix::clsCuenta& cta = *pfoCtaAct;
     asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
     ui_->txtNumCta->setEnabled(false);
-    // Once an account has a budget it cannot be changed here.
+    // Once an account has a budget it is not changed here.
     ui_->txtPreAnual->setEnabled(cta.PreAnual() == 0);
     const bool hijos = cns.TieneHijos(cta.Numero());
     const bool libre = cta.Nivel() == 1 && !hijos;
-    ui_->cmbClasificacion->setEnabled(libre);
-    ui_->optDeudora->setEnabled(libre);
-    ui_->optAcreedora->setEnabled(libre);
-    QString naturaleza, tipo;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cmbClasificacion, ui_->optDeudora, ui_->optAcreedora})
+        w->setEnabled(libre);
+    QString naturaleza;
+    QString tipo;
     std::int16_t moneda = 0;
+    const bool listaMonedas = ui_->cmbMonedas->count() > 0 && EmpresaActual()->MonedaExtranjera();
     if (cta.Movimientos()) {
         ui_->chkMultimoneda->setEnabled(false);
         ui_->cmbMonedas->setEnabled(false);
-    } else if (cta.Detalle() && cta.Nivel() >= 2) {
-        if (cns.Antecedentes(cta.Numero(), naturaleza, tipo, moneda)) {
-            // The currency follows the parent.
-            ui_->chkMultimoneda->setEnabled(false);
-            ui_->cmbMonedas->setEnabled(false);
-            ui_->chkAfePolAjtCam->setEnabled(false);
-        }
     } else if (cta.Detalle()) {
-        ui_->chkMultimoneda->setEnabled(HayMonedas());
+        if (cta.Nivel() >= 2) {
+            // The currency follows an accumulative parent.
+            if (cns.Antecedentes(cta.Numero(), naturaleza, tipo, moneda)) {
+                ui_->chkMultimoneda->setEnabled(false);
+                ui_->cmbMonedas->setEnabled(false);
+                ui_->chkAfePolAjtCam->setEnabled(false);
+            }
+        } else {
+            ui_->chkMultimoneda->setEnabled(listaMonedas);
+        }
     } else {
-        ui_->chkMultimoneda->setEnabled(!hijos && !cns.Antecedentes(cta.Numero(), naturaleza, tipo, moneda) &&
-                                        HayMonedas());
+        const bool antecedentes = cns.Antecedentes(cta.Numero(), naturaleza, tipo, moneda);
+        ui_->chkMultimoneda->setEnabled(!hijos && !antecedentes && listaMonedas);
     }
-    // An account already in a foreign currency shows it locked until Multimoneda is clicked.
-    ui_->cmbMonedas->setEnabled(false);
+}
+
+void FrmCaptCuentas::done(int resultado) {
+    if (!descargado_) {
+        descargado_ = true;
+        if (vista_.pfoCnsCtas) {
+            vista_.pfoCnsCtas->CierraTablaDeptos();
+            vista_.pfoCnsCtas->CierraTablaMon();
+        }
+        if (FrmMainTovalix* principal = VentanaPrincipal()) principal->setTextoPanel(1, QString());
+    }
+    QDialog::done(resultado);
 }
 
 // ---- Leave steps
 
-bool FrmCaptCuentas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut && cargado_ && !enMensaje_ && !aceptando_) {
-        // Leaving for another window (a message box, a list's pop-up) is not leaving the control.
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
-            Protegido([this, objeto] { Sale(static_cast<QWidget*>(objeto)); });
-    }
-    return QDialog::eventFilter(objeto, evento);
+bool FrmCaptCuentas::ConvierteNumero(QString& conFormato, QString& clave) {
+    conFormato.clear();
+    clave.clear();
+    const bool valida = utilvex::clsBiblioFunc().FormatNumCta(conFormato, clave, vista_.DigitosNivel(),
+                                                              ui_->txtNumCta->text().trimmed(), utilvex::OrgCaptura);
+    // A number of zeros only is no account (its key is the hierarchy's end, level 0).
+    if (valida && !clave.endsWith(u'0')) return true;
+    RechazaNumero(QStringLiteral("La cuenta es inválida"), QMessageBox::Critical);
+    return false;
 }
 
-bool FrmCaptCuentas::Sale(QWidget* control) {
-    if (control == ui_->txtNumCta) return SaleNumCta();
-    if (control == ui_->txtDescripcion) SaleDescripcion();
-    else if (control == ui_->cmbClasificacion) SaleClasificacion();
-    else if (control == ui_->lstDepartamentos) SaleDepartamentos();
-    else if (control == ui_->cmbMonedas) SaleMonedas();
-    else if (control == ui_->txtPreAnual) SalePreAnual();
-    return true;
+void FrmCaptCuentas::RechazaNumero(const QString& texto, int icono) {
+    MsgBox(texto, kTitulo, static_cast<QMessageBox::Icon>(icono));
+    // A refused leave gets the focus back from the leave check; Aceptar puts it there.
+    if (aceptando_) ui_->txtNumCta->setFocus();
 }
 
 bool FrmCaptCuentas::SaleNumCta() {
-    if (!ui_->txtNumCta->isEnabled()) return true;
-    return RevisaNumero(true);
-}
-
-// The typed number: converted, and with `aplica` the record takes the defaults of
-// a top-level account or its parent's values; without it only the checks run.
-bool FrmCaptCuentas::RevisaNumero(bool aplica) {
-    utilvex::DigitosNivel digitos{};
-    utilvex::clsBiblioFunc bf;
-    bf.DigitosxNivel(digitos, Mascara());
     QString conFormato;
     QString clave;
-    if (!bf.FormatNumCta(conFormato, clave, digitos, ui_->txtNumCta->text().trimmed(), utilvex::OrgCaptura)) {
-        Mensaje(QStringLiteral("La cuenta es inválida"), QMessageBox::Critical);
-        RegresaFoco(ui_->txtNumCta);
+    if (!ConvierteNumero(conFormato, clave)) return false;
+    ui_->txtNumCta->setText(conFormato);
+    if (clave.endsWith(u'1')) {
+        DefectosNivel1(clave);
+        return true;
+    }
+    QString naturaleza;
+    QString tipo;
+    std::int16_t moneda = 1;
+    if (!vista_.pfoCnsCtas->Antecedentes(clave, naturaleza, tipo, moneda)) {
+        RechazaNumero(QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle"),
+                      QMessageBox::Warning);
         return false;
     }
     asentix::clsCuenta& cta = *pfoCtaAct;
-    if (aplica) ui_->txtNumCta->setText(conFormato);
-    if (clave.right(1) == QLatin1String("1")) {
-        if (!aplica) return true;
-        cta.setNumero(clave);
-        cta.setTipo(QStringLiteral("A"));
-        cta.setNaturaleza(QStringLiteral("D"));
-        cta.setDescripcion(QString());
-        cta.setEstatus(true);
-        cta.setDetalle(true);
-        cta.setPreAnual(0);
-        cta.setPreMensual(0);
-        cta.setPreAcumulado(0);
-        cta.setDepartamental(false);
-        cta.setMoneda(1);
-        cta.setMovimientos(false);
-        cta.setReqTrasSaldos(false);
-        cta.setAfePolAjuCam(false);
-        ui_->cmbClasificacion->setEnabled(true);
-        ui_->cmbClasificacion->setCurrentIndex(0);
-        ui_->optDeudora->setEnabled(true);
-        ui_->optAcreedora->setEnabled(true);
-        ui_->optDeudora->setChecked(true);
-        ClickNaturaleza();
-        // The other controls show the defaults through their handlers, so Aceptar saves what is seen.
-        ui_->txtDescripcion->clear();
-        ui_->optDetalle->setChecked(true);
-        ClickDetalle();
-        ui_->chkDepartamental->setChecked(false);
-        ClickDepartamental();
-        ui_->chkMultimoneda->setChecked(false);
-        ClickMultimoneda();
-        if (HayMonedas()) {
-            ui_->chkMultimoneda->setEnabled(true);
-            ui_->cmbMonedas->setCurrentIndex(0);
-        }
-        PonImporte(*ui_->txtPreAnual, 0);
-        PonImporte(*ui_->txtPreMen, 0);
-        PonImporte(*ui_->txtPreAcum, 0);
-        return true;
-    }
-    QString naturaleza, tipo;
-    std::int16_t moneda = 0;
-    if (!vista_.pfoCnsCtas->Antecedentes(clave, naturaleza, tipo, moneda)) {
-        Mensaje(QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle"),
-                QMessageBox::Warning);
-        RegresaFoco(ui_->txtNumCta);
-        return false;
-    }
-    if (!aplica) return true;
     cta.setNumero(clave);
-    cta.setTipo(tipo);
-    cta.setNaturaleza(naturaleza);
+    cta.setTipo(tipo.trimmed());
+    cta.setNaturaleza(naturaleza.trimmed());
     const qsizetype clase = kClasificaciones.indexOf(cta.Tipo());
     if (clase >= 0) ui_->cmbClasificacion->setCurrentIndex(static_cast<int>(clase));
-    (cta.Naturaleza() == QLatin1String("D") ? ui_->optDeudora : ui_->optAcreedora)->setChecked(true);
-    ClickNaturaleza();
-    ui_->chkMultimoneda->setChecked(moneda >= 2);
-    ClickMultimoneda();
-    if (moneda >= 2) MuestraMoneda(moneda);
+    EligeOpcion(cta.Naturaleza() == QLatin1String("D") ? ui_->optDeudora : ui_->optAcreedora, kAfectable);
+    if (moneda >= 2) {
+        PonCasilla(ui_->chkMultimoneda, true, kMultimoneda);
+        ui_->cmbMonedas->setCurrentIndex(ItemDeMoneda(moneda));
+    } else {
+        PonCasilla(ui_->chkMultimoneda, false, kMultimoneda);
+    }
     cta.setMoneda(moneda);
-    // Under a parent the classification, nature and currency are the parent's.
-    ui_->cmbClasificacion->setEnabled(false);
-    ui_->optDeudora->setEnabled(false);
-    ui_->optAcreedora->setEnabled(false);
-    ui_->chkMultimoneda->setEnabled(false);
-    ui_->cmbMonedas->setEnabled(false);
+    // Under a parent the account keeps its classification, nature and currency.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cmbClasificacion, ui_->optDeudora, ui_->optAcreedora,
+                                                      ui_->chkMultimoneda, ui_->cmbMonedas})
+        w->setEnabled(false);
     ui_->chkAfePolAjtCam->setEnabled(moneda >= 2);
     return true;
 }
 
-void FrmCaptCuentas::SaleDescripcion() { pfoCtaAct->setDescripcion(ui_->txtDescripcion->text()); }
+void FrmCaptCuentas::DefectosNivel1(const QString& clave) {
+    asentix::clsCuenta& cta = *pfoCtaAct;
+    cta.setNumero(clave);
+    cta.setTipo(QStringLiteral("A"));
+    cta.setNaturaleza(QStringLiteral("D"));
+    cta.setDescripcion(QString());
+    cta.setEstatus(true);
+    cta.setDetalle(true);
+    cta.setPreAnual(0);
+    cta.setPreMensual(0);
+    cta.setPreAcumulado(0);
+    cta.setDepartamental(false);
+    cta.setMoneda(1);
+    cta.setMovimientos(false);
+    cta.setReqTrasSaldos(false);
+    cta.setAfePolAjuCam(false);
+    deptosPropuestos_.Clear();
+    ui_->cmbClasificacion->setEnabled(true);
+    ui_->cmbClasificacion->setCurrentIndex(0);
+    ui_->optDeudora->setEnabled(true);
+    ui_->optAcreedora->setEnabled(true);
+    EligeOpcion(ui_->optDeudora, kAfectable);
+    // The other controls show the defaults too, so that Aceptar saves what is shown.
+    ui_->txtDescripcion->clear();
+    EligeOpcion(ui_->optDetalle, kAfectable);
+    PonCasilla(ui_->chkDepartamental, false, kDepartamental);
+    PonCasilla(ui_->chkAfePolAjtCam, false, kAjusteCambiario);
+    PonImporte(*ui_->txtPreAnual, 0);
+    PonImporte(*ui_->txtPreMen, 0);
+    PonImporte(*ui_->txtPreAcum, 0);
+    if (ui_->cmbMonedas->count() > 0 && EmpresaActual()->MonedaExtranjera()) {
+        ui_->chkMultimoneda->setEnabled(true);
+        PonCasilla(ui_->chkMultimoneda, false, kMultimoneda);
+        ui_->cmbMonedas->setCurrentIndex(0);
+    }
+}
 
 void FrmCaptCuentas::SaleClasificacion() {
-    const QString texto = ui_->cmbClasificacion->currentText();
-    if (!texto.isEmpty()) pfoCtaAct->setTipo(texto.left(1));
+    if (ui_->cmbClasificacion->currentIndex() >= 0) pfoCtaAct->setTipo(ui_->cmbClasificacion->currentText().left(1));
 }
+
+void FrmCaptCuentas::SaleDescripcion() { pfoCtaAct->setDescripcion(ui_->txtDescripcion->text()); }
 
 void FrmCaptCuentas::SaleDepartamentos() {
     for (int i = 0; i < ui_->lstDepartamentos->count(); ++i)
         if (ui_->lstDepartamentos->item(i)->checkState() == Qt::Checked) return;
-    Mensaje(QStringLiteral("Seleccione un departamento"), QMessageBox::Warning);
+    MsgBox(QStringLiteral("Seleccione un departamento"), kTitulo, QMessageBox::Warning);
 }
 
 void FrmCaptCuentas::SaleMonedas() {
-    if (!ui_->chkMultimoneda->isChecked()) {
-        pfoCtaAct->setMoneda(1);
-        return;
-    }
-    // Only a listed currency is written; a stored one the list lacks stays.
-    if (ui_->cmbMonedas->currentIndex() >= 0)
+    if (!ui_->chkMultimoneda->isChecked()) pfoCtaAct->setMoneda(1);
+    else if (ui_->cmbMonedas->currentIndex() >= 0)
         pfoCtaAct->setMoneda(static_cast<std::int16_t>(ui_->cmbMonedas->currentData().toInt()));
 }
 
 void FrmCaptCuentas::SalePreAnual() {
-    bool numero = false;
-    const double anual = LeeImporte(*ui_->txtPreAnual, &numero);
-    if (!numero || anual < 0) {
-        Mensaje(QStringLiteral("El presupuesto asignado a una cuenta no puede ser negativo"), QMessageBox::Warning);
+    bool valido = false;
+    const double anual = LeeImporte(*ui_->txtPreAnual, &valido);
+    if (valido && anual >= 0) {
+        PonImporte(*ui_->txtPreMen, anual / 12);
+    } else {
+        // A text that is no number counts 0; one with a minus ("-") is a negative budget.
+        if (anual < 0 || ui_->txtPreAnual->text().trimmed().startsWith(u'-')) {
+            MsgBox(QStringLiteral("El presupuesto asignado a una cuenta no puede ser negativo"), kTitulo,
+                   QMessageBox::Warning);
+        }
         PonImporte(*ui_->txtPreAnual, 0);
         PonImporte(*ui_->txtPreMen, 0);
-    } else {
-        PonImporte(*ui_->txtPreMen, anual / 12.0);
     }
     pfoCtaAct->setPreAnual(LeeImporte(*ui_->txtPreAnual));
     pfoCtaAct->setPreMensual(LeeImporte(*ui_->txtPreMen));
@@ -421,75 +384,108 @@ void FrmCaptCuentas::SalePreAnual() {
 
 // ---- Click handlers
 
+void FrmCaptCuentas::EligeOpcion(QRadioButton* opcion, Manejador cual) {
+    opcion->setChecked(true);
+    if (opcion == ui_->optDeudora || opcion == ui_->optAcreedora) {
+        ClickNaturaleza();
+        return;
+    }
+    if (corriendo_.count(cual)) {
+        // The handler is still running: only the record follows the option.
+        pfoCtaAct->setDetalle(opcion == ui_->optDetalle);
+        return;
+    }
+    Corre(cual);
+}
+
+void FrmCaptCuentas::PonCasilla(QCheckBox* casilla, bool valor, Manejador cual) {
+    if (casilla->isChecked() == valor) return;
+    casilla->setChecked(valor);
+    if (!corriendo_.count(cual)) Corre(cual);
+}
+
+void FrmCaptCuentas::Corre(Manejador cual) {
+    corriendo_.insert(cual);
+    struct Fin {
+        std::set<Manejador>& s;
+        Manejador m;
+        ~Fin() { s.erase(m); }
+    } fin{corriendo_, cual};
+    switch (cual) {
+    case kAfectable: ClickAfectable(); break;
+    case kAcumulativa: ClickAcumulativa(); break;
+    case kDepartamental: ClickDepartamental(); break;
+    case kMultimoneda: ClickMultimoneda(); break;
+    case kAjusteCambiario: ClickAjusteCambiario(); break;
+    }
+}
+
 void FrmCaptCuentas::ClickNaturaleza() {
     pfoCtaAct->setNaturaleza(ui_->optDeudora->isChecked() ? QStringLiteral("D") : QStringLiteral("A"));
 }
 
-void FrmCaptCuentas::ClickDetalle() {
-    Con(enDetalle_, [this] {
-        pfoCtaAct->setDetalle(true);
-        ui_->chkAfePolAjtCam->setEnabled(ui_->chkMultimoneda->isChecked() && HayMonedas());
-        if (pfintOpcion == opcModificar && vista_.pfoCnsCtas->TieneHijos(pfoCtaAct->Numero())) {
-            Mensaje(QStringLiteral("La cuenta tiene hijas no puede ser de detalle"), QMessageBox::Warning);
-            ui_->optAcumulativa->setChecked(true);
-            if (enAcumulativa_) pfoCtaAct->setDetalle(false);  // the chain does not start its first handler again
-            else ClickAcumulativa();
-        }
-    });
+bool FrmCaptCuentas::HayMonedas() const {
+    return ui_->chkMultimoneda->isChecked() && ui_->cmbMonedas->count() > 0 && EmpresaActual()->MonedaExtranjera();
+}
+
+void FrmCaptCuentas::ClickAfectable() {
+    pfoCtaAct->setDetalle(true);
+    if (HayMonedas()) ui_->chkAfePolAjtCam->setEnabled(true);
+    if (pfintOpcion == opcModificar && vista_.pfoCnsCtas->TieneHijos(pfoCtaAct->Numero())) {
+        MsgBox(QStringLiteral("La cuenta tiene hijas no puede ser de detalle"), kTitulo, QMessageBox::Warning);
+        EligeOpcion(ui_->optAcumulativa, kAcumulativa);
+    }
 }
 
 void FrmCaptCuentas::ClickAcumulativa() {
-    Con(enAcumulativa_, [this] {
-        pfoCtaAct->setDetalle(false);
-        ui_->chkAfePolAjtCam->setEnabled(false);
-        ui_->chkAfePolAjtCam->setChecked(false);
-        ClickAfePol();
-        auto vuelveAfectable = [this](const QString& texto) {
-            Mensaje(texto, QMessageBox::Warning);
-            ui_->optDetalle->setChecked(true);
-            if (enDetalle_) pfoCtaAct->setDetalle(true);
-            else ClickDetalle();
-        };
-        if (!pfoCtaAct->ValAfectacion(EmpresaActual()->Niveles())) {
-            vuelveAfectable(QStringLiteral("Las cuentas de ultimo nivel solo pueden ser de detalle"));
-            return;
-        }
-        if (pfoCtaAct->Departamental())
-            vuelveAfectable(QStringLiteral("Las cuentas acumulativas no pueden ser departamentales"));
-    });
+    pfoCtaAct->setDetalle(false);
+    ui_->chkAfePolAjtCam->setEnabled(false);
+    PonCasilla(ui_->chkAfePolAjtCam, false, kAjusteCambiario);
+    QString texto;
+    if (!pfoCtaAct->ValAfectacion(EmpresaActual()->Niveles()))
+        texto = QStringLiteral("Las cuentas de ultimo nivel solo pueden ser de detalle");
+    else if (pfoCtaAct->Departamental())
+        texto = QStringLiteral("Las cuentas acumulativas no pueden ser departamentales");
+    if (texto.isEmpty()) return;
+    MsgBox(texto, kTitulo, QMessageBox::Warning);
+    EligeOpcion(ui_->optDetalle, kAfectable);
 }
 
 void FrmCaptCuentas::ClickDepartamental() {
-    QListWidget& lista = *ui_->lstDepartamentos;
-    if (!ui_->chkDepartamental->isChecked()) {
-        pfoCtaAct->setDepartamental(false);
-        for (int i = 0; i < lista.count(); ++i)
-            if (lista.item(i)->checkState() == Qt::Checked) lista.item(i)->setCheckState(Qt::Unchecked);
-        lista.setEnabled(false);
-        return;
-    }
-    if (!pfoCtaAct->Detalle()) {
-        Mensaje(QStringLiteral("Las cuentas acumulativas no pueden ser departamentales"), QMessageBox::Warning);
+    if (ui_->chkDepartamental->isChecked()) {
+        if (pfoCtaAct->Detalle()) {
+            pfoCtaAct->setDepartamental(true);
+            ui_->lstDepartamentos->setEnabled(true);
+            MarcaDepartamentos(pfoDeptosOrig());
+            MarcaDepartamentos(deptosPropuestos_);
+            return;
+        }
+        MsgBox(QStringLiteral("Las cuentas acumulativas no pueden ser departamentales"), kTitulo, QMessageBox::Warning);
+        // Unchecked again, its unchecked branch runs.
         ui_->chkDepartamental->setChecked(false);
-        ClickDepartamental();
-        return;
     }
-    pfoCtaAct->setDepartamental(true);
-    lista.setEnabled(true);
-    const asentix::clsDepartamentos& previos = pfintOpcion == opcModificar ? pfoDeptosOrig() : deptosPropuestos_;
-    for (const asentix::clsDepartamento& d : previos)
-        for (int i = 0; i < lista.count(); ++i)
-            if (lista.item(i)->data(Qt::UserRole).toInt() == d.ID()) lista.item(i)->setCheckState(Qt::Checked);
+    pfoCtaAct->setDepartamental(false);
+    for (int i = 0; i < ui_->lstDepartamentos->count(); ++i) {
+        QListWidgetItem* item = ui_->lstDepartamentos->item(i);
+        if (item->checkState() == Qt::Checked) item->setCheckState(Qt::Unchecked);
+    }
+    ui_->lstDepartamentos->setEnabled(false);
 }
 
-void FrmCaptCuentas::CambiaDepartamento(QListWidgetItem* item) {
-    if (!item) return;
-    const auto id = static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+void FrmCaptCuentas::MarcaDepartamentos(const asentix::clsDepartamentos& deptos) {
+    for (int i = 0; i < ui_->lstDepartamentos->count(); ++i) {
+        QListWidgetItem* item = ui_->lstDepartamentos->item(i);
+        if (item->checkState() != Qt::Checked && Tiene(deptos, NumeroDe(item))) item->setCheckState(Qt::Checked);
+    }
+}
+
+void FrmCaptCuentas::CambioDepartamento(QListWidgetItem* item) {
     asentix::clsDepartamentos& deptos = pfoCtaAct->Departamentos();
+    const std::int16_t numero = NumeroDe(item);
     if (item->checkState() == Qt::Checked) {
-        if (!Contiene(deptos, id)) deptos.Add(id, item->text().trimmed());
-    } else if (Contiene(deptos, id)) {
-        deptos.Delete(QString::number(id));
+        if (!Tiene(deptos, numero)) deptos.Add(numero, item->text().trimmed());
+    } else if (Tiene(deptos, numero)) {
+        deptos.Delete(QString::number(numero));
     }
 }
 
@@ -498,95 +494,98 @@ void FrmCaptCuentas::ClickMultimoneda() {
         ui_->cmbMonedas->setEnabled(false);
         pfoCtaAct->setMoneda(1);
         ui_->chkAfePolAjtCam->setEnabled(false);
-        ui_->chkAfePolAjtCam->setChecked(false);
-        ClickAfePol();
+        PonCasilla(ui_->chkAfePolAjtCam, false, kAjusteCambiario);
         return;
     }
     ui_->cmbMonedas->setEnabled(true);
     ui_->chkAfePolAjtCam->setEnabled(pfoCtaAct->Detalle());
 }
 
-void FrmCaptCuentas::ClickAfePol() {
+void FrmCaptCuentas::ClickAjusteCambiario() {
     if (!ui_->chkAfePolAjtCam->isChecked()) {
         pfoCtaAct->setAfePolAjuCam(false);
         return;
     }
     pfoCtaAct->setAfePolAjuCam(true);
-    ui_->chkMultimoneda->setChecked(true);
-    ClickMultimoneda();
+    PonCasilla(ui_->chkMultimoneda, true, kMultimoneda);
 }
+
+int FrmCaptCuentas::ItemDeMoneda(std::int16_t moneda) const { return ui_->cmbMonedas->findData(int(moneda)); }
 
 // ---- Aceptar
 
 void FrmCaptCuentas::Aceptar() {
-    if (aceptando_ || !pfoCtaAct) return;
-    Con(aceptando_, [this] {
-        Protegido([this] {
-            asentix::clsCuenta& cta = *pfoCtaAct;
-            // The last edit is saved first, as leaving its control would; the number
-            // box's only while it shows other than the record's number.
-            QWidget* foco = focusWidget();
-            if (foco == ui_->txtNumCta) {
-                if (ui_->txtNumCta->text().trimmed() != cta.ObtCtaConFormato(Mascara()) && !Sale(foco)) return;
-            } else if (foco && !Sale(foco)) {
-                return;
-            }
-            if (pfintOpcion == opcAgregar && !RevisaNumero(false)) return;
-            cta.setReqTrasSaldos(true);
-            if (ui_->chkMultimoneda->isChecked() && ui_->cmbMonedas->currentIndex() >= 0)
-                cta.setMoneda(static_cast<std::int16_t>(ui_->cmbMonedas->currentData().toInt()));
-            asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
-            auto sinDepartamento = [&] {
-                if (!cta.Departamental() || cta.Departamentos().Count() > 0) return false;
-                Mensaje(QStringLiteral("La cuenta es departamental, seleccione un departamento"), QMessageBox::Warning);
-                ui_->lstDepartamentos->setFocus();
-                return true;
-            };
-            switch (pfintOpcion) {
-            case opcAgregar:
-                if (sinDepartamento()) return;
-                cns.Agregar(cta);
-                break;
-            case opcEliminar: {
-                const auto respuesta = [&] {
-                    QMessageBox::StandardButton r = QMessageBox::NoButton;
-                    Con(enMensaje_, [&] {
-                        r = MsgBox(QStringLiteral("¿Desea eliminar la cuenta de manera permanente?"), kTitulo,
-                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-                    });
-                    return r;
-                }();
-                bool eliminada = false;
-                if (respuesta == QMessageBox::Yes) {
-                    eliminada = cns.Elimina(cta, asentix::ModElimFisica);
-                } else if (respuesta == QMessageBox::No) {
-                    Mensaje(QStringLiteral("La cuenta se eliminará logicamente de la tabla"), QMessageBox::Information);
-                    eliminada = cns.Elimina(cta, asentix::ModElimLogica);
-                } else {
+    if (aceptando_ || descargado_) return;
+    aceptando_ = true;
+    Protegido([this] {
+        // The last edit first, as leaving its control would; a refusal ends the press.
+        if (!salidas_->Pendiente()) return;
+        asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
+        asentix::clsCuenta& cta = *pfoCtaAct;
+        if (pfintOpcion == opcAgregar) {
+            // A number typed and not yet left is taken now; a shown one is checked again.
+            if (ui_->txtNumCta->text() != cta.ObtCtaConFormato(Mascara())) {
+                if (!SaleNumCta()) return;
+            } else {
+                QString conFormato;
+                QString clave;
+                if (!ConvierteNumero(conFormato, clave)) return;
+                QString naturaleza;
+                QString tipo;
+                std::int16_t moneda = 1;
+                if (!clave.endsWith(u'1') && !cns.Antecedentes(clave, naturaleza, tipo, moneda)) {
+                    RechazaNumero(QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle"),
+                                  QMessageBox::Warning);
                     return;
                 }
-                if (!eliminada) return;
-                break;
             }
-            default: {
-                // The differences are computed afresh at each press.
-                asentix::clsDepartamentos& ins = pfoDeptosAIns();
-                asentix::clsDepartamentos& elim = pfoDeptosAElim();
-                ins.Clear();
-                elim.Clear();
-                for (const asentix::clsDepartamento& d : cta.Departamentos())
-                    if (!Contiene(pfoDeptosOrig(), d.ID())) ins.Add(d.ID(), QString());
-                for (const asentix::clsDepartamento& d : pfoDeptosOrig())
-                    if (!Contiene(cta.Departamentos(), d.ID())) elim.Add(d.ID(), QString());
-                if (sinDepartamento()) return;
-                cns.Modifica(cta, elim, ins);
-                break;
+        }
+        cta.setReqTrasSaldos(true);
+        if (ui_->chkMultimoneda->isChecked() && ui_->cmbMonedas->currentIndex() >= 0)
+            cta.setMoneda(static_cast<std::int16_t>(ui_->cmbMonedas->currentData().toInt()));
+        auto sinDepartamento = [this, &cta] {
+            if (!cta.Departamental() || cta.Departamentos().Count() > 0) return false;
+            MsgBox(QStringLiteral("La cuenta es departamental, seleccione un departamento"), kTitulo,
+                   QMessageBox::Warning);
+            ui_->lstDepartamentos->setFocus();
+            return true;
+        };
+        if (pfintOpcion == opcAgregar) {
+            if (sinDepartamento()) return;
+            cns.Agregar(cta);
+        } else if (pfintOpcion == opcEliminar) {
+            const QMessageBox::StandardButton respuesta =
+                MsgBox(QStringLiteral("¿Desea eliminar la cuenta de manera permanente?"), kTitulo,
+                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (respuesta != QMessageBox::Yes && respuesta != QMessageBox::No) return;
+            bool eliminada = false;
+            if (respuesta == QMessageBox::Yes) {
+                eliminada = cns.Elimina(cta, asentix::ModElimFisica);
+            } else {
+                MsgBox(QStringLiteral("La cuenta se eliminará logicamente de la tabla"), kTitulo,
+                       QMessageBox::Information);
+                eliminada = cns.Elimina(cta, asentix::ModElimLogica);
             }
-            }
-            cns.Refresca();
-            accept();
-        });
+            // The view has shown why.
+            if (!eliminada) return;
+        } else {
+            // The differences from the departments before, afresh at each press.
+            asentix::clsDepartamentos& ins = pfoDeptosAIns();
+            asentix::clsDepartamentos& elim = pfoDeptosAElim();
+            ins.Clear();
+            elim.Clear();
+            for (const asentix::clsDepartamento& d : cta.Departamentos())
+                if (!Tiene(pfoDeptosOrig(), d.ID())) ins.Add(d.ID(), QString());
+            for (const asentix::clsDepartamento& d : pfoDeptosOrig())
+                if (!Tiene(cta.Departamentos(), d.ID())) elim.Add(d.ID(), QString());
+            if (sinDepartamento()) return;
+            cns.Modifica(cta, elim, ins);
+        }
+        // Whatever a write answered (the view has shown a failure), the list is queried again.
+        cns.Refresca();
+        accept();
     });
+    aceptando_ = false;
 }
 
 }  // namespace ledvora

@@ -1,48 +1,40 @@
 #pragma once
 // The account capture dialog ("Captura de cuentas"), modal, over the accounts
-// view's query object (FrmCnsCuentas::pfoCnsCtas). The view sets the capture mode
-// (pfintOpcion: 1 add, 2 delete, 3 modify), the account to show or the proposal of
-// a new one (pfoCtaAct) and, to modify, the account's departments before the
-// change (pfoDeptosOrig), then runs it; the dialog edits the record in place and
-// hands it to Agregar, Elimina or Modifica, then Refresca.
+// view's query object (vista.pfoCnsCtas, never one of its own). The view sets the
+// capture mode (pfintOpcion: 1 add, 2 delete, 3 modify), the account to show or
+// the proposal of a new one (pfoCtaAct) and, to modify, the account's departments
+// before the change (pfoDeptosOrig), then runs it; the dialog loads when it is
+// first shown.
 //
-// - Load: the lists (classification, the company's departments with a check box
-//   each, its foreign currencies: both with each row's number as item data), the
-//   amount boxes (MascCanMon), then the record shown control by control; each
-//   option and check box set there runs its Click handler as a user's change
-//   would, so a departmental account's departments come checked through the
-//   Departamental box. No leave step runs at load. Then the mode: delete locks
-//   everything but the exchange-adjustment box; modify locks the number, a budget
-//   already given, the classification and nature unless the account is a level-1
-//   account without children, and the currency as its movements, parent and
-//   children say.
-// - The handlers keep the record current: options and check boxes at each click,
-//   the lists and boxes when the focus leaves them for another control of the
-//   dialog (a list writes only there or at a user's choice, never while filled or
-//   set by code). The department list's check handler runs for checks set by code
-//   too. A chain of handlers set off by one change does not start its first
-//   handler again.
-// - Number entry (add mode): the typed account is converted ("La cuenta es
-//   inválida"); a level-1 number resets the record to the top-level defaults,
-//   which the other controls then show; a deeper number takes the type, nature
-//   and currency of its accumulative parent ("La cuenta no tiene antecedentes o
-//   la cuenta antecedente es de detalle"), with the classification, nature and
-//   currency locked. A refusal keeps the focus in the box.
+// - The record is kept current control by control as the user works: the options
+//   and check boxes at their Click, the boxes and lists when the focus leaves them
+//   for another control of the dialog (shell/RevisionSalida.h: a message box
+//   taking the focus is not leaving). A value the dialog sets by code on an option, or a change it makes to
+//   a check box, runs that control's Click as a user's would; a chain of Clicks set
+//   off by one change never starts a handler that is still running.
+// - Lists write only at a user's choice or when left, never while filled or set by
+//   code. Currency and department items carry their number as item data; the
+//   record's departments always equal the checked items (a proposal from a
+//   departmental account arrives with them checked).
+// - The number box (add mode only, no mask): the typed number with "-" between
+//   levels; a level-1 number resets the record and the screen to the defaults of a
+//   top-level account; a deeper one takes the type, nature and currency of its
+//   accumulative parent; otherwise "La cuenta es inválida" or the antecedents
+//   message, the focus kept.
 // - Aceptar acts once per press: it first runs the leave step of the control with
-//   the focus (the number box's only while it shows other than the record's
-//   number; a refusal ends the press), in add mode checks the record's number
-//   again without applying anything, marks ReqTrasSaldos, takes the currency from
-//   a listed item, and then adds (a departmental account needs a department),
-//   deletes (Yes physically, No logically after its notice, Cancel nothing; a
-//   refused delete keeps the dialog) or modifies (the department differences
-//   computed afresh at each press). After Agregar or Modifica, whatever they
-//   answered, and after a delete done, the query refreshes and the dialog closes.
-// - Every message has the title "Captura de cuentas"; an ErrorLdv raised inside a
-//   handler is shown in the view's error box. Closing releases the currency and
-//   department lists of the query and clears panel 1.
+//   the focus (the buttons take none), then, in add mode, checks the number again;
+//   then adds, deletes (Yes: for good, No: marked inactive, Cancel: nothing) or
+//   modifies (the department differences computed afresh at each press), asks the
+//   query to query again and closes; a failed delete keeps the dialog open.
+// - Closing, however it happens, closes the query's currency and department lists
+//   and clears panel 1 of the main window's status bar.
+// - An ErrorLdv raised inside a handler is shown in the view's error box.
 #include <QDialog>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "asentix/clsCuenta.h"
 #include "asentix/clsDepartamentos.h"
@@ -51,12 +43,14 @@ namespace Ui {
 class FrmCaptCuentas;
 }
 
-class QLineEdit;
 class QListWidgetItem;
+class QRadioButton;
+class QCheckBox;
 
 namespace ledvora {
 
 class FrmCnsCuentas;
+class RevisionSalida;
 
 class FrmCaptCuentas : public QDialog {
     Q_OBJECT
@@ -75,58 +69,67 @@ public:
     asentix::clsDepartamentos& pfoDeptosAElim();
 
     void Aceptar();
+    void done(int resultado) override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    enum Manejador { kAfectable, kAcumulativa, kDepartamental, kMultimoneda, kAjusteCambiario };
+
     void Carga();
     void MuestraRegistro();
-    void AplicaModo();
-    void BloqueosModificar();
+    void BloqueosModifica();
+    void BloqueaEliminar();
 
-    // Leave steps; false when the value is refused (the focus kept).
+    // ---- Leave steps; false when the value is refused and the focus kept.
     bool SaleNumCta();
-    bool RevisaNumero(bool aplica);
-    void SaleDescripcion();
     void SaleClasificacion();
+    void SaleDescripcion();
     void SaleDepartamentos();
     void SaleMonedas();
     void SalePreAnual();
-    // The leave step of `control`, as when the focus leaves it.
-    bool Sale(QWidget* control);
 
-    // Click handlers.
+    // ---- Click handlers
     void ClickNaturaleza();
-    void ClickDetalle();
+    void ClickAfectable();
     void ClickAcumulativa();
     void ClickDepartamental();
     void ClickMultimoneda();
-    void ClickAfePol();
-    void CambiaDepartamento(QListWidgetItem* item);
+    void ClickAjusteCambiario();
+    void CambioDepartamento(QListWidgetItem* item);
 
-    void Mensaje(const QString& texto, int icono);
-    void RegresaFoco(QWidget* control);
+    // Selects an option (its Click runs) / changes a check box (its Click runs when
+    // the value changes), as a user would; a handler still running is not started again.
+    void EligeOpcion(QRadioButton* opcion, Manejador cual);
+    void PonCasilla(QCheckBox* casilla, bool valor, Manejador cual);
+    void Corre(Manejador cual);
+
+    // The defaults of a top-level account, on the record and on the screen.
+    void DefectosNivel1(const QString& clave);
+    // The number of the box as a key; false, with its message, when it is no account.
+    bool ConvierteNumero(QString& conFormato, QString& clave);
+    void RechazaNumero(const QString& texto, int icono);
+    // Enabled when Multimoneda is checked, the currency list has items and the company keeps foreign currency.
     bool HayMonedas() const;
-    int LugarMoneda(int numero) const;
-    void MuestraMoneda(int numero);
+    int ItemDeMoneda(std::int16_t moneda) const;
+    void MarcaDepartamentos(const asentix::clsDepartamentos& deptos);
+    bool Protegido(const std::function<void()>& trabajo);
     QString Mascara() const;
-    void Protegido(const std::function<void()>& trabajo);
 
     FrmCnsCuentas& vista_;
     std::unique_ptr<Ui::FrmCaptCuentas> ui_;
+    RevisionSalida* salidas_;  // the leave steps (shell/RevisionSalida.h)
     std::unique_ptr<asentix::clsDepartamentos> deptosOrig_;
     std::unique_ptr<asentix::clsDepartamentos> deptosAIns_;
     std::unique_ptr<asentix::clsDepartamentos> deptosAElim_;
-    // Add mode: the departments of a proposal, shown checked through the Departamental box.
+    // The departments a proposal (or the account to delete) arrived with, checked through Departamental.
     asentix::clsDepartamentos deptosPropuestos_;
-    bool cargado_ = false;       // loaded: the leave steps run from now on
-    bool enCarga_ = false;
-    bool enMensaje_ = false;     // a message is up: the focus it takes leaves nothing
-    bool aceptando_ = false;     // Aceptar acts once per press
-    bool enDetalle_ = false;     // the Afectable handler is running
-    bool enAcumulativa_ = false; // the Acumulativa handler is running
+    std::set<Manejador> corriendo_;  // the Click handlers of the chain under way
+    bool cargado_ = false;
+    bool cargando_ = false;    // the load shows the record: no leave step runs
+    bool aceptando_ = false;   // Aceptar is running
+    bool descargado_ = false;
 };
 
 }  // namespace ledvora

@@ -19,8 +19,11 @@ void RevisionSalida::Exenta(QWidget* control) { exentos_.push_back(control); }
 
 bool RevisionSalida::Pendiente() {
     QWidget* foco = QApplication::focusWidget();
-    if (!foco && !vigilados_.empty() && vigilados_.front().control)
-        foco = vigilados_.front().control->window()->focusWidget();
+    // The window is not the active one (or none is): its own focus child counts.
+    if (!vigilados_.empty() && vigilados_.front().control) {
+        QWidget* ventana = vigilados_.front().control->window();
+        if (!foco || foco->window() != ventana) foco = ventana->focusWidget();
+    }
     QWidget* dejado = dejado_;
     dejado_ = nullptr;
     for (Vigilado& v : vigilados_)
