@@ -1,9 +1,7 @@
 #include "cuentas_polizas/FrmCaptCuentas.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "cuentas_polizas/FrmCnsCuentas.h"
 #include "shell/CajaImporte.h"
