@@ -166,7 +166,9 @@ void FrmCnsDetPol::IniciaCabecera() {
                                  NombreUsuario(), QString(), false);
         ui_->labTotCargos->setText(QStringLiteral("0"));
         ui_->labTotAbonos->setText(QStringLiteral("0"));
-        ui_->txtNumPol->setEnabled(!Empresa().Secuencial() && !Empresa().FolioUnico());
+        // Without Secuencial nothing numbers the entry but the user, single series or not:
+        // a disabled box would post every entry as number 0.
+        ui_->txtNumPol->setEnabled(!Empresa().Secuencial());
     } else {
         // A changed entry keeps its own type, shown even when the year's list lacks it.
         MuestraTipoPol(*ui_->cmbTipoPol, pfoPolAct->Cabeza().Tipo());

@@ -100,6 +100,29 @@ TEST_F(Captura, SinNumeracionElNumeroSeCapturaYConSecuencialSePropone) {
     }
 }
 
+// A single series without automatic numbering: the user types each number, so two
+// entries of one type and day are both posted instead of both being number 0.
+TEST_F(Captura, UnaSerieUnicaSinSecuencialSeNumeraAMano) {
+    Numeracion(false, true);
+    FrmCnsPolizas* v = Abre();
+    ASSERT_NE(v, nullptr);
+    for (const QString& numero : {QStringLiteral("1"), QStringLiteral("2")}) {
+        SCOPED_TRACE(numero.toStdString());
+        Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+            auto* caja = pruebas::Caja(w, "txtNumPol");
+            EXPECT_TRUE(caja->isEnabled());
+            EXPECT_EQ(caja->text(), QStringLiteral("0"));
+            caja->setText(numero);
+            Cuadrada(w);
+            Contabiliza(w);
+            EXPECT_EQ(w.NumLineas(), 0) << guion.TextosMensajes().join(" | ").toStdString();
+        });
+    }
+    ASSERT_EQ(Filas(*v), 2);
+    EXPECT_EQ(Mostrado(*v, 0, 1), QStringLiteral("1"));
+    EXPECT_EQ(Mostrado(*v, 1, 1), QStringLiteral("2"));
+}
+
 TEST_F(Captura, UnaFechaFueraDelPeriodoEsInvalidaAlDejarla) {
     FrmCnsPolizas* v = Abre();
     ASSERT_NE(v, nullptr);
