@@ -11,8 +11,8 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -197,10 +197,10 @@ void LeeBareCadaCampo(benchmark::State& state) {
         const auto inicio = std::chrono::steady_clock::now();
         qsizetype leidos = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const QVariant v[5] = {
-                QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, 0))), QVariant(texto(1)),
-                QVariant(texto(2)), QVariant(static_cast<double>(sqlite3_column_int64(st, 3)) / 10000.0),
-                QVariant(FechaBare(sqlite3_column_text(st, 4), sqlite3_column_bytes(st, 4)))};
+            const QVariant v[5] = {QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, 0))), QVariant(texto(1)),
+                                   QVariant(texto(2)),
+                                   QVariant(static_cast<double>(sqlite3_column_int64(st, 3)) / 10000.0),
+                                   QVariant(FechaBare(sqlite3_column_text(st, 4), sqlite3_column_bytes(st, 4)))};
             for (const QVariant& x : v) {
                 leidos += x.isNull() ? 0 : 1;
                 benchmark::DoNotOptimize(x);

@@ -102,8 +102,8 @@ Empresa& Prepara() {
             p.concepto = QStringLiteral("Póliza %1").arg(n);
             p.partidas = {{Detalle(a), 0, importe / 100.0, 0.0}, {Detalle(b), 0, 0.0, importe / 100.0}};
             r.inst->Contabiliza(p);
-            const QString texto = QString::number(importe / 100) + u'.' +
-                                  QStringLiteral("%1").arg(importe % 100, 2, 10, QChar(u'0'));
+            const QString texto =
+                QString::number(importe / 100) + u'.' + QStringLiteral("%1").arg(importe % 100, 2, 10, QChar(u'0'));
             salida << fecha.toString(QStringLiteral("yyyy/MM/dd")) << QStringLiteral(" Póliza ") << n << u'\n'
                    << QStringLiteral("    ") << CuentaDiario(Detalle(a)) << QStringLiteral("    ") << texto << u'\n'
                    << QStringLiteral("    ") << CuentaDiario(Detalle(b)) << QStringLiteral("    -") << texto
@@ -178,10 +178,9 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
         const long long c = utilvex::bd::Centavos(rs->Campos(5).Valor().toDouble());
         if (c != 0) nuestros[u'C' + rs->Campos(0).Valor().toString().left(4)] = c;
     }
-    const QString porMayor =
-        Ledger({QStringLiteral("-f"), e.diario, QStringLiteral("bal"), QStringLiteral("--depth"), QStringLiteral("1"),
-                QStringLiteral("--no-total"), QStringLiteral("--format"),
-                QStringLiteral("%(account)\t%(quantity(display_total))\n")});
+    const QString porMayor = Ledger({QStringLiteral("-f"), e.diario, QStringLiteral("bal"), QStringLiteral("--depth"),
+                                     QStringLiteral("1"), QStringLiteral("--no-total"), QStringLiteral("--format"),
+                                     QStringLiteral("%(account)\t%(quantity(display_total))\n")});
     for (const QString& linea : porMayor.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList p = linea.split(u'\t');
         if (p.size() == 2) suyos[p[0]] = utilvex::bd::Centavos(p[1].toDouble());
@@ -193,9 +192,9 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
     for (lineas->MoveFirst(); !lineas->EOF_(); lineas->MoveNext(), ++lineasNuestras)
         netoNuestro += utilvex::bd::Centavos(lineas->Valor(QStringLiteral("CargoMov")).toDouble()) -
                        utilvex::bd::Centavos(lineas->Valor(QStringLiteral("AbonoMov")).toDouble());
-    for (const QString& l : Ledger(argsReg + QStringList{QStringLiteral("--format"),
-                                                         QStringLiteral("%(quantity(amount))\n")})
-                                .split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& l :
+         Ledger(argsReg + QStringList{QStringLiteral("--format"), QStringLiteral("%(quantity(amount))\n")})
+             .split(u'\n', Qt::SkipEmptyParts)) {
         netoSuyo += utilvex::bd::Centavos(l.toDouble());
         ++lineasSuyas;
     }
@@ -211,8 +210,8 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
     state.counters["totales_coinciden"] = coinciden ? 1 : 0;
     std::printf("Balanza: %.2f ms, ledger bal %.1f ms, razon %.4f (meta < 0.01)\n", msBal, msLedgerBal,
                 msBal / msLedgerBal);
-    std::printf("Auxiliar (%d lineas): %.2f ms, ledger reg %.1f ms, razon %.4f (meta < 0.1)\n", lineasNuestras,
-                msAux, msLedgerReg, msAux / msLedgerReg);
+    std::printf("Auxiliar (%d lineas): %.2f ms, ledger reg %.1f ms, razon %.4f (meta < 0.1)\n", lineasNuestras, msAux,
+                msLedgerReg, msAux / msLedgerReg);
     std::printf("Totales: %s\n", coinciden ? "coinciden" : "NO COINCIDEN");
     if (!coinciden) state.SkipWithError("los totales no coinciden con los de ledger");
 }

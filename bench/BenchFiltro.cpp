@@ -33,11 +33,11 @@ struct Entorno {
         {
             CreacionBD nueva(QStringLiteral("local"), QStringLiteral("BenchFiltro"));
             Conexion& c = nueva.Cnn();
-            c.Ejecuta(QStringLiteral(
-                "CREATE TABLE Cta (NumCta CHAR(21) COLLATE LDV NOT NULL PRIMARY KEY,"
-                " Descripcion VARCHAR(60) COLLATE LDV NOT NULL, Naturaleza CHAR(1) COLLATE LDV NOT NULL,"
-                " Moneda TINYINT NOT NULL, Afectable BIT NOT NULL, FechaCapt SMALLDATETIME NOT NULL,"
-                " SaldoFin MONEY NOT NULL)"));
+            c.Ejecuta(
+                QStringLiteral("CREATE TABLE Cta (NumCta CHAR(21) COLLATE LDV NOT NULL PRIMARY KEY,"
+                               " Descripcion VARCHAR(60) COLLATE LDV NOT NULL, Naturaleza CHAR(1) COLLATE LDV NOT NULL,"
+                               " Moneda TINYINT NOT NULL, Afectable BIT NOT NULL, FechaCapt SMALLDATETIME NOT NULL,"
+                               " SaldoFin MONEY NOT NULL)"));
             c.IniciaTrans();
             Comando ins(c, QStringLiteral("INSERT INTO Cta VALUES (?, ?, ?, ?, ?, ?, ?)"));
             const QDateTime base(QDate(2024, 1, 1), QTime(8, 0));
@@ -45,9 +45,8 @@ struct Entorno {
                 const unsigned h = static_cast<unsigned>(i) * 2654435761u;
                 ins.setParametros({QStringLiteral("1%1").arg(i, 20, 10, QLatin1Char('0')),
                                    QStringLiteral("Cuenta número %1").arg(h % 9973),
-                                   (h >> 7) % 2 ? QStringLiteral("D") : QStringLiteral("A"),
-                                   int((h >> 9) % 3) + 1, bool((h >> 11) % 2),
-                                   base.addSecs(60LL * int(h % 500000)),
+                                   (h >> 7) % 2 ? QStringLiteral("D") : QStringLiteral("A"), int((h >> 9) % 3) + 1,
+                                   bool((h >> 11) % 2), base.addSecs(60LL * int(h % 500000)),
                                    double(int(h % 2000000) - 500000) / 100.0});
                 ins.Ejecuta();
             }

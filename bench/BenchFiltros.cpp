@@ -24,7 +24,8 @@ const QStringList kConsultas = {"clsCnsCtas", "clsCnsCabPol", "clsCnsBalComp"};
 
 struct Consulta : cribalo::ConsultaFiltrable {
     Consulta() {
-        for (int i = 0; i < kCampos; ++i) campos.Add(QStringLiteral("Campo%1").arg(i), cribalo::tCadena, cribalo::opIgual, "T");
+        for (int i = 0; i < kCampos; ++i)
+            campos.Add(QStringLiteral("Campo%1").arg(i), cribalo::tCadena, cribalo::opIgual, "T");
     }
     cribalo::clsCamposFiltrado& CamposDeFiltrado() override { return campos; }
     QVariant Filtrar() override { return {}; }
@@ -46,7 +47,8 @@ QString Archivo() {
                                             {"Descripcion", QStringLiteral("Filtro guardado número %1").arg(n)},
                                             {"Activo", n % 2 ? "A" : "I"}};
                 for (int c = 1; c <= kCampos; ++c)
-                    pares.append({QStringLiteral("C%1").arg(c, 3, 10, QLatin1Char('0')), QStringLiteral("1%1").arg(n * c)});
+                    pares.append(
+                        {QStringLiteral("C%1").arg(c, 3, 10, QLatin1Char('0')), QStringLiteral("1%1").arg(n * c)});
                 secciones.append({consulta + QStringLiteral("F%1").arg(n, 3, 10, QLatin1Char('0')), pares});
             }
         }

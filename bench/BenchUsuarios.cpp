@@ -105,7 +105,8 @@ void AltaBare(benchmark::State& estado) {
     sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* alta = nullptr;
     sqlite3_stmt* baja = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Usu001 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, 'Nuevo', '', 'Una Foto')",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Usu001 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, 'Nuevo', '', 'Una Foto')",
                        -1, &alta, nullptr);
     sqlite3_prepare_v2(db, "DELETE FROM Usu001 WHERE ClvAcceso = ?", -1, &baja, nullptr);
     Competidor otro;

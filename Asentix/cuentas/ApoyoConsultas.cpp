@@ -19,8 +19,6 @@ void DesconectaConsulta(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion
     utilvex::ReportaErrores(eventos, cnn, utilvex::AlcanceErrores::Primero);
 }
 
-bool SinFilas(const utilvex::bd::Recordset* rs) {
-    return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_());
-}
+bool SinFilas(const utilvex::bd::Recordset* rs) { return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_()); }
 
 }  // namespace asentix

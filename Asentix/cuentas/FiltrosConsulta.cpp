@@ -5,7 +5,8 @@
 namespace asentix {
 
 FiltrosConsulta::FiltrosConsulta(std::function<EventosFiltrado&()> oyente)
-    : oyente_(std::move(oyente)), admin_(std::make_unique<cribalo::clsAdmFiltros>(static_cast<cribalo::clsAdmFiltrosEventos*>(this))) {}
+    : oyente_(std::move(oyente)),
+      admin_(std::make_unique<cribalo::clsAdmFiltros>(static_cast<cribalo::clsAdmFiltrosEventos*>(this))) {}
 
 FiltrosConsulta::~FiltrosConsulta() {
     // The administrator goes first and never calls back a query that is going.

@@ -30,19 +30,19 @@ bool clsCnsAux::EjecCnsAux() {
     const QString cpz = NombreTabla(*empresa_, utilvex::CPZ_DAT, periodo_);
     const QString dpz = NombreTabla(*empresa_, utilvex::DPZ_DAT, periodo_);
     const QString cta = NombreTabla(*empresa_, utilvex::CTA_DAT, periodo_);
-    QString sql = QStringLiteral(
-                      "SELECT c.Concepto, c.BandAudi, c.NomUsuCap, c.FechaCapt, d.TipoPol, d.NumPol, d.FechaPol, "
-                      "d.NumCtaAfec, d.ConcepMov, d.Referencia, d.Depto, d.TipoCambio, d.CargoMov, d.AbonoMov, "
-                      "a.Descripcion, a.SaldoIni, a.Debe, a.Haber, a.SaldoFin, a.SaldoIniEquiMN, a.DebeEquiMN, "
-                      "a.HaberEquiMN, a.SaldoFinEquiMN, m.Nombre, p.Descripcion AS DescDepto, d.CargoEquiMN, "
-                      "d.AbonoEquiMN, a.BandMov "
-                      "FROM %1 c INNER JOIN %2 d ON c.TipoPol = d.TipoPol AND c.NumPol = d.NumPol AND c.FechaPol = d.FechaPol "
-                      "INNER JOIN %3 a ON a.NumCta = d.NumCtaAfec "
-                      "INNER JOIN %4 m ON m.NumMoneda = a.Moneda "
-                      "INNER JOIN %5 p ON p.NumDepto = d.Depto "
-                      "WHERE d.NumCtaAfec >= ? AND d.NumCtaAfec <= ? AND c.FechaPol >= ? AND c.FechaPol <= ?")
-                      .arg(cpz, dpz, cta, NombreTabla(*empresa_, utilvex::MON_DAT),
-                           NombreTabla(*empresa_, utilvex::DEP_DAT));
+    QString sql =
+        QStringLiteral(
+            "SELECT c.Concepto, c.BandAudi, c.NomUsuCap, c.FechaCapt, d.TipoPol, d.NumPol, d.FechaPol, "
+            "d.NumCtaAfec, d.ConcepMov, d.Referencia, d.Depto, d.TipoCambio, d.CargoMov, d.AbonoMov, "
+            "a.Descripcion, a.SaldoIni, a.Debe, a.Haber, a.SaldoFin, a.SaldoIniEquiMN, a.DebeEquiMN, "
+            "a.HaberEquiMN, a.SaldoFinEquiMN, m.Nombre, p.Descripcion AS DescDepto, d.CargoEquiMN, "
+            "d.AbonoEquiMN, a.BandMov "
+            "FROM %1 c INNER JOIN %2 d ON c.TipoPol = d.TipoPol AND c.NumPol = d.NumPol AND c.FechaPol = d.FechaPol "
+            "INNER JOIN %3 a ON a.NumCta = d.NumCtaAfec "
+            "INNER JOIN %4 m ON m.NumMoneda = a.Moneda "
+            "INNER JOIN %5 p ON p.NumDepto = d.Depto "
+            "WHERE d.NumCtaAfec >= ? AND d.NumCtaAfec <= ? AND c.FechaPol >= ? AND c.FechaPol <= ?")
+            .arg(cpz, dpz, cta, NombreTabla(*empresa_, utilvex::MON_DAT), NombreTabla(*empresa_, utilvex::DEP_DAT));
     QVariantList parametros{ctaDesde_, ctaHasta_, fechaInicial_, fechaFinal_};
     if (conMovyoSaldo_) sql += QStringLiteral(" AND (a.BandMov = 1 OR a.SaldoFin <> 0)");
     if (porDepto_) {

@@ -81,9 +81,12 @@ QString ClaveFila(const Recordset& rs) { return utilvex::bd::SinBlancosFinales(r
 class PosicionGuardada {
 public:
     explicit PosicionGuardada(Recordset& rs) : rs_(rs) {
-        if (rs.BOF()) estado_ = Inicio;
-        else if (rs.EOF_()) estado_ = Fin;
-        else marca_ = rs.Bookmark();
+        if (rs.BOF())
+            estado_ = Inicio;
+        else if (rs.EOF_())
+            estado_ = Fin;
+        else
+            marca_ = rs.Bookmark();
     }
     void Restaura() {
         if (estado_ == EnFila) {
@@ -212,12 +215,12 @@ QVariant clsCnsCtas::UltHermano(const QString& NumCta, std::int16_t Nivel) {
 
 void clsCnsCtas::SigCtaProp(clsCuenta& CtaMar) {
     CtaMar.setDescripcion(QString());
-    for (auto fija : {&clsCuenta::setSaldoInicial, &clsCuenta::setCargos, &clsCuenta::setAbonos,
-                      &clsCuenta::setSaldoFinal, &clsCuenta::setSaldoInicialComplementario,
-                      &clsCuenta::setCargosComplementarios, &clsCuenta::setAbonosComplementarios,
-                      &clsCuenta::setSaldoFinalComplementario, &clsCuenta::setSaldoIniEquiMN,
-                      &clsCuenta::setCargosEquiMN, &clsCuenta::setAbonosEquiMN, &clsCuenta::setSaldoFinEquiMN,
-                      &clsCuenta::setPreAnual, &clsCuenta::setPreMensual, &clsCuenta::setPreAcumulado})
+    for (auto fija :
+         {&clsCuenta::setSaldoInicial, &clsCuenta::setCargos, &clsCuenta::setAbonos, &clsCuenta::setSaldoFinal,
+          &clsCuenta::setSaldoInicialComplementario, &clsCuenta::setCargosComplementarios,
+          &clsCuenta::setAbonosComplementarios, &clsCuenta::setSaldoFinalComplementario, &clsCuenta::setSaldoIniEquiMN,
+          &clsCuenta::setCargosEquiMN, &clsCuenta::setAbonosEquiMN, &clsCuenta::setSaldoFinEquiMN,
+          &clsCuenta::setPreAnual, &clsCuenta::setPreMensual, &clsCuenta::setPreAcumulado})
         (CtaMar.*fija)(0);
     if (!CtaMar.Detalle()) {
         CtaMar.setNumero(UltHija(CtaMar.Numero(), CtaMar.Nivel()));
@@ -285,12 +288,12 @@ bool clsCnsCtas::TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& Num
     auto digitos = Digitos(*empresa_);
     const int nivel = NivelDe(NumCta);
     const int largo = TotDig(digitos, nivel);
-    const auto rs = cnn_->Consulta(
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Estatus = 1 AND substr(NumCta, 1, ?) = ? "
-                       "AND CAST(substr(NumCta, %2, 1) AS INTEGER) > ?")
-            .arg(TablaDe(utilvex::CTA_DAT, &per))
-            .arg(utilvex::TotDigNumCta),
-        {largo, NumCta.left(largo), nivel});
+    const auto rs =
+        cnn_->Consulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Estatus = 1 AND substr(NumCta, 1, ?) = ? "
+                                      "AND CAST(substr(NumCta, %2, 1) AS INTEGER) > ?")
+                           .arg(TablaDe(utilvex::CTA_DAT, &per))
+                           .arg(utilvex::TotDigNumCta),
+                       {largo, NumCta.left(largo), nivel});
     return rs->Campos(0).Valor().toLongLong() > 0;
 }
 
@@ -304,14 +307,14 @@ void clsCnsCtas::InsertaDeptos(const umbrava::ClsPeriodo& per, const clsCuenta& 
     const QString sql = QStringLiteral("INSERT INTO %1 (NumCta, Depto, Afectable, ReqTrasSaldos) VALUES (?, ?, ?, ?)")
                             .arg(TablaDe(utilvex::DPT_DAT, &per));
     for (const clsDepartamento& d : deptos)
-        cnn_->Ejecuta(sql, {Cuenta.Numero(), static_cast<int>(d.ID()), Bit(Cuenta.Detalle()),
-                            Bit(Cuenta.ReqTrasSaldos())});
+        cnn_->Ejecuta(sql,
+                      {Cuenta.Numero(), static_cast<int>(d.ID()), Bit(Cuenta.Detalle()), Bit(Cuenta.ReqTrasSaldos())});
 }
 
 bool clsCnsCtas::Agregar(clsCuenta& Cuenta) {
     if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado, kTextoCerradoAlta + periodo_->ObtenIniPerTxt(false) +
-                                                     QStringLiteral(" esta cerrado"));
+        Ev().Error(errores::kCtasPeriodoCerrado,
+                   kTextoCerradoAlta + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
         return false;
     }
     const auto periodos = PeriodosDeEscritura();
@@ -332,8 +335,8 @@ bool clsCnsCtas::Agregar(clsCuenta& Cuenta) {
 
 bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDepartamentos& DeptoIns) {
     if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado, kTextoCerradoCambio + periodo_->ObtenIniPerTxt(false) +
-                                                     QStringLiteral(" esta cerrado"));
+        Ev().Error(errores::kCtasPeriodoCerrado,
+                   kTextoCerradoCambio + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
         return false;
     }
     const auto periodos = PeriodosDeEscritura();
@@ -349,8 +352,8 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
                           {Cuenta.Tipo(), Cuenta.Naturaleza(), Cuenta.Descripcion(), Bit(Cuenta.Detalle()),
                            Bit(Cuenta.Departamental()), static_cast<int>(Cuenta.Moneda()), Cuenta.PreAnual(),
                            Bit(Cuenta.ReqTrasSaldos()), Bit(Cuenta.AfePolAjuCam()), Cuenta.Numero()});
-            const QString borra = QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND Depto = ?")
-                                      .arg(TablaDe(utilvex::DPT_DAT, &per));
+            const QString borra =
+                QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND Depto = ?").arg(TablaDe(utilvex::DPT_DAT, &per));
             for (const clsDepartamento& d : DeptoElim)
                 cnn_->Ejecuta(borra, {Cuenta.Numero(), static_cast<int>(d.ID())});
             InsertaDeptos(per, Cuenta, DeptoIns);
@@ -361,8 +364,8 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
 
 bool clsCnsCtas::Elimina(clsCuenta& Cuenta, std::int16_t Modalidad) {
     if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado, kTextoCerradoBaja + periodo_->ObtenIniPerTxt(false) +
-                                                     QStringLiteral(" esta cerrado"));
+        Ev().Error(errores::kCtasPeriodoCerrado,
+                   kTextoCerradoBaja + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
         return false;
     }
     return Escribe(false, [&] {

@@ -65,8 +65,9 @@ bool clsCnsSldHist::ArmaSQLSldHist(QString& sql, QVariantList& parametros) {
                                  periodos_->Valor(QStringLiteral("FecFin")).toDateTime().date());
         const QString cta = NombreTabla(*empresa_, utilvex::CTA_DAT, &per);
         // Parte keeps the parts in period order; the outer select leaves it out.
-        QString texto = QStringLiteral("SELECT %1 AS Parte, ? AS Periodo, a.NumCta AS NumCta, a.Descripcion AS "
-                                       "Descripcion, m.Nombre AS Nombre, ")
+        QString texto = QStringLiteral(
+                            "SELECT %1 AS Parte, ? AS Periodo, a.NumCta AS NumCta, a.Descripcion AS "
+                            "Descripcion, m.Nombre AS Nombre, ")
                             .arg(parte++);
         parametros << per.ObtenIniPerTxt(true);
         if (porDepto_) {
@@ -82,18 +83,21 @@ bool clsCnsSldHist::ArmaSQLSldHist(QString& sql, QVariantList& parametros) {
                 parametros << static_cast<int>(queDepto_);
             }
         } else {
-            texto += QStringLiteral("a.SaldoIni AS SaldoIni, a.Debe AS Debe, a.Haber AS Haber, a.SaldoFin AS SaldoFin "
-                                    "FROM %1 a INNER JOIN %2 m ON a.Moneda = m.NumMoneda "
-                                    "WHERE a.NumCta >= ? AND a.NumCta <= ?")
+            texto += QStringLiteral(
+                         "a.SaldoIni AS SaldoIni, a.Debe AS Debe, a.Haber AS Haber, a.SaldoFin AS SaldoFin "
+                         "FROM %1 a INNER JOIN %2 m ON a.Moneda = m.NumMoneda "
+                         "WHERE a.NumCta >= ? AND a.NumCta <= ?")
                          .arg(cta, mon);
             parametros << ctaDesde_ << ctaHasta_;
         }
         partes << texto;
     }
-    const QString columnas = porDepto_ ? QStringLiteral("Periodo, NumCta, Descripcion, Nombre, DescDepto AS Descripcion, "
-                                                        "SaldoIni, Debe, Haber, SaldoFin")
-                                       : QStringLiteral("Periodo, NumCta, Descripcion, Nombre, SaldoIni, Debe, Haber, "
-                                                        "SaldoFin");
+    const QString columnas = porDepto_ ? QStringLiteral(
+                                             "Periodo, NumCta, Descripcion, Nombre, DescDepto AS Descripcion, "
+                                             "SaldoIni, Debe, Haber, SaldoFin")
+                                       : QStringLiteral(
+                                             "Periodo, NumCta, Descripcion, Nombre, SaldoIni, Debe, Haber, "
+                                             "SaldoFin");
     sql = QStringLiteral("SELECT %1 FROM (%2) ORDER BY Parte, NumCta%3")
               .arg(columnas, partes.join(QStringLiteral(" UNION ALL ")),
                    porDepto_ ? QStringLiteral(", Depto") : QString());

@@ -52,9 +52,9 @@ std::size_t clsDepartamentos::Indice(const QVariant& Index) const {
     bool ok = false;
     const qlonglong posicion = Index.toLongLong(&ok);
     if (!ok || posicion < 1 || posicion > static_cast<qlonglong>(deptos_.size()))
-        throw utilvex::ErrorLdv(errores::kDeptoInexistente,
-                                QStringLiteral("La lista no tiene un departamento en la posición %1")
-                                    .arg(Index.toString()));
+        throw utilvex::ErrorLdv(
+            errores::kDeptoInexistente,
+            QStringLiteral("La lista no tiene un departamento en la posición %1").arg(Index.toString()));
     return static_cast<std::size_t>(posicion - 1);
 }
 

@@ -162,11 +162,10 @@ TEST_F(CnsAux, TotalesCorridosSegunLaTecla) {
         std::int16_t tecla;
         double cargos;
     } casos[] = {
-        {1, clsCnsAux::kTeclaArriba, 10.01},               // never before the first row
-        {4, clsCnsAux::kTeclaAbajo, 100.10},               // past the last: every row
-        {2, clsCnsAux::kTeclaAvPag, 60.06},                // a page moves one row
-        {3, clsCnsAux::kTeclaRePag, 30.03},
-        {3, 13, 60.06},                                    // any other key: through the row
+        {1, clsCnsAux::kTeclaArriba, 10.01},                  // never before the first row
+        {4, clsCnsAux::kTeclaAbajo, 100.10},                  // past the last: every row
+        {2, clsCnsAux::kTeclaAvPag, 60.06},                   // a page moves one row
+        {3, clsCnsAux::kTeclaRePag, 30.03},  {3, 13, 60.06},  // any other key: through the row
     };
     for (const Caso& k : casos) {
         double cargos = 1.0, abonos = 0.0;  // added to, not reset

@@ -152,8 +152,9 @@ TEST_F(CnsBalComp, MonedaPropiaONacionalYRangoDeCuentas) {
     bal.setNumCtaHasta(ClaveCuenta(QStringLiteral("2000-001-01")));
     QStringList claves;
     for (const QString& f : Corre()) claves << f.section(u' ', 0, 0);
-    EXPECT_EQ(claves, (QStringList{ClaveCuenta(QStringLiteral("1000-001-02")), ClaveCuenta(QStringLiteral("1000-001-03")),
-                                   ClaveCuenta(QStringLiteral("2000-001-01"))}));
+    EXPECT_EQ(claves,
+              (QStringList{ClaveCuenta(QStringLiteral("1000-001-02")), ClaveCuenta(QStringLiteral("1000-001-03")),
+                           ClaveCuenta(QStringLiteral("2000-001-01"))}));
 }
 
 TEST_F(CnsBalComp, PorDepartamentoYOpcionesDeSaldo) {

@@ -30,9 +30,18 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
     } casos[] = {
         {"sin empresa", nullptr, true, true, {"IniConsulta", "FinConsulta(0)", "Error(1002)"}, false},
         {"sin periodo", &emp, false, true, {"IniConsulta", "FinConsulta(0)", "Error(1003)"}, false},
-        {"base inalcanzable", &inalcanzable, true, true, {"IniConsulta", "Error(" + falla + ")", "FinConsulta(0)"}, false},
-        {"sin rejilla", &emp, true, false,
-         {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(0)", "Error(1004)"}, true},
+        {"base inalcanzable",
+         &inalcanzable,
+         true,
+         true,
+         {"IniConsulta", "Error(" + falla + ")", "FinConsulta(0)"},
+         false},
+        {"sin rejilla",
+         &emp,
+         true,
+         false,
+         {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(0)", "Error(1004)"},
+         true},
         {"todo en orden", &emp, true, true, {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(1)"}, true},
     };
     for (const Caso& k : casos) {
@@ -49,10 +58,12 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
         EXPECT_EQ(c.AdminFiltros().NomCnsAdm() == QStringLiteral("clsCnsCtas"), k.abierta) << k.que;
         EXPECT_EQ(c.AdminFiltros().Padre() == &c, k.abierta) << k.que;
         if (k.eventos.contains(QStringLiteral("Error(1002)"))) {
-            EXPECT_EQ(o.descripciones.front(), QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido"));
+            EXPECT_EQ(o.descripciones.front(),
+                      QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido"));
         }
         if (k.eventos.contains(QStringLiteral("Error(1004)"))) {
-            EXPECT_EQ(o.descripciones.front(), QStringLiteral("El usuario no enlazo su grid al recordset de la consulta"));
+            EXPECT_EQ(o.descripciones.front(),
+                      QStringLiteral("El usuario no enlazo su grid al recordset de la consulta"));
         }
         if (ok) {
             EXPECT_EQ(c.ColumnaActiva(), 0);
@@ -82,9 +93,12 @@ TEST_F(CnsCtas, LasCuentasActivasEnOrdenDeClaveConSusColumnas) {
 }
 
 TEST_F(CnsCtas, ObtCtaActLeeLaFilaActualConSusDepartamentosSinMoverla) {
-    inst->Contabiliza({QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 5), QStringLiteral("Venta"),
-                       {{QStringLiteral("1000-001-03"), 2, 250.0, 0.0},
-                        {QStringLiteral("4000-001-01"), 1, 0.0, 250.0}}});
+    inst->Contabiliza(
+        {QStringLiteral("Dr"),
+         1,
+         QDate(pruebas::kAnio, 4, 5),
+         QStringLiteral("Venta"),
+         {{QStringLiteral("1000-001-03"), 2, 250.0, 0.0}, {QStringLiteral("4000-001-01"), 1, 0.0, 250.0}}});
     Abre(4);
     ASSERT_TRUE(cns->Buscar(QStringLiteral("= '") + ClaveCuenta(QStringLiteral("1000-001-03")) + u'\''));
     const int fila = rejilla.FilaActual();

@@ -27,7 +27,8 @@ protected:
         QStringList r;
         auto* rs = h.RsSldHist();
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
-            r << rs->Campos(0).Valor().toString() + u' ' + QString::number(rs->Campos(columnaImporte).Valor().toDouble());
+            r << rs->Campos(0).Valor().toString() + u' ' +
+                     QString::number(rs->Campos(columnaImporte).Valor().toDouble());
         return r;
     }
 
@@ -37,8 +38,8 @@ protected:
 };
 
 TEST_F(CnsSldHist, LosMesesYLuegoElAjusteDelAnio) {
-    inst->Contabiliza(Traspaso(1, QDate(pruebas::kAnio, 4, 3), QStringLiteral("1000-001-01"),
-                               QStringLiteral("3000-001-01"), 25));
+    inst->Contabiliza(
+        Traspaso(1, QDate(pruebas::kAnio, 4, 3), QStringLiteral("1000-001-01"), QStringLiteral("3000-001-01"), 25));
     clsCnsSldHist h(&registro);
     EXPECT_EQ(h.NumPerAdelante(), 12);
     EXPECT_EQ(h.CtaDesde(), QString(21, u'0'));
@@ -50,10 +51,10 @@ TEST_F(CnsSldHist, LosMesesYLuegoElAjusteDelAnio) {
     EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(1)"}));
     ASSERT_EQ(h.RsSldHist()->NumCampos(), 8);
     EXPECT_EQ(h.RsSldHist()->Campos(4).Nombre(), QStringLiteral("SaldoIni"));
-    EXPECT_EQ(Filas(h, 5),  // Debe: posted in April, on line to the later open months
-              (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 25", "may2004 25", "jun2004 25",
-                           "jul2004 25", "ago2004 25", "sep2004 25", "oct2004 25", "nov2004 25", "dic2004 25",
-                           "Ajt2004 0"}));
+    EXPECT_EQ(
+        Filas(h, 5),  // Debe: posted in April, on line to the later open months
+        (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 25", "may2004 25", "jun2004 25", "jul2004 25",
+                     "ago2004 25", "sep2004 25", "oct2004 25", "nov2004 25", "dic2004 25", "Ajt2004 0"}));
     EXPECT_EQ(grid.NumFilas(), 13);
 }
 

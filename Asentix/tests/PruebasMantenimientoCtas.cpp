@@ -21,7 +21,8 @@ protected:
     QList<int> MesesCon(const QString& clave) {
         QList<int> meses;
         for (int mes = 1; mes <= pruebas::kMesAjuste; ++mes)
-            if (Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)), {clave})
+            if (Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)),
+                      {clave})
                     .toInt() > 0)
                 meses << mes;
         return meses;
@@ -64,7 +65,7 @@ TEST_F(MantenimientoCtas, AgregarEnLineaEscribeCadaMesAbiertoDelEjercicio) {
     EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
-                  {c.Numero()})
+                    {c.Numero()})
                   .toBool(),
               false);
 
@@ -147,8 +148,8 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
     for (int mes = 4; mes <= 12; ++mes) {
         EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{2, 5})) << mes;
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ? AND Afectable = 1")
-                          .arg(Tabla(utilvex::DPT_DAT, mes)),
-                      {c.Numero()})
+                            .arg(Tabla(utilvex::DPT_DAT, mes)),
+                        {c.Numero()})
                       .toInt(),
                   2);
     }
@@ -161,7 +162,7 @@ TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {
     ASSERT_TRUE(cns->Modifica(c, elim, ins));
     for (int mes = 4; mes <= 12; ++mes) EXPECT_EQ(DeptosDe(c.Numero(), mes), (QList<int>{5, 7})) << mes;
     EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 12)),
-                  {c.Numero()})
+                    {c.Numero()})
                   .toString()
                   .trimmed(),
               QStringLiteral("Cambiada"));
@@ -178,7 +179,7 @@ TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
     EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1010)", "FinActualizacion(0)"}));
     EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta tiene hijas no puede ser de detalle"});
     EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 4)),
-                  {circulante.Numero()})
+                    {circulante.Numero()})
                   .toString()
                   .trimmed(),
               QStringLiteral("Circulante"));
@@ -187,9 +188,15 @@ TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
 
 TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
     // Proveedores takes one posting and gives it back: no balance, but movements.
-    inst->Contabiliza({QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 4, 5), QStringLiteral("Ida y vuelta"),
+    inst->Contabiliza({QStringLiteral("Dr"),
+                       1,
+                       QDate(pruebas::kAnio, 4, 5),
+                       QStringLiteral("Ida y vuelta"),
                        {{QStringLiteral("2000-001-01"), 0, 80.0, 0.0}, {QStringLiteral("2000-001-01"), 0, 0.0, 80.0}}});
-    inst->Contabiliza({QStringLiteral("Dr"), 2, QDate(pruebas::kAnio, 4, 6), QStringLiteral("Aporte"),
+    inst->Contabiliza({QStringLiteral("Dr"),
+                       2,
+                       QDate(pruebas::kAnio, 4, 6),
+                       QStringLiteral("Aporte"),
                        {{QStringLiteral("1000-001-01"), 0, 10.0, 0.0}, {QStringLiteral("3000-001-01"), 0, 0.0, 10.0}}});
     Abre(4);
     struct Caso {
@@ -250,7 +257,7 @@ TEST_F(MantenimientoCtas, EliminaFisicaYLogicaSoloEnElPeriodoDeLaConsulta) {
     clsCuenta capital = Actual(QStringLiteral("3000-001-01"));
     ASSERT_TRUE(cns->Elimina(capital, asentix::ModElimLogica));
     EXPECT_EQ(Valor(QStringLiteral("SELECT Estatus FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 5)),
-                  {capital.Numero()})
+                    {capital.Numero()})
                   .toBool(),
               false);
     cns->Refresca();
@@ -317,9 +324,9 @@ TEST_F(MantenimientoCtas, PropuestaDeLaSiguienteCuenta) {
         QString propuesta;
         bool detalle;
     } casos[] = {
-        {"1000-001", ClaveCuenta(QStringLiteral("1000-001-04")), true},  // accumulative: a new child
+        {"1000-001", ClaveCuenta(QStringLiteral("1000-001-04")), true},     // accumulative: a new child
         {"1000-001-01", ClaveCuenta(QStringLiteral("1000-001-04")), true},  // detail: a new sibling
-        {"1110", QString(), true},  // level-1 detail: the user types it
+        {"1110", QString(), true},                                          // level-1 detail: the user types it
     };
     for (const Caso& k : casos) {
         clsCuenta c = Actual(QString::fromLatin1(k.seleccionada));

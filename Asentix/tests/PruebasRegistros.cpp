@@ -39,8 +39,8 @@ TEST(Cuenta, TipoYNaturalezaGuardanUnaLetraValidaOA) {
     struct Caso {
         QString valor, tipo, naturaleza;
     } casos[] = {
-        {"O", "O", "A"}, {"P", "P", "A"}, {"D", "A", "D"}, {"a", "A", "A"},
-        {"AP", "A", "A"}, {"", "A", "A"}, {"X", "A", "A"}, {"d", "A", "A"},
+        {"O", "O", "A"},  {"P", "P", "A"}, {"D", "A", "D"}, {"a", "A", "A"},
+        {"AP", "A", "A"}, {"", "A", "A"},  {"X", "A", "A"}, {"d", "A", "A"},
     };
     for (const Caso& k : casos) {
         clsCuenta c;

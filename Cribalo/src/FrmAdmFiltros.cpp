@@ -41,8 +41,8 @@ FrmAdmFiltros::FrmAdmFiltros(clsAdmFiltros& administrador, QWidget* padre)
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     // In the bold frame only the labels are bold: the list, the boxes and the button keep the ordinary type.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cmbFiltDisp, ui_->txtFiltLeyen, ui_->txtFiltDescrip,
-                                                      ui_->btnCamLeyDes}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->cmbFiltDisp, ui_->txtFiltLeyen, ui_->txtFiltDescrip, ui_->btnCamLeyDes}) {
         QFont normal = w->font();
         normal.setBold(false);
         w->setFont(normal);
@@ -79,8 +79,8 @@ void FrmAdmFiltros::IniCmbFilt(const clsFiltrosConfig& Filtros) {
     for (int i = 1; i <= Filtros.Count(); ++i) ui_->cmbFiltDisp->addItem(Filtros.Item(i).Id());
     if (ui_->cmbFiltDisp->count() == 0) {
         ui_->btnFiltAgregar->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{ui_->btnFiltEditar, ui_->btnFiltEliminar,
-                                                          ui_->btnFiltGuardar, ui_->btnCamLeyDes})
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_->btnFiltEditar, ui_->btnFiltEliminar, ui_->btnFiltGuardar,
+                                                          ui_->btnCamLeyDes})
             w->setEnabled(false);
     } else {
         SeleccionaPorCodigo(0);
@@ -166,8 +166,8 @@ void FrmAdmFiltros::SeleccionaPorCodigo(int indice) {
 }
 
 void FrmAdmFiltros::HabilitaNavegacion(bool habilita) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->cmbFiltDisp, ui_->btnFiltEditar, ui_->btnFiltEliminar,
-                                                      ui_->btnCamLeyDes})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->cmbFiltDisp, ui_->btnFiltEditar, ui_->btnFiltEliminar, ui_->btnCamLeyDes})
         w->setEnabled(habilita);
     ui_->btnFiltAgregar->setEnabled(true);
 }

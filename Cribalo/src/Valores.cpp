@@ -14,17 +14,17 @@ namespace cribalo {
 namespace {
 
 [[noreturn]] void NoEsNumero(const QVariant& valor) {
-    throw base::ErrorLdv(errores::kTipoNoCoincide,
-                         QStringLiteral("No coinciden los tipos: el valor \"%1\" no es lógico ni numérico")
-                             .arg(TextoDeValor(valor)));
+    throw base::ErrorLdv(
+        errores::kTipoNoCoincide,
+        QStringLiteral("No coinciden los tipos: el valor \"%1\" no es lógico ni numérico").arg(TextoDeValor(valor)));
 }
 
 std::int16_t Entero16(double d, const QVariant& valor) {
     const double r = std::nearbyint(d);
     if (!std::isfinite(r) || r < -32768 || r > 32767)
-        throw base::ErrorLdv(errores::kDesbordamiento,
-                             QStringLiteral("Desbordamiento: el valor %1 no cabe en un entero de 16 bits")
-                                 .arg(TextoDeValor(valor)));
+        throw base::ErrorLdv(
+            errores::kDesbordamiento,
+            QStringLiteral("Desbordamiento: el valor %1 no cabe en un entero de 16 bits").arg(TextoDeValor(valor)));
     return static_cast<std::int16_t>(r);
 }
 

@@ -184,8 +184,7 @@ bool clsAdmFiltros::Guardar(const QString& Leyenda, const QString& Descripcion, 
         const clsCampoFiltrado& nuevo = nuevos.Add(c.Nombre(), c.Tipo(), c.Operador(), c.Defecto());
         pares.append({nuevo.Id(), TextoDeValor(nuevo.Valor())});
     }
-    if (!IniFiltPers().EscSecciones({{id, pares}, {nomCnsAdm_, {{kTotFilt, QString::number(numero)}}}}))
-        return false;
+    if (!IniFiltPers().EscSecciones({{id, pares}, {nomCnsAdm_, {{kTotFilt, QString::number(numero)}}}})) return false;
     filtros_.Add(id, leyenda, descripcion).Campos() = std::move(nuevos);
     pestanias.Agrega(id, leyenda, descripcion);
     IdFiltro = id;

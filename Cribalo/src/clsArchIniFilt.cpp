@@ -19,7 +19,8 @@ namespace {
 const base::OpcionesLectura kLectura{100, true};
 
 [[noreturn]] void NoSePudoCrear(const QString& archivo) {
-    throw base::ErrorLdv(errores::kArchivoFiltros, QStringLiteral("No se pudo crear el archivo de filtros %1").arg(archivo));
+    throw base::ErrorLdv(errores::kArchivoFiltros,
+                         QStringLiteral("No se pudo crear el archivo de filtros %1").arg(archivo));
 }
 
 }  // namespace
@@ -95,8 +96,7 @@ QStringList clsArchIniFilt::Secciones() {
     return base::Secciones(Archivo());
 }
 
-clsArchIniFilt::LecturaUnica::LecturaUnica(clsArchIniFilt& archivo)
-    : archivo_(archivo), previa_(archivo.unaLectura_) {
+clsArchIniFilt::LecturaUnica::LecturaUnica(clsArchIniFilt& archivo) : archivo_(archivo), previa_(archivo.unaLectura_) {
     archivo_.unaLectura_ = true;
 }
 

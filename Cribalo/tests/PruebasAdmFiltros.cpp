@@ -148,8 +148,7 @@ TEST(AdmFiltros, ClickEditarYRenombrar) {
     EXPECT_EQ(f.Campos()[2].Valor(), QVariant("600"));
     EXPECT_EQ(f.Leyenda(), "Nueva");
     otra.tira.ClicDelUsuario(2);
-    EXPECT_EQ(otra.query.llamadas.value(0),
-              QStringLiteral("Filtrar 000000000000000000000|600|-1|S|N|-1|1|3"));
+    EXPECT_EQ(otra.query.llamadas.value(0), QStringLiteral("Filtrar 000000000000000000000|600|-1|S|N|-1|1|3"));
 }
 
 // A TotFilt that is no whole number counts as the highest section number, at
@@ -157,12 +156,13 @@ TEST(AdmFiltros, ClickEditarYRenombrar) {
 // as empty text, a missing legend as "Defecto"; sections of other queries and
 // forms of the number the administrator never writes are no filters of its own.
 TEST(AdmFiltros, ArchivoEditadoAMano) {
-    Escribe("[clsCnsBalComp]\nTotFilt=abc\n"
-            "[clsCnsBalCompF001]\nActivo=A\nDescripcion=d\nC001=100\nC003=\n"
-            "[clsCnsBalCompF002]\nLeyenda=Dos\nActivo=a\n"
-            "[clsCnsBalCompF0003]\nLeyenda=Tres\nActivo=A\n"
-            "[clsCnsBalCompXF009]\nLeyenda=Otra\nActivo=A\n"
-            "[clsCnsBalCompF002X]\nActivo=A\n");
+    Escribe(
+        "[clsCnsBalComp]\nTotFilt=abc\n"
+        "[clsCnsBalCompF001]\nActivo=A\nDescripcion=d\nC001=100\nC003=\n"
+        "[clsCnsBalCompF002]\nLeyenda=Dos\nActivo=a\n"
+        "[clsCnsBalCompF0003]\nLeyenda=Tres\nActivo=A\n"
+        "[clsCnsBalCompXF009]\nLeyenda=Otra\nActivo=A\n"
+        "[clsCnsBalCompF002X]\nActivo=A\n");
     Pantalla p;
     EXPECT_EQ(p.Tabs(), QStringList({"=General", "clsCnsBalCompF001=Defecto"}));
     const clsCamposFiltrado& c = p.adm.Filtros().Item(1).Campos();

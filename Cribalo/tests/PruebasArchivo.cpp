@@ -52,8 +52,7 @@ TEST(ArchivoFiltros, LecturasSegunElValor) {
     EXPECT_EQ(a.Buffer(), "Defecto");
     EXPECT_FALSE(a.Encontrada());
     const QString largo(150, u'x');
-    Escribe(a.Archivo(), "[clsCnsCtasF001]\nLeyenda=  \"Mis cuentas\"  \nDescripcion=\nC001=" + largo +
-                             "\nActivo=A\n");
+    Escribe(a.Archivo(), "[clsCnsCtasF001]\nLeyenda=  \"Mis cuentas\"  \nDescripcion=\nC001=" + largo + "\nActivo=A\n");
     struct Caso {
         const char* seccion;
         const char* clave;
@@ -91,8 +90,8 @@ TEST(ArchivoFiltros, EscribeYBorra) {
     a.setBuffer("0");
     ASSERT_TRUE(a.EscSecEnt("clsCnsCtas", "TotFilt"));
     EXPECT_EQ(a.Buffer(), "0");
-    EXPECT_TRUE(a.EscSecciones({{"clsCnsCtasF001", {{"Leyenda", "L"}, {"Activo", "A"}}},
-                                {"clsCnsCtas", {{"TotFilt", "1"}}}}));
+    EXPECT_TRUE(
+        a.EscSecciones({{"clsCnsCtasF001", {{"Leyenda", "L"}, {"Activo", "A"}}}, {"clsCnsCtas", {{"TotFilt", "1"}}}}));
     EXPECT_EQ(Contenido(a.Archivo()), "[clsCnsCtas]\nTotFilt=1\n[clsCnsCtasF001]\nLeyenda=L\nActivo=A\n");
     EXPECT_TRUE(a.EliminaSec("clsCnsCtasF001"));
     EXPECT_EQ(Contenido(a.Archivo()), "[clsCnsCtas]\nTotFilt=1\n");

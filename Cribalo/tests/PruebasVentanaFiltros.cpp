@@ -202,8 +202,8 @@ TEST(VentanaFiltros, FallasSeMuestranYNoCambianLaLista) {
     const QString archivo = pruebas::CarpetaConfig() + QStringLiteral("/FiltPers007.flt");
     ASSERT_TRUE(QFile::remove(archivo));
     ASSERT_TRUE(QDir().mkdir(archivo));
-    const QString noGuardo = QStringLiteral(
-        "No se pudieron guardar los cambios en el archivo de filtros [Administrador de filtros 2]");
+    const QString noGuardo =
+        QStringLiteral("No se pudieron guardar los cambios en el archivo de filtros [Administrador de filtros 2]");
     p.Abre([&](QDialog& d, Ventana& v) {
         v.Pulsa("btnFiltEliminar");
         EXPECT_EQ(v.Items(), QStringList({"clsCnsBalCompF001"}));

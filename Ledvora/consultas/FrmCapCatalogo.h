@@ -40,8 +40,7 @@ protected:
     // Aceptar's work: the dialog's checks, the write, then Termina.
     virtual void Aceptar() = 0;
     // Aceptar's end (see above).
-    void Termina(bool resultado, const std::function<void()>& refresca, const QString& texto,
-                 const QString& titulo);
+    void Termina(bool resultado, const std::function<void()>& refresca, const QString& texto, const QString& titulo);
     // A fixed-width text as a box shows it: without the blanks that pad it.
     static QString SinRelleno(QString texto);
     // Runs a handler; an ErrorLdv raised inside is shown.

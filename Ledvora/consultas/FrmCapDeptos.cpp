@@ -9,8 +9,7 @@ namespace {
 
 // The caption says "Captura departamentos"; the failure's title has the "de".
 const QString kTitulo = QStringLiteral("Captura de departamentos");
-const QString kTextoFalla =
-    QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo");
+const QString kTextoFalla = QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo");
 
 }  // namespace
 
@@ -42,7 +41,8 @@ void FrmCapDeptos::Aceptar() {
         resultado = pfoCnsDeptos.Modificar(*pfoDepto);
     else
         return;
-    Termina(resultado, [this] { pfoCnsDeptos.Refresca(); }, kTextoFalla, kTitulo);
+    Termina(
+        resultado, [this] { pfoCnsDeptos.Refresca(); }, kTextoFalla, kTitulo);
 }
 
 }  // namespace ledvora

@@ -83,7 +83,8 @@ void FrmCapMonedas::Aceptar() {
         resultado = pfoCnsMonedas.Modificar(*pfoMoneda);
     else
         return;
-    Termina(resultado, [this] { pfoCnsMonedas.Refresca(); }, kTextoFalla, kTitulo);
+    Termina(
+        resultado, [this] { pfoCnsMonedas.Refresca(); }, kTextoFalla, kTitulo);
 }
 
 }  // namespace ledvora

@@ -32,9 +32,7 @@ FrmCapTipPol::FrmCapTipPol(rolvane::clsCnsTipPol& catalogo, QWidget* padre)
 
 FrmCapTipPol::~FrmCapTipPol() = default;
 
-QLineEdit* FrmCapTipPol::txtMes(int i) const {
-    return findChild<QLineEdit*>(QStringLiteral("txtMes_%1").arg(i));
-}
+QLineEdit* FrmCapTipPol::txtMes(int i) const { return findChild<QLineEdit*>(QStringLiteral("txtMes_%1").arg(i)); }
 
 QLabel* FrmCapTipPol::labMes(int i) const { return findChild<QLabel*>(QStringLiteral("labMes_%1").arg(i)); }
 
@@ -86,7 +84,8 @@ void FrmCapTipPol::Aceptar() {
         break;
     default: return;
     }
-    Termina(resultado, [this] { pfoCnsTipPol.Refresca(); }, kTextoFalla, kTitulo);
+    Termina(
+        resultado, [this] { pfoCnsTipPol.Refresca(); }, kTextoFalla, kTitulo);
 }
 
 }  // namespace ledvora

@@ -54,9 +54,8 @@ protected:
         if (Opcion != opcAgregar && Opcion != opcEliminar && Opcion != opcModificar) return;
         try {
             if (!this->TieneDerechoCaptura(Opcion)) return;
-            this->template CorreCaptura<Dialogo>(*consulta_, Opcion, [&](Dialogo& dialogo) {
-                return !conRegistro || registro(dialogo);
-            });
+            this->template CorreCaptura<Dialogo>(*consulta_, Opcion,
+                                                 [&](Dialogo& dialogo) { return !conRegistro || registro(dialogo); });
         } catch (const utilvex::ErrorLdv& e) {
             this->MuestraError(e.Numero(), e.Descripcion());
         }

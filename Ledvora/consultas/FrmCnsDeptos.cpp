@@ -7,8 +7,7 @@
 namespace ledvora {
 namespace {
 
-const bool registrada =
-    RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsDeptos"), [] { return new FrmCnsDeptos; });
+const bool registrada = RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsDeptos"), [] { return new FrmCnsDeptos; });
 
 }  // namespace
 

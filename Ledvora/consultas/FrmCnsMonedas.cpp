@@ -41,10 +41,10 @@ void FrmCnsMonedas::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
 }
 
 void FrmCnsMonedas::InitCtls(utilvex::bd::Recordset& Campos) {
-    Rejilla()->setColumnas({{QStringLiteral("Moneda"), Campos.Campos(0).Nombre(), 60},
-                            {QStringLiteral("Descripción"), Campos.Campos(1).Nombre(), 200},
-                            {QStringLiteral("Tipo de cambio"), Campos.Campos(3).Nombre(), 110,
-                             utilvex::BiblioFunc().MascCanMon()}});
+    Rejilla()->setColumnas(
+        {{QStringLiteral("Moneda"), Campos.Campos(0).Nombre(), 60},
+         {QStringLiteral("Descripción"), Campos.Campos(1).Nombre(), 200},
+         {QStringLiteral("Tipo de cambio"), Campos.Campos(3).Nombre(), 110, utilvex::BiblioFunc().MascCanMon()}});
     consulta_->setGridMonedas(Rejilla());
 }
 

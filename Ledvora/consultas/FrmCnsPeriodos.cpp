@@ -93,8 +93,7 @@ void FrmCnsPeriodos::Carga() {
         if (exito) pfoCnsPeriodos->Despliega();
     });
     listaLista_ = exito;
-    if (!exito)
-        MsgBox(QStringLiteral("Ocurrio un error al inicializar la consulta"), kTitulo, QMessageBox::Critical);
+    if (!exito) MsgBox(QStringLiteral("Ocurrio un error al inicializar la consulta"), kTitulo, QMessageBox::Critical);
     // Without a list the buttons have nothing to work on.
     for (QAction* accion : tbCnsPeriodos_->actions()) accion->setEnabled(exito);
 }
@@ -113,8 +112,8 @@ void FrmCnsPeriodos::InitCtls(utilvex::bd::Recordset& Campos) {
         [](QVariant& v) { v = v.toBool() ? QStringLiteral("Abierto") : QStringLiteral("Cerrado"); });
     fmtFecha_ = std::make_unique<FormatoColumna>(FechaCorta);
     QList<utilvex::ColumnaRejilla> columnas = {
-        {QStringLiteral("Ejercicio"), campo(0), 80},  {QStringLiteral("Mes"), campo(0), 110},
-        {QStringLiteral("Estado"), campo(1), 90},     {QStringLiteral("Fecha inicial"), campo(2), 110},
+        {QStringLiteral("Ejercicio"), campo(0), 80},    {QStringLiteral("Mes"), campo(0), 110},
+        {QStringLiteral("Estado"), campo(1), 90},       {QStringLiteral("Fecha inicial"), campo(2), 110},
         {QStringLiteral("Fecha final"), campo(3), 110},
     };
     columnas[0].Formato = pfoFmtEjercicio_.get();

@@ -8,8 +8,7 @@
 namespace ledvora {
 namespace {
 
-const bool registrada =
-    RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsTipPol"), [] { return new FrmCnsTipPol; });
+const bool registrada = RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsTipPol"), [] { return new FrmCnsTipPol; });
 
 }  // namespace
 

@@ -96,9 +96,8 @@ bool FrmDetPer::RevisaFechas(bool desdeInicio) {
     if (!MismoMes(ini, fin))
         return Advierte(QStringLiteral("La duración de un período no puede ser mayor a un mes"), kTituloFechas);
     if (!MismoMes(ini, pfoPerAct->FechaInicial()))
-        return Advierte(
-            QStringLiteral("El mes o año que usted eligio no corresponden al período que está modificando"),
-            kTitulo);
+        return Advierte(QStringLiteral("El mes o año que usted eligio no corresponden al período que está modificando"),
+                        kTitulo);
     pfoPerAct->setFechaInicial(ini);
     pfoPerAct->setFechaFinal(fin);
     return true;

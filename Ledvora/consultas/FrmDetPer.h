@@ -33,7 +33,7 @@ class FrmDetPer : public QDialog {
     Q_OBJECT
 
 public:
-    static const QString kTitulo;       // "Detalle período"
+    static const QString kTitulo;        // "Detalle período"
     static const QString kTituloFechas;  // "Detalle de período": the order and duration checks
 
     // `cns`: the list object of the period administration dialog, which writes the dates.
@@ -42,9 +42,9 @@ public:
 
     std::int16_t pfintOpcion = 0;
     std::unique_ptr<umbrava::ClsPeriodo> pfoPerAct;  // the period shown, a new one each opening
-    bool pfbolEdoPer = false;     // open
-    bool pfbolSigPerCre = false;  // the next period has been created
-    bool pfbolPerMod = false;     // its account tables have changed
+    bool pfbolEdoPer = false;                        // open
+    bool pfbolSigPerCre = false;                     // the next period has been created
+    bool pfbolPerMod = false;                        // its account tables have changed
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -75,8 +75,7 @@ std::optional<QDate> FechaDeValor(const QVariant& valor) {
 }
 
 void MuestraErrorPolizas(long Numero, const QString& Descripcion) {
-    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, kTituloErrorPolizas,
-           QMessageBox::Warning);
+    MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, kTituloErrorPolizas, QMessageBox::Warning);
 }
 
 bool ProtegeAccion(const std::function<void()>& accion) {
@@ -96,7 +95,5 @@ bool ProtegeAccion(const std::function<void()>& accion) {
 #include "shell/FormatoCentavos.h"
 
 namespace ledvora {
-QString TextoMoneda(double valor) {
-    return FormatoCentavos::Texto(valor, QStringLiteral("$#,##0.00;$-#,##0.00"));
-}
+QString TextoMoneda(double valor) { return FormatoCentavos::Texto(valor, QStringLiteral("$#,##0.00;$-#,##0.00")); }
 }  // namespace ledvora

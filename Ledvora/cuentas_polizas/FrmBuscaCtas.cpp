@@ -94,8 +94,8 @@ void FrmBuscaCtas::Busca(int Sentido) {
     if (focusWidget() == ui_->cmbCampo) SaleCampo();
     bool encontrado = false;
     vista_.Protegido([&] {
-        encontrado = vista_.pfoCnsCtas->Buscar(Criterio(), Sentido < 0 ? utilvex::bd::DireccionBusqueda::Atras
-                                                                       : utilvex::bd::DireccionBusqueda::Adelante);
+        encontrado = vista_.pfoCnsCtas->Buscar(
+            Criterio(), Sentido < 0 ? utilvex::bd::DireccionBusqueda::Atras : utilvex::bd::DireccionBusqueda::Adelante);
     });
     if (!encontrado) {
         MsgBox(QStringLiteral("El registro no fue encontrado"));

@@ -31,7 +31,9 @@ bool Tiene(const asentix::clsDepartamentos& deptos, std::int16_t id) {
     return false;
 }
 
-std::int16_t NumeroDe(const QListWidgetItem* item) { return static_cast<std::int16_t>(item->data(Qt::UserRole).toInt()); }
+std::int16_t NumeroDe(const QListWidgetItem* item) {
+    return static_cast<std::int16_t>(item->data(Qt::UserRole).toInt());
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ FrmCaptCuentas::FrmCaptCuentas(FrmCnsCuentas& vista, QWidget* padre)
     connect(ui_->optAcumulativa, &QRadioButton::clicked, this, [this] { Protegido([this] { Corre(kAcumulativa); }); });
     connect(ui_->chkDepartamental, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kDepartamental); }); });
     connect(ui_->chkMultimoneda, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kMultimoneda); }); });
-    connect(ui_->chkAfePolAjtCam, &QCheckBox::clicked, this, [this] { Protegido([this] { Corre(kAjusteCambiario); }); });
+    connect(ui_->chkAfePolAjtCam, &QCheckBox::clicked, this,
+            [this] { Protegido([this] { Corre(kAjusteCambiario); }); });
     // A check set by code counts as the user's: the record follows every check.
     connect(ui_->lstDepartamentos, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { Protegido([this, item] { CambioDepartamento(item); }); });
@@ -108,11 +111,12 @@ void FrmCaptCuentas::Carga() {
     const umbrava::ClsEmpresa& empresa = *EmpresaActual();
     asentix::clsCnsCtas& cns = *vista_.pfoCnsCtas;
     if (const umbrava::ClsPeriodo* per = cns.Periodo())
-        ui_->txtDescripcion->setMaxLength(
-            umbrava::esquema::DefTablaCta(empresa.Clave(), per->ObtenIniPerTxt(true)).Ancho(QStringLiteral("Descripcion")));
+        ui_->txtDescripcion->setMaxLength(umbrava::esquema::DefTablaCta(empresa.Clave(), per->ObtenIniPerTxt(true))
+                                              .Ancho(QStringLiteral("Descripcion")));
 
     ui_->cmbClasificacion->addItems({QStringLiteral("Activo"), QStringLiteral("Pasivo"), QStringLiteral("Capital"),
-                                     QStringLiteral("Resultado"), QStringLiteral("Estadistica"), QStringLiteral("Orden")});
+                                     QStringLiteral("Resultado"), QStringLiteral("Estadistica"),
+                                     QStringLiteral("Orden")});
     ui_->cmbClasificacion->setCurrentIndex(0);
 
     ui_->lstDepartamentos->setEnabled(false);
@@ -130,8 +134,10 @@ void FrmCaptCuentas::Carga() {
             }
             cns.CierraTablaDeptos();
         }
-        if (ui_->lstDepartamentos->count() == 0) ui_->chkDepartamental->setEnabled(false);
-        else ui_->lstDepartamentos->setCurrentRow(0);
+        if (ui_->lstDepartamentos->count() == 0)
+            ui_->chkDepartamental->setEnabled(false);
+        else
+            ui_->lstDepartamentos->setCurrentRow(0);
     }
 
     ui_->cmbMonedas->setEnabled(false);
@@ -143,11 +149,14 @@ void FrmCaptCuentas::Carga() {
         if (cns.AbreTablaMon()) {
             utilvex::bd::Recordset& monedas = *cns.TablaMonedas();
             for (monedas.MoveFirst(); !monedas.EOF_(); monedas.MoveNext())
-                ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(), monedas.Campos(0).Valor().toInt());
+                ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(),
+                                         monedas.Campos(0).Valor().toInt());
             cns.CierraTablaMon();
         }
-        if (ui_->cmbMonedas->count() == 0) ui_->chkMultimoneda->setEnabled(false);
-        else ui_->cmbMonedas->setCurrentIndex(0);
+        if (ui_->cmbMonedas->count() == 0)
+            ui_->chkMultimoneda->setEnabled(false);
+        else
+            ui_->cmbMonedas->setCurrentIndex(0);
     }
 
     const QString mascaraMonto = utilvex::clsBiblioFunc().MascCanMon();
@@ -164,8 +173,10 @@ void FrmCaptCuentas::Carga() {
         if (pfintOpcion == opcAgregar) pfoCtaAct->Departamentos().Clear();
     }
     MuestraRegistro();
-    if (pfintOpcion == opcEliminar) BloqueaEliminar();
-    else if (pfintOpcion == opcModificar) BloqueosModifica();
+    if (pfintOpcion == opcEliminar)
+        BloqueaEliminar();
+    else if (pfintOpcion == opcModificar)
+        BloqueosModifica();
     if (pfintOpcion == opcAgregar) ui_->txtNumCta->setFocus();
 }
 
@@ -176,8 +187,10 @@ void FrmCaptCuentas::MuestraRegistro() {
     EligeOpcion(cta.Naturaleza() == QLatin1String("D") ? ui_->optDeudora : ui_->optAcreedora, kAfectable);
     const qsizetype clase = kClasificaciones.indexOf(cta.Tipo().trimmed());
     if (clase >= 0) ui_->cmbClasificacion->setCurrentIndex(static_cast<int>(clase));
-    if (cta.Detalle()) EligeOpcion(ui_->optDetalle, kAfectable);
-    else EligeOpcion(ui_->optAcumulativa, kAcumulativa);
+    if (cta.Detalle())
+        EligeOpcion(ui_->optDetalle, kAfectable);
+    else
+        EligeOpcion(ui_->optAcumulativa, kAcumulativa);
     if (cta.Moneda() >= 2) {
         PonCasilla(ui_->chkMultimoneda, true, kMultimoneda);
         ui_->cmbMonedas->setEnabled(false);
@@ -196,10 +209,10 @@ void FrmCaptCuentas::MuestraRegistro() {
 }
 
 void FrmCaptCuentas::BloqueaEliminar() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->txtNumCta, ui_->txtDescripcion, ui_->optDeudora, ui_->optAcreedora, ui_->cmbClasificacion,
-             ui_->optAcumulativa, ui_->optDetalle, ui_->chkMultimoneda, ui_->cmbMonedas, ui_->chkDepartamental,
-             ui_->lstDepartamentos, ui_->txtPreAnual})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->txtNumCta, ui_->txtDescripcion, ui_->optDeudora,
+                                                      ui_->optAcreedora, ui_->cmbClasificacion, ui_->optAcumulativa,
+                                                      ui_->optDetalle, ui_->chkMultimoneda, ui_->cmbMonedas,
+                                                      ui_->chkDepartamental, ui_->lstDepartamentos, ui_->txtPreAnual})
         w->setEnabled(false);
 }
 
@@ -357,7 +370,8 @@ void FrmCaptCuentas::SaleDepartamentos() {
 }
 
 void FrmCaptCuentas::SaleMonedas() {
-    if (!ui_->chkMultimoneda->isChecked()) pfoCtaAct->setMoneda(1);
+    if (!ui_->chkMultimoneda->isChecked())
+        pfoCtaAct->setMoneda(1);
     else if (ui_->cmbMonedas->currentIndex() >= 0)
         pfoCtaAct->setMoneda(static_cast<std::int16_t>(ui_->cmbMonedas->currentData().toInt()));
 }
@@ -532,8 +546,9 @@ void FrmCaptCuentas::Aceptar() {
                 QString tipo;
                 std::int16_t moneda = 1;
                 if (!clave.endsWith(u'1') && !cns.Antecedentes(clave, naturaleza, tipo, moneda)) {
-                    RechazaNumero(QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle"),
-                                  QMessageBox::Warning);
+                    RechazaNumero(
+                        QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle"),
+                        QMessageBox::Warning);
                     return;
                 }
             }

@@ -127,8 +127,8 @@ private:
     asentix::clsDepartamentos deptosPropuestos_;
     std::set<Manejador> corriendo_;  // the Click handlers of the chain under way
     bool cargado_ = false;
-    bool cargando_ = false;    // the load shows the record: no leave step runs
-    bool aceptando_ = false;   // Aceptar is running
+    bool cargando_ = false;   // the load shows the record: no leave step runs
+    bool aceptando_ = false;  // Aceptar is running
     bool descargado_ = false;
 };
 

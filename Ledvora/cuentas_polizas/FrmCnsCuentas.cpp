@@ -21,13 +21,19 @@
 namespace ledvora {
 namespace {
 
-[[maybe_unused]] const bool registrada = RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsCuentas"),
-                                                       [] { return new FrmCnsCuentas; });
+[[maybe_unused]] const bool registrada =
+    RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsCuentas"), [] { return new FrmCnsCuentas; });
 
 // Fields of the accounts the view addresses, by their index in the table.
 enum CampoCta : int {
-    kNumCta = 0, kTipo = 1, kNaturaleza = 2, kDescripcion = 3, kAfectable = 5,
-    kSaldoFin = 9, kDeptal = 21, kMoneda = 22
+    kNumCta = 0,
+    kTipo = 1,
+    kNaturaleza = 2,
+    kDescripcion = 3,
+    kAfectable = 5,
+    kSaldoFin = 9,
+    kDeptal = 21,
+    kMoneda = 22
 };
 
 // The id of the Edit-menu item of each capture mode, after the view's Tag.
@@ -100,9 +106,7 @@ void FrmCnsCuentas::Carga() {
         });
 }
 
-bool FrmCnsCuentas::CambiaPeriodo(umbrava::ClsPeriodo& nuevo) {
-    return pfoCnsCtas && pfoCnsCtas->CambPerActCon(nuevo);
-}
+bool FrmCnsCuentas::CambiaPeriodo(umbrava::ClsPeriodo& nuevo) { return pfoCnsCtas && pfoCnsCtas->CambPerActCon(nuevo); }
 
 const umbrava::ClsPeriodo* FrmCnsCuentas::PeriodoConsulta() const {
     return pfoCnsCtas ? pfoCnsCtas->Periodo() : nullptr;
@@ -154,8 +158,8 @@ void FrmCnsCuentas::IniCamposFiltrado(cribalo::clsCamposFiltrado& Campos, utilve
 
 void FrmCnsCuentas::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString& lcstrCriEvalFilt) {
     auto item = [&Campos](int n) -> cribalo::clsCampoFiltrado& { return Campos[QVariant(n)]; };
-    lcstrCriEvalFilt = QStringLiteral("(") + item(1).Criterio() + QStringLiteral(" And ") + item(2).Criterio() +
-                       QStringLiteral(")");
+    lcstrCriEvalFilt =
+        QStringLiteral("(") + item(1).Criterio() + QStringLiteral(" And ") + item(2).Criterio() + QStringLiteral(")");
     // A criterion is taken only from an item that sets a condition ("T" sets none).
     for (int n : {3, 4, 5, 6})
         if (!EsTexto(item(n).Valor(), QStringLiteral("T")))

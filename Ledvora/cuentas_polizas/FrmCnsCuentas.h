@@ -32,8 +32,6 @@
 
 namespace ledvora {
 
-
-
 class FrmCnsCuentas : public FrmListaCnsCon<asentix::clsCnsCtasEventos> {
     Q_OBJECT
 

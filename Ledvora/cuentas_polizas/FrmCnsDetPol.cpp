@@ -42,8 +42,15 @@ private:
 };
 
 // Fields of the look-up sets read by index.
-enum : int { kCtaTipo = 1, kCtaNaturaleza = 2, kCtaDescripcion = 3, kCtaEstatus = 4, kCtaAfectable = 5,
-             kCtaDeptal = 21, kCtaMoneda = 22 };
+enum : int {
+    kCtaTipo = 1,
+    kCtaNaturaleza = 2,
+    kCtaDescripcion = 3,
+    kCtaEstatus = 4,
+    kCtaAfectable = 5,
+    kCtaDeptal = 21,
+    kCtaMoneda = 22
+};
 enum : int { kCtaDepDepto = 1 };
 enum : int { kMonNombre = 1, kMonTipoCambio = 3 };
 
@@ -141,9 +148,9 @@ void FrmCnsDetPol::AnchosDeColumnas() {
     RejillaDetalle& g = *ui_->dgDetalle;
     const QFontMetrics fm = g.fontMetrics();
     const auto ancho = [&fm](const char* muestra) { return fm.horizontalAdvance(QString::fromLatin1(muestra)) + 14; };
-    const char* const muestras[kNumColumnasDetalle] = {"9999-999-99-99", "Dep.99", "Concepto de la partida", "WWWWWWW",
-                                                       "$99.0000",       "$99,999,999.99", "$99,999,999.99",
-                                                       "$999,999,999.99", "$999,999,999.99"};
+    const char* const muestras[kNumColumnasDetalle] = {"9999-999-99-99", "Dep.99",          "Concepto de la partida",
+                                                       "WWWWWWW",        "$99.0000",        "$99,999,999.99",
+                                                       "$99,999,999.99", "$999,999,999.99", "$999,999,999.99"};
     int total = g.verticalHeader()->sizeHint().width() + 2 * g.frameWidth() +
                 g.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     for (int c = 0; c < kNumColumnasDetalle; ++c) {
@@ -162,8 +169,8 @@ void FrmCnsDetPol::IniciaCabecera() {
         std::int32_t numero = -1;
         ProtegeAccion([&] { numero = cns_.SigNumPol(tipo); });
         ui_->txtNumPol->setText(QString::number(numero));
-        pfoPolAct->Cabeza().Init(tipo, numero, QDateTime(cns_.Periodo()->FechaInicial(), QTime(0, 0)),
-                                 NombreUsuario(), QString(), false);
+        pfoPolAct->Cabeza().Init(tipo, numero, QDateTime(cns_.Periodo()->FechaInicial(), QTime(0, 0)), NombreUsuario(),
+                                 QString(), false);
         ui_->labTotCargos->setText(QStringLiteral("0"));
         ui_->labTotAbonos->setText(QStringLiteral("0"));
         // Without Secuencial nothing numbers the entry but the user, single series or not:
@@ -263,8 +270,7 @@ void FrmCnsDetPol::BloqueosDeEntrada() {
 
 void FrmCnsDetPol::CambioDetalle() { lineasCambiadas_ = true; }
 
-void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldValue*/, FilaDetalle& Fila,
-                               bool& Cancel) {
+void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldValue*/, FilaDetalle& Fila, bool& Cancel) {
     Cancel = false;
     const QString texto = Fila.Celdas[ColIndex].toString();
     const auto rechaza = [&Cancel](const QString& mensaje) {
@@ -563,8 +569,7 @@ bool FrmCnsDetPol::PuedeCerrar() {
             pregunta = QStringLiteral("La póliza ha sido modificada, ¿Desea contabilizar los cambios y guardarla?");
     }
     if (pregunta.isEmpty()) return true;
-    if (MsgBox(pregunta, kTituloCaptura, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (MsgBox(pregunta, kTituloCaptura, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return true;  // No discards the entry
     // Yes: an entry that could not be posted stays on the screen.
     return Contabilizar();

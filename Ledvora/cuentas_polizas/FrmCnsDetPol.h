@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "cuentas_polizas/ApoyoPolizas.h"
-#include "shell/RevisionSalida.h"
 #include "cuentas_polizas/FilaDetalle.h"
+#include "shell/RevisionSalida.h"
 
 class QAction;
 class QToolBar;

@@ -12,9 +12,9 @@
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 #include "shell/OpcCaptura.h"
+#include "shell/PestaniasQt.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/RejillaQt.h"
-#include "shell/PestaniasQt.h"
 #include "utilvex/Rejilla.h"
 
 namespace ledvora {
@@ -32,8 +32,8 @@ const QString kTodas = QStringLiteral("T");
 enum : int { kTipoPol = 0, kNumPol, kFechaPol, kConcepto, kBandAudi, kNomUsuCap, kFechaCapt };
 
 QString NombreCampo(utilvex::bd::Recordset* rs, int indice) {
-    static const char* const nombres[] = {"TipoPol", "NumPol", "FechaPol", "Concepto", "BandAudi", "NomUsuCap",
-                                          "FechaCapt"};
+    static const char* const nombres[] = {"TipoPol",  "NumPol",    "FechaPol", "Concepto",
+                                          "BandAudi", "NomUsuCap", "FechaCapt"};
     return rs ? rs->Campos(indice).Nombre() : QString::fromLatin1(nombres[indice]);
 }
 
@@ -57,8 +57,8 @@ FrmCnsPolizas::FrmCnsPolizas(QWidget* padre) : FrmListaCnsCon<asentix::clsCnsCab
     d.nombreTitulo = QStringLiteral("labCnsPolizas");
     d.titulo = QStringLiteral("P O L I Z A S");
     d.rejilla = QStringLiteral("dgCnsPolizas");
-    d.columnas = {QStringLiteral("Tipo"), QStringLiteral("Número"), QStringLiteral("Fecha"),
-                  QStringLiteral("Concepto"), QStringLiteral("Auditada")};
+    d.columnas = {QStringLiteral("Tipo"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Concepto"),
+                  QStringLiteral("Auditada")};
     d.tituloError = kTituloErrorPolizas;
     d.iconoError = QMessageBox::Warning;
     ArmaVista(d);
@@ -130,8 +130,10 @@ void FrmCnsPolizas::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString&
     lcstrCriEvalFilt += QStringLiteral(" And (") + c(4) + QStringLiteral(" And ") + c(5) + QStringLiteral(")");
     lcstrCriEvalFilt += QStringLiteral(" And (") + c(7) + QStringLiteral(" And ") + c(8) + QStringLiteral(")");
     // The "T" of an item that sets no condition is no criterion: those items are read only when set.
-    if (Campos.Item(6).Valor().toString() != kTodas) lcstrCriEvalFilt += QStringLiteral(" And (") + c(6) + QStringLiteral(")");
-    if (Campos.Item(1).Valor().toString() != kTodas) lcstrCriEvalFilt += QStringLiteral(" And (") + c(1) + QStringLiteral(")");
+    if (Campos.Item(6).Valor().toString() != kTodas)
+        lcstrCriEvalFilt += QStringLiteral(" And (") + c(6) + QStringLiteral(")");
+    if (Campos.Item(1).Valor().toString() != kTodas)
+        lcstrCriEvalFilt += QStringLiteral(" And (") + c(1) + QStringLiteral(")");
 }
 
 void FrmCnsPolizas::ArmaCriEvalBusc(utilvex::bd::Recordset& Campos, QString& lcstrCriEvalBusc) {

@@ -19,7 +19,6 @@
 
 namespace ledvora {
 
-
 class FrmCnsPolizas : public FrmListaCnsCon<asentix::clsCnsCabPolEventos> {
     Q_OBJECT
 

@@ -18,7 +18,16 @@ namespace {
 
 const QString kClasificaciones = QStringLiteral("TAPCREO");
 
-enum Item : int { kDesde = 1, kHasta = 2, kTipo = 3, kNaturaleza = 4, kDetalle = 5, kDeptal = 6, kSaldo = 7, kMoneda = 8 };
+enum Item : int {
+    kDesde = 1,
+    kHasta = 2,
+    kTipo = 3,
+    kNaturaleza = 4,
+    kDetalle = 5,
+    kDeptal = 6,
+    kSaldo = 7,
+    kMoneda = 8
+};
 
 QVariant Entero(std::int16_t v) { return QVariant::fromValue<std::int16_t>(v); }
 
@@ -30,7 +39,9 @@ bool EsVerdadero(const QVariant& valor) {
     if (numero) return n != 0;
     return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
-bool EsT(const QVariant& valor) { return valor.toString().trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0; }
+bool EsT(const QVariant& valor) {
+    return valor.toString().trimmed().compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+}
 int EnteroDe(const QVariant& valor) {
     bool ok = false;
     const double v = valor.toString().trimmed().toDouble(&ok);
@@ -113,18 +124,22 @@ void FrmDialFiltCta::MuestraValores() {
         caja->setText(conFormato);
     }
     // Each option shown runs its Click, which writes the same value back.
-    QRadioButton* tipo = EsT(valor(kDetalle)) ? ui_->optAcumyDet
-                         : EsVerdadero(valor(kDetalle)) ? ui_->optDetalle : ui_->optAcumulativas;
+    QRadioButton* tipo = EsT(valor(kDetalle))           ? ui_->optAcumyDet
+                         : EsVerdadero(valor(kDetalle)) ? ui_->optDetalle
+                                                        : ui_->optAcumulativas;
     tipo->setChecked(true);
     ClickTipo();
     const QString naturaleza = valor(kNaturaleza).toString().trimmed().toUpper();
-    (naturaleza == QLatin1String("T") ? ui_->optDeuyAcre
-     : naturaleza == QLatin1String("D") ? ui_->optDeudoras : ui_->optAcreedoras)->setChecked(true);
+    (naturaleza == QLatin1String("T")   ? ui_->optDeuyAcre
+     : naturaleza == QLatin1String("D") ? ui_->optDeudoras
+                                        : ui_->optAcreedoras)
+        ->setChecked(true);
     ClickNaturaleza();
     const qsizetype clase = kClasificaciones.indexOf(valor(kTipo).toString().trimmed().toUpper());
     if (clase >= 0) ui_->cmbClasificacion->setCurrentIndex(static_cast<int>(clase));
-    QRadioButton* deptal = EsT(valor(kDeptal)) ? ui_->optDeptalyNoDeptal
-                           : EsVerdadero(valor(kDeptal)) ? ui_->optDeptal : ui_->optNoDeptal;
+    QRadioButton* deptal = EsT(valor(kDeptal))           ? ui_->optDeptalyNoDeptal
+                           : EsVerdadero(valor(kDeptal)) ? ui_->optDeptal
+                                                         : ui_->optNoDeptal;
     deptal->setChecked(true);
     ClickDeptal();
 
@@ -158,9 +173,12 @@ bool FrmDialFiltCta::eventFilter(QObject* objeto, QEvent* evento) {
         // Leaving for another window (a message box) is not leaving the box.
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
-            if (objeto == ui_->txtNumCtaDesde) SaleRango(*ui_->txtNumCtaDesde, kDesde);
-            else if (objeto == ui_->txtNumCtaHasta) SaleRango(*ui_->txtNumCtaHasta, kHasta);
-            else if (objeto == ui_->cmbMonedas) SaleMonedas();
+            if (objeto == ui_->txtNumCtaDesde)
+                SaleRango(*ui_->txtNumCtaDesde, kDesde);
+            else if (objeto == ui_->txtNumCtaHasta)
+                SaleRango(*ui_->txtNumCtaHasta, kHasta);
+            else if (objeto == ui_->cmbMonedas)
+                SaleMonedas();
         }
     }
     return QDialog::eventFilter(objeto, evento);
@@ -192,22 +210,28 @@ void FrmDialFiltCta::SaleMonedas() {
 
 void FrmDialFiltCta::ClickTipo() {
     QVariant v = QStringLiteral("T");
-    if (ui_->optAcumulativas->isChecked()) v = Entero(0);
-    else if (ui_->optDetalle->isChecked()) v = Entero(-1);
+    if (ui_->optAcumulativas->isChecked())
+        v = Entero(0);
+    else if (ui_->optDetalle->isChecked())
+        v = Entero(-1);
     vista_.pfoCnsCtas->CamposDeFiltrado()[QVariant(int(kDetalle))].setValor(v);
 }
 
 void FrmDialFiltCta::ClickNaturaleza() {
     QString v = QStringLiteral("T");
-    if (ui_->optDeudoras->isChecked()) v = QStringLiteral("D");
-    else if (ui_->optAcreedoras->isChecked()) v = QStringLiteral("A");
+    if (ui_->optDeudoras->isChecked())
+        v = QStringLiteral("D");
+    else if (ui_->optAcreedoras->isChecked())
+        v = QStringLiteral("A");
     vista_.pfoCnsCtas->CamposDeFiltrado()[QVariant(int(kNaturaleza))].setValor(v);
 }
 
 void FrmDialFiltCta::ClickDeptal() {
     QVariant v = QStringLiteral("T");
-    if (ui_->optNoDeptal->isChecked()) v = Entero(0);
-    else if (ui_->optDeptal->isChecked()) v = Entero(-1);
+    if (ui_->optNoDeptal->isChecked())
+        v = Entero(0);
+    else if (ui_->optDeptal->isChecked())
+        v = Entero(-1);
     vista_.pfoCnsCtas->CamposDeFiltrado()[QVariant(int(kDeptal))].setValor(v);
     ui_->cmbDeptos->setEnabled(ui_->optDeptal->isChecked());
 }

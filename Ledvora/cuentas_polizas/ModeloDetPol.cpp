@@ -43,7 +43,8 @@ QVariant ModeloDetPol::data(const QModelIndex& indice, int rol) const {
 
 QVariant ModeloDetPol::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (rol != Qt::DisplayRole) return {};
-    if (orientacion == Qt::Vertical) return seccion < static_cast<int>(filas_.size()) ? QVariant(seccion + 1) : QVariant("*");
+    if (orientacion == Qt::Vertical)
+        return seccion < static_cast<int>(filas_.size()) ? QVariant(seccion + 1) : QVariant("*");
     return FrmCnsDetPol::TituloColumna(seccion);
 }
 

@@ -21,8 +21,7 @@ void AvisaIniConsulta() {
 
 void AvisaFinConsulta(bool Exito) {
     QApplication::beep();
-    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito")
-                               : QStringLiteral("Ocurrio un error"));
+    EscribePanelMensajes(Exito ? QStringLiteral("Conexión establecida con exito") : QStringLiteral("Ocurrio un error"));
 }
 
 }  // namespace ledvora

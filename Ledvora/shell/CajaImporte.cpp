@@ -39,16 +39,20 @@ public:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto == &caja_) {
-            if (evento->type() == QEvent::FocusIn) MuestraSimple();
-            else if (evento->type() == QEvent::FocusOut) MuestraConMascara();
+            if (evento->type() == QEvent::FocusIn)
+                MuestraSimple();
+            else if (evento->type() == QEvent::FocusOut)
+                MuestraConMascara();
         }
         return false;
     }
     void Pon(double valor) {
         valor_ = valor;
         valido_ = true;
-        if (caja_.hasFocus()) MuestraSimple();
-        else MuestraConMascara();
+        if (caja_.hasFocus())
+            MuestraSimple();
+        else
+            MuestraConMascara();
     }
     double Valor(bool* valido) const {
         if (valido) *valido = valido_;
@@ -66,7 +70,8 @@ private:
     }
     void MuestraConMascara() {
         if (!valido_) return;  // a text that is not a number stays, for its check to refuse
-        Escribe(mascara_.isEmpty() ? utilvex::bd::RedondeaDecimal(valor_, 4) : FormatoCentavos::Texto(valor_, mascara_));
+        Escribe(mascara_.isEmpty() ? utilvex::bd::RedondeaDecimal(valor_, 4)
+                                   : FormatoCentavos::Texto(valor_, mascara_));
     }
 
     QLineEdit& caja_;
@@ -89,14 +94,17 @@ VistaImporte* Vista(const QLineEdit& caja) {
 void PreparaCajaImporte(QLineEdit& caja, const QString& mascara) {
     LiberaCajaImporte(caja);
     auto* vista = new VistaImporte(caja, mascara);
-    caja.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), vista));
+    caja.setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), vista));
     caja.setAlignment(Qt::AlignRight);
     vista->Pon(0);
 }
 
 void PonImporte(QLineEdit& caja, double valor) {
-    if (VistaImporte* vista = Vista(caja)) vista->Pon(valor);
-    else caja.setText(utilvex::bd::RedondeaDecimal(valor, 4));
+    if (VistaImporte* vista = Vista(caja))
+        vista->Pon(valor);
+    else
+        caja.setText(utilvex::bd::RedondeaDecimal(valor, 4));
 }
 
 void LiberaCajaImporte(QLineEdit& caja) {

@@ -28,9 +28,7 @@ bool MovimientoReal(const QEvent* evento) {
     return razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
 }
 
-bool MismoMes(const QDate& a, const QDate& b) {
-    return a.year() == b.year() && a.month() == b.month();
-}
+bool MismoMes(const QDate& a, const QDate& b) { return a.year() == b.year() && a.month() == b.month(); }
 
 }  // namespace
 
@@ -225,11 +223,11 @@ bool FrmCambPer::eventFilter(QObject* objeto, QEvent* evento) {
 
 QDateEdit* FrmCambPer::Control(Selector selector) const {
     switch (selector) {
-        case Selector::AnioPerAjt: return ui_->dtpAnioPerAjt;
-        case Selector::Periodo: return ui_->dtpPeriodo;
-        case Selector::FecIniPer: return ui_->dtpFecIniPer;
-        case Selector::FecFinPer: return ui_->dtpFecFinPer;
-        case Selector::Ninguno: break;
+    case Selector::AnioPerAjt: return ui_->dtpAnioPerAjt;
+    case Selector::Periodo: return ui_->dtpPeriodo;
+    case Selector::FecIniPer: return ui_->dtpFecIniPer;
+    case Selector::FecFinPer: return ui_->dtpFecFinPer;
+    case Selector::Ninguno: break;
     }
     return nullptr;
 }
@@ -240,11 +238,11 @@ void FrmCambPer::Sale(Selector selector) {
     control->interpretText();
     Protegido([this, selector] {
         switch (selector) {
-            case Selector::AnioPerAjt: SaleAnioPerAjt(); break;
-            case Selector::Periodo: SalePeriodo(); break;
-            case Selector::FecIniPer: SaleFecIniPer(); break;
-            case Selector::FecFinPer: SaleFecFinPer(); break;
-            case Selector::Ninguno: break;
+        case Selector::AnioPerAjt: SaleAnioPerAjt(); break;
+        case Selector::Periodo: SalePeriodo(); break;
+        case Selector::FecIniPer: SaleFecIniPer(); break;
+        case Selector::FecFinPer: SaleFecFinPer(); break;
+        case Selector::Ninguno: break;
         }
     });
 }
@@ -271,9 +269,7 @@ FrmCambPer::Selector FrmCambPer::SelectorDe(const QObject* objeto) const {
     return Selector::Ninguno;
 }
 
-void FrmCambPer::Muestra(QDateEdit* selector, const QDate& fecha) {
-    selector->setDate(fecha);
-}
+void FrmCambPer::Muestra(QDateEdit* selector, const QDate& fecha) { selector->setDate(fecha); }
 
 void FrmCambPer::MueveMes(const QDate& fecha) {
     const int dia = std::min(ui_->dtpPeriodo->date().day(), fecha.daysInMonth());
@@ -286,8 +282,6 @@ void FrmCambPer::MuestraFechas() {
     Muestra(ui_->dtpFecFinPer, periodo_.FechaFinal());
 }
 
-void FrmCambPer::Advierte(const QString& texto) {
-    MsgBox(texto, kTitulo, QMessageBox::Warning);
-}
+void FrmCambPer::Advierte(const QString& texto) { MsgBox(texto, kTitulo, QMessageBox::Warning); }
 
 }  // namespace ledvora

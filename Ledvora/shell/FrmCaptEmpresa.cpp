@@ -31,17 +31,14 @@ constexpr QChar kPrompt = u'_';
 
 const QString kTextoSinNomBD = QStringLiteral("Proporcione un nombre para la base de datos de esta empresa");
 const QString kTextoNomBDExiste = QStringLiteral("Ya existe una base de datos con este nombre");
-const QString kTextoNomBDSinVerificar =
-    QStringLiteral("No fue posible verificar el nombre de la base de datos");
+const QString kTextoNomBDSinVerificar = QStringLiteral("No fue posible verificar el nombre de la base de datos");
 const QString kTextoNivelIndefinido = QStringLiteral("El número de dígitos para este nivel es indefinido");
 const QString kTextoTotalDigitos =
     QStringLiteral("La suma total de dígitos por nivel debe ser mayor a cero y menor que veite");
-const QString kTextoNivelAnterior =
-    QStringLiteral("El número de dígitos del nivel anterior debe ser mayor de cero");
+const QString kTextoNivelAnterior = QStringLiteral("El número de dígitos del nivel anterior debe ser mayor de cero");
 const QString kTextoMascaraConPeriodos =
     QStringLiteral("No se puede cambiar la máscara de una empresa que ya tiene períodos");
-const QString kTextoPeriodosSinVerificar =
-    QStringLiteral("No fue posible verificar los períodos de la empresa");
+const QString kTextoPeriodosSinVerificar = QStringLiteral("No fue posible verificar los períodos de la empresa");
 const QString kTextoErrorAgregar =
     QStringLiteral("Ocurrio un error al intentar registrar la empresa, intente de nuevo");
 const QString kTextoErrorModificar =
@@ -71,10 +68,17 @@ void FrmCaptEmpresa::Conecta() {
     // keeps no limit (the table refuses what is too long).
     const utilvex::bd::DefinicionTabla registro = umbrava::esquema::DefTablaEmpresasm();
     const std::pair<QLineEdit*, const char*> largos[] = {
-        {ui_->txtNomCEmp, "NomCEmp"},     {ui_->txtNombre, "NomEmp"},       {ui_->txtRFC, "RFC"},
-        {ui_->txtNumRegPat, "RegPat"},    {ui_->txtNumSegSoc, "NumSegSoc"}, {ui_->txtDireccion, "Direccion"},
-        {ui_->txtEstado, "Estado"},       {ui_->txtCiudad, "Ciudad"},       {ui_->txtPoblacion, "Poblacion"},
-        {ui_->txtEmail, "Email"},         {ui_->txtServidor, "Servidor"},
+        {ui_->txtNomCEmp, "NomCEmp"},
+        {ui_->txtNombre, "NomEmp"},
+        {ui_->txtRFC, "RFC"},
+        {ui_->txtNumRegPat, "RegPat"},
+        {ui_->txtNumSegSoc, "NumSegSoc"},
+        {ui_->txtDireccion, "Direccion"},
+        {ui_->txtEstado, "Estado"},
+        {ui_->txtCiudad, "Ciudad"},
+        {ui_->txtPoblacion, "Poblacion"},
+        {ui_->txtEmail, "Email"},
+        {ui_->txtServidor, "Servidor"},
         // The folder of the database files, whole, so that a long data folder is
         // shown and written back as it is.
         {ui_->txtRutaBD, "RutaBD"},

@@ -100,10 +100,8 @@ const NodoArbol kArbol[] = {
     {"Calculadora", "Calculadora", "050600", "Herramientas"},
 };
 
-const QString kTextoRegistrar =
-    QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo");
-const QString kTextoEliminar =
-    QStringLiteral("Ocurrio un error al intentar eliminar al usuario, intente de nuevo");
+const QString kTextoRegistrar = QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo");
+const QString kTextoEliminar = QStringLiteral("Ocurrio un error al intentar eliminar al usuario, intente de nuevo");
 const QString kTextoModificar =
     QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, intente de nuevo");
 
@@ -117,10 +115,8 @@ QPixmap DecodificaFoto(const QByteArray& bytes) {
 }  // namespace
 
 const QString FrmCaptUsuario::kTextoNoEsImagen = QStringLiteral("El archivo elegido no es una imagen");
-const QString FrmCaptUsuario::kTextoFotoGrande =
-    QStringLiteral("La fotografía no debe exceder de 32,767 bytes");
-const QString FrmCaptUsuario::kTextoFotoIlegible =
-    QStringLiteral("No fue posible leer el archivo de la fotografía");
+const QString FrmCaptUsuario::kTextoFotoGrande = QStringLiteral("La fotografía no debe exceder de 32,767 bytes");
+const QString FrmCaptUsuario::kTextoFotoIlegible = QStringLiteral("No fue posible leer el archivo de la fotografía");
 
 FrmCaptUsuario::FrmCaptUsuario(umbrava::clsCnsUsuarios& lista, QWidget* padre)
     : QDialog(padre), pfoCnsUsuarios(lista), ui_(std::make_unique<Ui::FrmCaptUsuario>()) {
@@ -350,8 +346,8 @@ void FrmCaptUsuario::Aceptar() {
         break;
     }
     case opcEliminar:
-        if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar este registro?"), QString(),
-                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar este registro?"), QString(), QMessageBox::Question,
+                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         hecho = escribe([this] { return pfoCnsUsuarios.Eliminar(pfclsUsuario->Clave()); });
         if (!hecho) MsgBox(kTextoEliminar);

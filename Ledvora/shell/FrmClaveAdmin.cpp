@@ -9,7 +9,7 @@ namespace ledvora {
 namespace {
 // The window's title (FrmClaveAdmin.ui) is also the title of its messages.
 const QString kTitulo = QStringLiteral("Clave del administrador");
-}
+}  // namespace
 
 FrmClaveAdmin::FrmClaveAdmin(QWidget* padre) : QDialog(padre), ui_(std::make_unique<Ui::FrmClaveAdmin>()) {
     ui_->setupUi(this);

@@ -10,8 +10,7 @@
 namespace ledvora {
 namespace {
 
-const bool registrada =
-    RegistroVentanas::RegistraHija(QStringLiteral("FrmEmpresas"), [] { return new FrmEmpresas; });
+const bool registrada = RegistroVentanas::RegistraHija(QStringLiteral("FrmEmpresas"), [] { return new FrmEmpresas; });
 
 }  // namespace
 

@@ -61,9 +61,7 @@ void FrmLista::ArmaLista(const QString& nombreBarra, std::initializer_list<Boton
     todo->addWidget(rejilla_, 1);
 }
 
-QWidget* FrmLista::DuenoDialogos() {
-    return VentanaPrincipal() ? static_cast<QWidget*>(VentanaPrincipal()) : window();
-}
+QWidget* FrmLista::DuenoDialogos() { return VentanaPrincipal() ? static_cast<QWidget*>(VentanaPrincipal()) : window(); }
 
 // A toolbar button: the right is the window's Tag followed by the button's Tag.
 void FrmLista::BotonPulsado(QAction* boton) {
@@ -117,8 +115,7 @@ void FrmLista::IniciaConsulta() { AvisaIniConsulta(); }
 
 void FrmLista::TerminaConsulta(bool Exito) { AvisaFinConsulta(Exito); }
 
-void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo,
-                            QMessageBox::Icon icono) {
+void FrmLista::MuestraError(long Numero, const QString& Descripcion, const QString& titulo, QMessageBox::Icon icono) {
     MsgBox(QString::number(Numero) + QStringLiteral(": ") + Descripcion, titulo, icono);
 }
 

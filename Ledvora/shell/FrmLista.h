@@ -63,8 +63,8 @@ protected:
     // Lays the window out, top to bottom: the toolbar `nombreBarra` with
     // `botones`, the raised title `titulo` (label `nombreTitulo`) and the grid
     // `nombreRejilla`, which takes the title as its own.
-    void ArmaLista(const QString& nombreBarra, std::initializer_list<BotonLista> botones,
-                   const QString& nombreTitulo, const QString& titulo, const QString& nombreRejilla);
+    void ArmaLista(const QString& nombreBarra, std::initializer_list<BotonLista> botones, const QString& nombreTitulo,
+                   const QString& titulo, const QString& nombreRejilla);
     // The grid made by ArmaLista (or given by a window laid out otherwise).
     RejillaQt* Rejilla() const { return rejilla_; }
     void setRejilla(RejillaQt* rejilla) { rejilla_ = rejilla; }

@@ -29,9 +29,9 @@ const QString FrmListaCns::kPestaniaAjuste = QStringLiteral("Ajuste");
 
 const QStringList& FrmListaCns::MesesVista() {
     static const QStringList meses = {
-        QStringLiteral("Enero"),  QStringLiteral("Febrero"), QStringLiteral("Marzo"),
-        QStringLiteral("Abril"),  QStringLiteral("Mayo"),    QStringLiteral("Junio"),
-        QStringLiteral("Julio"),  QStringLiteral("Agosto"),  QStringLiteral("Septiembre"),
+        QStringLiteral("Enero"),   QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
+        QStringLiteral("Abril"),   QStringLiteral("Mayo"),      QStringLiteral("Junio"),
+        QStringLiteral("Julio"),   QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
         QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
     return meses;
 }
@@ -116,8 +116,7 @@ void FrmListaCns::ArmaVista(const DisenoVista& diseno) {
 void FrmListaCns::ArmaPestaniasPeriodo() {
     const QSignalBlocker bloqueo(tabPeriodos_);
     const umbrava::ClsEmpresa* empresa = EmpresaActual().get();
-    if (empresa && empresa->PerAjuste() && tabPeriodos_->count() < kMesAjuste)
-        tabPeriodos_->addTab(kPestaniaAjuste);
+    if (empresa && empresa->PerAjuste() && tabPeriodos_->count() < kMesAjuste) tabPeriodos_->addTab(kPestaniaAjuste);
 }
 
 void FrmListaCns::MuestraPeriodo(const umbrava::ClsPeriodo& periodo) {

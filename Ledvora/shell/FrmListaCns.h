@@ -104,16 +104,16 @@ protected:
     };
     // How the view is laid out and titles its errors.
     struct DisenoVista {
-        QString barra;                 // "tbCnsCuentas"
+        QString barra;  // "tbCnsCuentas"
         QList<BotonBarra> botones;
         QString formatoAnio = QStringLiteral("yyyy");  // the year picker's display format
-        QString primeraPestania;       // the saved-filter strip's own first tab ("General")
-        bool filtrosArriba = false;    // the saved-filter tabs above the month tabs
-        QString nombreTitulo;          // object name of the raised caption
-        QString titulo;                // "C U E N T A S"
-        QString rejilla;               // "dgCnsCuentas"
-        QStringList columnas;          // captions of the grid's design-time columns
-        QString tituloError;           // title of the error box ("" the program's)
+        QString primeraPestania;                       // the saved-filter strip's own first tab ("General")
+        bool filtrosArriba = false;                    // the saved-filter tabs above the month tabs
+        QString nombreTitulo;                          // object name of the raised caption
+        QString titulo;                                // "C U E N T A S"
+        QString rejilla;                               // "dgCnsCuentas"
+        QStringList columnas;                          // captions of the grid's design-time columns
+        QString tituloError;                           // title of the error box ("" the program's)
         QMessageBox::Icon iconoError = QMessageBox::Warning;
     };
 

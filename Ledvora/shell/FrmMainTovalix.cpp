@@ -40,16 +40,16 @@ const QString FrmMainTovalix::kCaptionDiseno = QStringLiteral("Quorad Ver. 1.0")
 namespace {
 
 enum class Tipo {
-    Menu,         // a menu of the menu bar
-    Submenu,      // an item that opens a submenu
-    Separador,    // "-"
-    Nada,         // shown, carries its id, does nothing when chosen
-    Hija,         // a child window (destino: its form name)
-    Dialogo,      // a modal dialog (destino: its form name)
-    Edicion,      // the Edit dispatch with `opcion`
-    Auxiliares,   // the subsidiary ledger
-    Abridor,      // a registered opener (destino: its name)
-    Salir,        // closes the main window
+    Menu,        // a menu of the menu bar
+    Submenu,     // an item that opens a submenu
+    Separador,   // "-"
+    Nada,        // shown, carries its id, does nothing when chosen
+    Hija,        // a child window (destino: its form name)
+    Dialogo,     // a modal dialog (destino: its form name)
+    Edicion,     // the Edit dispatch with `opcion`
+    Auxiliares,  // the subsidiary ledger
+    Abridor,     // a registered opener (destino: its name)
+    Salir,       // closes the main window
     Cascada,
     Mosaico,
     Organizar,
@@ -90,10 +90,8 @@ const Fila kMenus[] = {
 
     {0, "MnuEdicion", "&Edición", "2000", kSinAtajo, Tipo::Menu, nullptr, 0},
     {1, "ItmAgregar", "&Agregar", "020100", Qt::SHIFT | Qt::Key_Insert, Tipo::Edicion, nullptr, opcAgregar},
-    {1, "ItmModificar", "&Modificar", "020200", Qt::ALT | Qt::Key_Backspace, Tipo::Edicion, nullptr,
-     opcModificar},
-    {1, "ItmEliminar", "&Eliminar", "020300", Qt::SHIFT | Qt::Key_Delete, Tipo::Edicion, nullptr,
-     opcEliminar},
+    {1, "ItmModificar", "&Modificar", "020200", Qt::ALT | Qt::Key_Backspace, Tipo::Edicion, nullptr, opcModificar},
+    {1, "ItmEliminar", "&Eliminar", "020300", Qt::SHIFT | Qt::Key_Delete, Tipo::Edicion, nullptr, opcEliminar},
     {1, "ItmSeparador4", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmBuscar", "&Buscar...", "020400", QKeyCombination(Qt::Key_F3), Tipo::Nada, nullptr, 0},
     {1, "ItmFiltrar", "&Filtrar...", "020500", QKeyCombination(Qt::Key_F4), Tipo::Nada, nullptr, 0},
@@ -111,8 +109,7 @@ const Fila kMenus[] = {
     {1, "ItmAuxiliares", "&Auxiliares...", "030500", kSinAtajo, Tipo::Nada, nullptr, 0},
 
     {0, "MnuProcesos", "&Procesos", "040000", kSinAtajo, Tipo::Menu, nullptr, 0},
-    {1, "ItmAdmPer", "Administración de &períodos...", "040100", kSinAtajo, Tipo::Dialogo, "FrmCnsPeriodos",
-     0},
+    {1, "ItmAdmPer", "Administración de &períodos...", "040100", kSinAtajo, Tipo::Dialogo, "FrmCnsPeriodos", 0},
     {1, "ItmSeparador7", "-", "SEPARADOR", kSinAtajo, Tipo::Separador, nullptr, 0},
     {1, "ItmDiagTras", "&Requerimientos de traspasos...", "040200", kSinAtajo, Tipo::Nada, nullptr, 0},
     {1, "ItmTraspSaldos", "&Traspasar saldos...", "040300", kSinAtajo, Tipo::Abridor, "FrmTrasSaldos", 0},
@@ -143,8 +140,7 @@ const Fila kMenus[] = {
 // Keys an edit box keeps for itself: paste, cut and copy.
 bool EsTeclaDeEdicion(const QKeyEvent* tecla) {
     const QKeyCombination c = tecla->keyCombination();
-    return c == (Qt::SHIFT | Qt::Key_Insert) || c == (Qt::SHIFT | Qt::Key_Delete) ||
-           c == (Qt::CTRL | Qt::Key_C);
+    return c == (Qt::SHIFT | Qt::Key_Insert) || c == (Qt::SHIFT | Qt::Key_Delete) || c == (Qt::CTRL | Qt::Key_C);
 }
 
 bool EsCajaDeEdicion(const QObject* o) {
@@ -207,7 +203,7 @@ FrmMainTovalix::~FrmMainTovalix() {
 
 void FrmMainTovalix::CreaMenus() {
     QMenu* menus[3] = {nullptr, nullptr, nullptr};  // the open menu of each level
-    int indices[3] = {-1, -1, -1};                 // its entry index
+    int indices[3] = {-1, -1, -1};                  // its entry index
     for (const Fila& f : kMenus) {
         const QString control = QString::fromUtf8(f.control);
         const QString caption = QString::fromUtf8(f.caption);

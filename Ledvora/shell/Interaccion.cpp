@@ -1,8 +1,8 @@
 #include "shell/Interaccion.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 #include "cribalo/InteraccionFiltros.h"
 #include "utilvex/Mensajes.h"
@@ -51,8 +51,8 @@ void TraduceBotones(QMessageBox& caja) {
         QMessageBox::StandardButton boton;
         const char* texto;
     } textos[] = {
-        {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Cancel, "Cancelar"}, {QMessageBox::Yes, "&Sí"},
-        {QMessageBox::No, "&No"},     {QMessageBox::Abort, "&Anular"},   {QMessageBox::Retry, "&Reintentar"},
+        {QMessageBox::Ok, "Aceptar"},     {QMessageBox::Cancel, "Cancelar"}, {QMessageBox::Yes, "&Sí"},
+        {QMessageBox::No, "&No"},         {QMessageBox::Abort, "&Anular"},   {QMessageBox::Retry, "&Reintentar"},
         {QMessageBox::Ignore, "&Omitir"},
     };
     for (const auto& t : textos)
@@ -61,8 +61,7 @@ void TraduceBotones(QMessageBox& caja) {
 
 }  // namespace
 
-QMessageBox::StandardButton Interaccion::Mensaje(const QString& texto, const QString& titulo,
-                                                 QMessageBox::Icon icono,
+QMessageBox::StandardButton Interaccion::Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
                                                  QMessageBox::StandardButtons botones) {
     QMessageBox caja(icono, titulo, texto, botones, QApplication::activeWindow());
     TraduceBotones(caja);

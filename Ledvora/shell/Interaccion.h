@@ -12,8 +12,7 @@ class Interaccion {
 public:
     virtual ~Interaccion() = default;
     // Shows a message box and answers the button pressed.
-    virtual QMessageBox::StandardButton Mensaje(const QString& texto, const QString& titulo,
-                                                QMessageBox::Icon icono,
+    virtual QMessageBox::StandardButton Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
                                                 QMessageBox::StandardButtons botones);
     // Runs a dialog modally and answers its result (QDialog::Accepted or Rejected).
     virtual int Modal(QDialog& dialogo);

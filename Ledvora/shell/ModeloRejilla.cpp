@@ -9,13 +9,9 @@ namespace ledvora {
 ModeloRejilla::ModeloRejilla(const utilvex::Rejilla& rejilla, QObject* padre)
     : QAbstractTableModel(padre), rejilla_(rejilla) {}
 
-int ModeloRejilla::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : rejilla_.NumFilas();
-}
+int ModeloRejilla::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : rejilla_.NumFilas(); }
 
-int ModeloRejilla::columnCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : rejilla_.NumColumnas();
-}
+int ModeloRejilla::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : rejilla_.NumColumnas(); }
 
 QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid()) return {};
@@ -26,8 +22,8 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
         if (rol != Qt::TextAlignmentRole && !columna.Formato && rejilla_.EsMoneda(indice.column())) {
             if (rejilla_.Valor(indice.row(), indice.column()).isNull()) return QString();
             // Money is written from its stored value, never from the double.
-            return RejillaQt::TextoMoneda(rejilla_.MonedaEscalada(indice.row(), indice.column()),
-                                          columna.FormatoNumero, columna.Centavos);
+            return RejillaQt::TextoMoneda(rejilla_.MonedaEscalada(indice.row(), indice.column()), columna.FormatoNumero,
+                                          columna.Centavos);
         }
         valor = rol == Qt::TextAlignmentRole ? rejilla_.Valor(indice.row(), indice.column())
                                              : rejilla_.ValorMostrado(indice.row(), indice.column());

@@ -43,9 +43,7 @@ void RegistroVentanas::QuitaDialogo(const QString& nombre) { Dialogos().remove(n
 
 RegistroVentanas::FabricaHija RegistroVentanas::Hija(const QString& nombre) { return Hijas().value(nombre); }
 
-RegistroVentanas::FabricaDialogo RegistroVentanas::Dialogo(const QString& nombre) {
-    return Dialogos().value(nombre);
-}
+RegistroVentanas::FabricaDialogo RegistroVentanas::Dialogo(const QString& nombre) { return Dialogos().value(nombre); }
 
 RegistroVentanas::Abridor RegistroVentanas::AbridorDe(const QString& nombre) { return Abridores().value(nombre); }
 

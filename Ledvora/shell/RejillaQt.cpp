@@ -29,8 +29,7 @@ RejillaQt::~RejillaQt() = default;
 QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumero) {
     if (!valor.isValid() || valor.isNull()) return {};
     switch (valor.typeId()) {
-    case QMetaType::Double:
-        return utilvex::FormateaNumero(valor.toDouble(), formatoNumero);
+    case QMetaType::Double: return utilvex::FormateaNumero(valor.toDouble(), formatoNumero);
     case QMetaType::LongLong:
     case QMetaType::Int:
         if (!formatoNumero.isEmpty()) return utilvex::FormateaNumero(valor.toDouble(), formatoNumero);
@@ -42,16 +41,14 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
         texto.truncate(fin);
         return texto;
     }
-    case QMetaType::Bool:
-        return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case QMetaType::Bool: return valor.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case QMetaType::QDateTime: {
         // smalldatetime: the day, and the time only when there is one
         const QDateTime momento = valor.toDateTime();
         return momento.toString(momento.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                               : QStringLiteral("dd/MM/yyyy hh:mm"));
+                                                              : QStringLiteral("dd/MM/yyyy hh:mm"));
     }
-    default:
-        return valor.toString();
+    default: return valor.toString();
     }
 }
 
@@ -95,8 +92,7 @@ void RejillaQt::MuestraFilaActual() {
         int columna = 0;
         while (columna < NumColumnas() - 1 && isColumnHidden(columna)) ++columna;
         const QModelIndex indice = modelo_->index(fila, columna);
-        selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect |
-                                                      QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(indice);
     }
     sincronizando_ = false;

@@ -48,8 +48,8 @@ private:
     std::vector<Vigilado> vigilados_;
     std::vector<QPointer<QWidget>> exentos_;
     QPointer<QWidget> dejado_;  // left for an exempt control, not checked yet
-    bool revisando_ = false;  // a check's message box takes the focus: no second check meanwhile
-    bool volviendo_ = false;  // the focus going back to a refused control leaves another: no check
+    bool revisando_ = false;    // a check's message box takes the focus: no second check meanwhile
+    bool volviendo_ = false;    // the focus going back to a refused control leaves another: no check
 };
 
 }  // namespace ledvora

@@ -37,7 +37,8 @@ protected:
         p.numero = numero;
         p.fecha = QDate(kAnio, mes, dia);
         p.concepto = QStringLiteral("Póliza %1 %2").arg(tipo).arg(numero);
-        p.partidas = {{QStringLiteral("1000-001-01"), 0, importe, 0.0}, {QStringLiteral("3000-001-01"), 0, 0.0, importe}};
+        p.partidas = {{QStringLiteral("1000-001-01"), 0, importe, 0.0},
+                      {QStringLiteral("3000-001-01"), 0, 0.0, importe}};
         inst->Contabiliza(p);
     }
     void Ejecuta(const QString& sql, int mes = kAbril) {

@@ -26,7 +26,6 @@
 
 namespace pruebas {
 
-
 Guion::Guion() {
     ledvora::FijaInteraccion(this);
     ledvora::ConectaReceptorMensajes();
@@ -54,16 +53,15 @@ void Guion::Limpia() {
     manejadores_.clear();
 }
 
-QMessageBox::StandardButton Guion::Mensaje(const QString& texto, const QString& titulo,
-                                           QMessageBox::Icon icono, QMessageBox::StandardButtons botones) {
+QMessageBox::StandardButton Guion::Mensaje(const QString& texto, const QString& titulo, QMessageBox::Icon icono,
+                                           QMessageBox::StandardButtons botones) {
     mensajes_.append({texto, titulo, icono, botones});
     if (!respuestas_.empty()) {
         const QMessageBox::StandardButton r = respuestas_.front();
         respuestas_.pop_front();
         return r;
     }
-    for (QMessageBox::StandardButton b :
-         {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (botones.testFlag(b)) return b;
     return QMessageBox::NoButton;
 }
@@ -113,8 +111,7 @@ void PreparaInstalacion(const QList<EmpresaPrueba>& otras) {
         for (std::int16_t numero : conBase) {
             std::unique_ptr<umbrava::ClsUsuario> usuario;
             std::unique_ptr<umbrava::ClsEmpresa> empresa;
-            ASSERT_EQ(vigilante.SolicitoAcceso(kClaveAdmin, numero, usuario, empresa),
-                      umbrava::ACCESOPERMITIDO);
+            ASSERT_EQ(vigilante.SolicitoAcceso(kClaveAdmin, numero, usuario, empresa), umbrava::ACCESOPERMITIDO);
         }
     }
     ReiniciaTodo();

@@ -3,6 +3,7 @@
 // script (and written down), the run state and the components reset before
 // every test, a fixed clock, and a prepared installation (global database,
 // administrator key, company databases) made through the real components.
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDialog>
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "InstalacionPrueba.h"
 #include "shell/Interaccion.h"
@@ -22,7 +22,7 @@ class QWidget;
 namespace ledvora {
 class FrmMainTovalix;
 class RejillaQt;
-}
+}  // namespace ledvora
 
 namespace pruebas {
 

@@ -110,8 +110,7 @@ TEST_F(Arranque, LaClaveDelAdministradorSeRevisaYCancelarTerminaLaCorrida) {
     });
     EXPECT_FALSE(ledvora::Main());
     EXPECT_EQ(guion.TextosMensajes(),
-              (QStringList{"Las claves no coinciden", umbrava::kTextoLongitudClave,
-                           umbrava::kTextoLongitudClave}));
+              (QStringList{"Las claves no coinciden", umbrava::kTextoLongitudClave, umbrava::kTextoLongitudClave}));
     for (const auto& m : guion.Mensajes()) EXPECT_EQ(m.titulo, QStringLiteral("Clave del administrador"));
     EXPECT_EQ(guion.Dialogos(), QStringList{"FrmClaveAdmin"});
     EXPECT_FALSE(umbrava::ExisteClaveAdmin());

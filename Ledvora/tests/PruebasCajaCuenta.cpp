@@ -23,9 +23,9 @@ TEST(CajaCuenta, LoTecleadoSeLeeSinBlancosNiSegmentosVaciosAlFinal) {
         const char* leido;
     };
     const Caso casos[] = {
-        {"1000002", "1000-002"},      // two segments typed, the third left empty
-        {"1000-5", "1000-5"},         // a short segment ended by the dash
-        {"100000201", "1000-002-01"}, // every digit
+        {"1000002", "1000-002"},       // two segments typed, the third left empty
+        {"1000-5", "1000-5"},          // a short segment ended by the dash
+        {"100000201", "1000-002-01"},  // every digit
         {"", ""},
     };
     for (const Caso& c : casos) {
@@ -49,7 +49,7 @@ TEST(FormatoCentavos, MitadesAlCentavoParYSignoTrasElPeso) {
         double valor;
         const char* texto;
     };
-    const Caso casos[] = {{10.125, "$10.12"}, {10.135, "$10.14"}, {-2.675, "$-2.68"},
+    const Caso casos[] = {{10.125, "$10.12"}, {10.135, "$10.14"},           {-2.675, "$-2.68"},
                           {-0.005, "$0.00"},  {1234567.5, "$1,234,567.50"}, {0, "$0.00"}};
     for (const Caso& c : casos) {
         QVariant v(c.valor);

@@ -31,8 +31,8 @@ using pruebas::kClaveAdmin;
 using umbrava::ClsPeriodo;
 
 const QString kTitulo = QStringLiteral("Cambio de período");
-const QString kPregunta1 = QStringLiteral(
-    "Aun no existe ningún período creado, ¿desea que el período elegido, sea su período de arranque?");
+const QString kPregunta1 =
+    QStringLiteral("Aun no existe ningún período creado, ¿desea que el período elegido, sea su período de arranque?");
 const QString kPregunta2 = QStringLiteral(
     "Si elige este período como período de arranque,no podra crear períodos anteriores a este, ¿Desea "
     "continuar?");
@@ -40,20 +40,16 @@ const QString kConsejo = QStringLiteral(
     "Utilice la opción mantenimiento base de datos o Importación de Fiscano a TOVALIX, para iniciar su "
     "contabilidad");
 const QString kNoCreado = QStringLiteral("El período solicitado no ha sido creado");
-const QString kNoExiste = QStringLiteral(
-    "El período solicitado no existe, y ya existen otros períodos, seleccione uno que exista ");
+const QString kNoExiste =
+    QStringLiteral("El período solicitado no existe, y ya existen otros períodos, seleccione uno que exista ");
 const QString kNoSePudo = QStringLiteral("No se pudo crear el periodo, intente de nuevo");
-const QString kIniMayor =
-    QStringLiteral("La fecha inicial de un periodo no puede ser mayor a su fecha final");
-const QString kFinMenor =
-    QStringLiteral("La fecha final de un periodo no puede ser menor a su fecha inicial");
+const QString kIniMayor = QStringLiteral("La fecha inicial de un periodo no puede ser mayor a su fecha final");
+const QString kFinMenor = QStringLiteral("La fecha final de un periodo no puede ser menor a su fecha inicial");
 const QString kDuracion = QStringLiteral("La duración de un período no puede ser mayor a un mes");
 
 using pruebas::Hijo;
 
-QDateEdit* Sel(QDialog& d, const char* nombre) {
-    return Hijo<QDateEdit>(d, nombre);
-}
+QDateEdit* Sel(QDialog& d, const char* nombre) { return Hijo<QDateEdit>(d, nombre); }
 
 // The user enters a picker, sets its date and leaves it (for the Ayuda button,
 // which does nothing).
@@ -75,9 +71,7 @@ void Pone(QDialog& d, const char* selector, const QDate& fecha) {
     s->setDate(fecha);
 }
 
-void Pulsa(QDialog& d, const char* boton) {
-    QTest::mouseClick(Hijo<QAbstractButton>(d, boton), Qt::LeftButton);
-}
+void Pulsa(QDialog& d, const char* boton) { QTest::mouseClick(Hijo<QAbstractButton>(d, boton), Qt::LeftButton); }
 
 // The dialog becomes the active window (the window system's state first, then the application's).
 void Activa(QDialog& d) {
@@ -97,13 +91,10 @@ Estado LeeIni() {
     return e;
 }
 
-QString Ini() {
-    return pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini"));
-}
+QString Ini() { return pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini")); }
 
 bool ExisteTablaCta(const QString& perTxt) {
-    return ledvora::EmpresaActual()->ExisteTabla(
-        utilvex::BiblioFunc().ArmaNomTabla(utilvex::CTA_DAT, 1, perTxt));
+    return ledvora::EmpresaActual()->ExisteTabla(utilvex::BiblioFunc().ArmaNomTabla(utilvex::CTA_DAT, 1, perTxt));
 }
 
 ClsPeriodo Mes(int anio, int mes) {
@@ -124,8 +115,7 @@ protected:
             umbrava::ClsVigilante vigilante;
             ASSERT_TRUE(vigilante.AbreBDGlobal());
             if (perAjuste)
-                umbrava::CnnBDGlobal()->Ejecuta(
-                    QStringLiteral("UPDATE Empresasm SET PerAjuste = 1 WHERE NumEmp = 1"));
+                umbrava::CnnBDGlobal()->Ejecuta(QStringLiteral("UPDATE Empresasm SET PerAjuste = 1 WHERE NumEmp = 1"));
             umbrava::ClsEmpresa empresa;
             empresa.Crea(1);
             empresa.ConectaBD();
@@ -135,17 +125,16 @@ protected:
                 if (i == 0) {
                     ASSERT_TRUE(empresa.CreaTodTab(p));
                 } else {
-                    umbrava::CnnBDEmp()->Ejecuta(
-                        QStringLiteral("INSERT INTO ") +
-                            utilvex::BiblioFunc().ArmaNomTabla(utilvex::PER_DAT, 1) +
-                            QStringLiteral(" (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
-                        {p.ClvIniPer(), p.FechaInicial(), p.FechaFinal()});
+                    umbrava::CnnBDEmp()->Ejecuta(QStringLiteral("INSERT INTO ") +
+                                                     utilvex::BiblioFunc().ArmaNomTabla(utilvex::PER_DAT, 1) +
+                                                     QStringLiteral(" (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
+                                                 {p.ClvIniPer(), p.FechaInicial(), p.FechaFinal()});
                 }
             }
         }
         if (actual) {
-            ASSERT_TRUE(utilvex::BiblioFunc().SetParPerAct(actual->FechaInicial(), actual->FechaFinal(),
-                                                           actual->EsPerAjt()));
+            ASSERT_TRUE(
+                utilvex::BiblioFunc().SetParPerAct(actual->FechaInicial(), actual->FechaFinal(), actual->EsPerAjt()));
         }
         pruebas::ReiniciaTodo();
     }
@@ -236,9 +225,7 @@ struct SinConfirmar {
     QList<QMessageBox::StandardButton> respuestas;
     QStringList mensajes;
 };
-void PrintTo(const SinConfirmar& c, std::ostream* os) {
-    *os << c.nombre;
-}
+void PrintTo(const SinConfirmar& c, std::ostream* os) { *os << c.nombre; }
 class PrimerPeriodoSinConfirmar : public CambioPeriodo, public ::testing::WithParamInterface<SinConfirmar> {};
 
 TEST_P(PrimerPeriodoSinConfirmar, NoCreaNadaDaElConsejoYAceptaElPeriodo) {
@@ -263,11 +250,10 @@ TEST_P(PrimerPeriodoSinConfirmar, NoCreaNadaDaElConsejoYAceptaElPeriodo) {
     EXPECT_EQ(Panel3(), QStringLiteral("Período actual: abril2024"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Respuestas, PrimerPeriodoSinConfirmar,
-                         ::testing::Values(SinConfirmar{"SiNo",
-                                                        {QMessageBox::Yes, QMessageBox::No},
-                                                        {kPregunta1, kPregunta2, kConsejo}},
-                                           SinConfirmar{"No", {QMessageBox::No}, {kPregunta1, kConsejo}}));
+INSTANTIATE_TEST_SUITE_P(
+    Respuestas, PrimerPeriodoSinConfirmar,
+    ::testing::Values(SinConfirmar{"SiNo", {QMessageBox::Yes, QMessageBox::No}, {kPregunta1, kPregunta2, kConsejo}},
+                      SinConfirmar{"No", {QMessageBox::No}, {kPregunta1, kConsejo}}));
 
 TEST_F(CambioPeriodo, UnaCreacionFallidaLoDiceDejaElDialogoAbiertoYSinNadaGuardado) {
     Prepara();
@@ -376,9 +362,9 @@ TEST_P(Cancela, RestauraElPeriodoYNoGuardaNiMuestraNada) {
         Deja(d, "dtpAnioPerAjt", QDate(2026, 12, 1));
         EXPECT_EQ(ledvora::PeriodoActual().ClvIniPer(), 202613);
         switch (GetParam()) {
-            case Cierre::Cancelar: Pulsa(d, "btnCancelar"); break;
-            case Cierre::Esc: QTest::keyClick(&d, Qt::Key_Escape); break;
-            case Cierre::CajaDeCierre: d.close(); break;
+        case Cierre::Cancelar: Pulsa(d, "btnCancelar"); break;
+        case Cierre::Esc: QTest::keyClick(&d, Qt::Key_Escape); break;
+        case Cierre::CajaDeCierre: d.close(); break;
         }
         EXPECT_FALSE(d.isVisible());
     }));
@@ -393,8 +379,7 @@ TEST_P(Cancela, RestauraElPeriodoYNoGuardaNiMuestraNada) {
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << Textos().join(" | ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, Cancela,
-                         ::testing::Values(Cierre::Cancelar, Cierre::Esc, Cierre::CajaDeCierre));
+INSTANTIATE_TEST_SUITE_P(Formas, Cancela, ::testing::Values(Cierre::Cancelar, Cierre::Esc, Cierre::CajaDeCierre));
 
 TEST_F(CambioPeriodo, SinPeriodosDeAjusteUnPeriodoDeAjusteGuardadoAbreEnDiciembreYCancelarLoConserva) {
     ClsPeriodo ajuste;
@@ -497,18 +482,12 @@ TEST_F(CambioPeriodo, LasFechasDelPrimerPeriodoSeAdviertenYQuedanComoSeEscribier
         QString mensaje;  // empty: none
         QDate ini, fin, mes;
     } casos[] = {
-        {"dtpFecIniPer", QDate(2024, 3, 10), kIniMayor, QDate(2024, 3, 10), QDate(2024, 2, 29),
-         QDate(2024, 3, 1)},
-        {"dtpFecIniPer", QDate(2024, 1, 15), kDuracion, QDate(2024, 1, 15), QDate(2024, 2, 29),
-         QDate(2024, 1, 1)},
-        {"dtpFecIniPer", QDate(2024, 2, 29), QString(), QDate(2024, 2, 29), QDate(2024, 2, 29),
-         QDate(2024, 2, 1)},
-        {"dtpFecFinPer", QDate(2024, 1, 31), kFinMenor, QDate(2024, 2, 1), QDate(2024, 1, 31),
-         QDate(2024, 1, 1)},
-        {"dtpFecFinPer", QDate(2024, 3, 15), kDuracion, QDate(2024, 2, 1), QDate(2024, 3, 15),
-         QDate(2024, 3, 1)},
-        {"dtpFecFinPer", QDate(2024, 2, 1), QString(), QDate(2024, 2, 1), QDate(2024, 2, 1),
-         QDate(2024, 2, 1)},
+        {"dtpFecIniPer", QDate(2024, 3, 10), kIniMayor, QDate(2024, 3, 10), QDate(2024, 2, 29), QDate(2024, 3, 1)},
+        {"dtpFecIniPer", QDate(2024, 1, 15), kDuracion, QDate(2024, 1, 15), QDate(2024, 2, 29), QDate(2024, 1, 1)},
+        {"dtpFecIniPer", QDate(2024, 2, 29), QString(), QDate(2024, 2, 29), QDate(2024, 2, 29), QDate(2024, 2, 1)},
+        {"dtpFecFinPer", QDate(2024, 1, 31), kFinMenor, QDate(2024, 2, 1), QDate(2024, 1, 31), QDate(2024, 1, 1)},
+        {"dtpFecFinPer", QDate(2024, 3, 15), kDuracion, QDate(2024, 2, 1), QDate(2024, 3, 15), QDate(2024, 3, 1)},
+        {"dtpFecFinPer", QDate(2024, 2, 1), QString(), QDate(2024, 2, 1), QDate(2024, 2, 1), QDate(2024, 2, 1)},
     };
     Prepara();
     ASSERT_TRUE(Entra([&](QDialog& d) {
@@ -585,8 +564,7 @@ TEST_F(CambioPeriodo, ElDialogoLlevaSusControlesTextosYNombresDeMesYAyudaNoHaceN
             Sel(d, "dtpFecIniPer")->setDate(fecha);
             const QString nombre = base::regional::MesCompleto(mes);
             EXPECT_EQ(Sel(d, "dtpPeriodo")->text(), nombre + QStringLiteral(" 2024"));
-            EXPECT_EQ(Sel(d, "dtpFecIniPer")->text(),
-                      QStringLiteral("1 de ") + nombre + QStringLiteral(" de 2024"));
+            EXPECT_EQ(Sel(d, "dtpFecIniPer")->text(), QStringLiteral("1 de ") + nombre + QStringLiteral(" de 2024"));
         }
         // "A&yuda" does nothing.
         Sel(d, "dtpPeriodo")->setDate(QDate(2024, 2, 1));
@@ -606,8 +584,7 @@ TEST_F(CambioPeriodo, UnFalloDeLaBaseDeDatosSeMuestraYElDialogoSigueAbierto) {
         ASSERT_EQ(guion.Mensajes().size(), 1);
         EXPECT_EQ(guion.Mensajes()[0].titulo, kTitulo);
         EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::Critical);
-        EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": ")))
-            << Textos().join("").toStdString();
+        EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": "))) << Textos().join("").toStdString();
         EXPECT_TRUE(d.isVisible());
         Pulsa(d, "btnAceptar");
         EXPECT_EQ(guion.Mensajes().size(), 2);

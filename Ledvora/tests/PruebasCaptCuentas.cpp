@@ -2,13 +2,13 @@
 // 4-3-2, posting on line): number entry and the hierarchy rules on screen, the
 // handlers that keep the record current, the modify locks, the three writes as
 // the tables show them, and Cancelar.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QApplication>
 
 #include "VistaCuentasPrueba.h"
 #include "cuentas_polizas/FrmCaptCuentas.h"
@@ -139,7 +139,8 @@ TEST_F(CapturaCuentas, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
         Teclea(d, "txtDescripcion", QStringLiteral("Acreedores"), false);
         pruebas::Pulsa(d, "btnAceptar");
     });
-    EXPECT_EQ(ValorCuenta(QStringLiteral("2000-001-02"), QStringLiteral("Descripcion")).toString().trimmed(), "Acreedores");
+    EXPECT_EQ(ValorCuenta(QStringLiteral("2000-001-02"), QStringLiteral("Descripcion")).toString().trimmed(),
+              "Acreedores");
     EXPECT_EQ(ValorCuenta(QStringLiteral("2000-001-02"), QStringLiteral("Tipo")).toString(), "P");
     // Posting on line: every open period of the year gets the account.
     EXPECT_TRUE(ValorCuenta(QStringLiteral("2000-001-02"), QStringLiteral("NumCta"), 12).isValid());

@@ -33,7 +33,8 @@ using pruebas::kAbril;
 const QString kDialogo = QStringLiteral("FrmCaptCuentas");
 const QString kTitulo = QStringLiteral("Captura de cuentas");
 const QString kInvalida = QStringLiteral("La cuenta es inválida");
-const QString kSinAntecedentes = QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle");
+const QString kSinAntecedentes =
+    QStringLiteral("La cuenta no tiene antecedentes o la cuenta antecedente es de detalle");
 const QString kAcumDeptal = QStringLiteral("Las cuentas acumulativas no pueden ser departamentales");
 
 QLineEdit* Caja(QDialog& d, const char* nombre) { return Hijo<QLineEdit>(d, nombre); }
@@ -108,7 +109,8 @@ TEST_F(CaptCuentas, ElNumeroSeConvierteYTomaLosValoresDeSuPadre) {
     // An accumulative account in euros and a level-1 detail account.
     inst->AgregaCuenta({QStringLiteral("1000-002"), QStringLiteral("En euros"), QStringLiteral("A"),
                         QStringLiteral("D"), false, false, 3});
-    inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("De detalle"), QStringLiteral("O"), QStringLiteral("A")});
+    inst->AgregaCuenta(
+        {QStringLiteral("6000"), QStringLiteral("De detalle"), QStringLiteral("O"), QStringLiteral("A")});
     ASSERT_NE(Abre(), nullptr);
     Captura(ledvora::opcAgregar, QStringLiteral("1000-001-01"), [&](FrmCaptCuentas& d) {
         struct Caso {
@@ -286,7 +288,8 @@ TEST_F(CaptCuentas, LoQueSeTecleaAlUltimoSeGuardaYLaCuentaApareceEnLaRejilla) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(u'|').toStdString();
-    EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-09"), QStringLiteral("Descripcion")).toString().trimmed(), "Caja chica");
+    EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-09"), QStringLiteral("Descripcion")).toString().trimmed(),
+              "Caja chica");
     EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-09"), QStringLiteral("PreAnual")).toDouble(), 1200);
     EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-09"), QStringLiteral("ReqTrasSaldos")).toInt(), 1);
     // Posting on line: the later open months have it too.
@@ -353,8 +356,8 @@ TEST_F(CaptCuentas, ModificarGuardaSoloLasDiferenciasDeDepartamentos) {
 }
 
 TEST_F(CaptCuentas, BloqueosDeModificar) {
-    inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Sin hijas"), QStringLiteral("R"), QStringLiteral("D"),
-                        false});
+    inst->AgregaCuenta(
+        {QStringLiteral("6000"), QStringLiteral("Sin hijas"), QStringLiteral("R"), QStringLiteral("D"), false});
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET PreAnual = ? WHERE NumCta = ?")
                             .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
                         {1200.0, pruebas::ClaveCuenta(QStringLiteral("5000-001-01"))});
@@ -364,8 +367,9 @@ TEST_F(CaptCuentas, BloqueosDeModificar) {
         bool claseLibre;
         bool presupuestoLibre;
     };
-    for (const Caso c : {Caso{"1000-000-00", false, true}, Caso{"1000-001-00", false, true}, Caso{"1000-001-01", false, true},
-                         Caso{"5000-001-01", false, false}, Caso{"6000-000-00", true, true}}) {
+    for (const Caso c :
+         {Caso{"1000-000-00", false, true}, Caso{"1000-001-00", false, true}, Caso{"1000-001-01", false, true},
+          Caso{"5000-001-01", false, false}, Caso{"6000-000-00", true, true}}) {
         SCOPED_TRACE(c.cuenta);
         Captura(ledvora::opcModificar, QString::fromLatin1(c.cuenta), [&](FrmCaptCuentas& d) {
             EXPECT_EQ(Lista(d, "cmbClasificacion")->isEnabled(), c.claseLibre);
@@ -452,7 +456,8 @@ TEST_F(CaptCuentas, CancelarNoGuardaNada) {
         pruebas::Pulsa(d, "btnCancelar");
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-03"), QStringLiteral("Descripcion")).toString().trimmed(), "Clientes");
+    EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-03"), QStringLiteral("Descripcion")).toString().trimmed(),
+              "Clientes");
     EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), (QList<int>{1, 2}));
     EXPECT_TRUE(ledvora::VentanaPrincipal()->Panel(1)->text().isEmpty());
 }

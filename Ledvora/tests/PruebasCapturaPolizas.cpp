@@ -50,7 +50,9 @@ protected:
         Boton(v, boton);
         EXPECT_TRUE(corrio);
     }
-    static QAbstractItemModel* Modelo(FrmCnsDetPol& w) { return Hijo<ledvora::RejillaDetalle>(w, "dgDetalle")->model(); }
+    static QAbstractItemModel* Modelo(FrmCnsDetPol& w) {
+        return Hijo<ledvora::RejillaDetalle>(w, "dgDetalle")->model();
+    }
     // A user's commit of a cell's text; false when its check refused it.
     static bool Celda(FrmCnsDetPol& w, int fila, int columna, const QString& texto) {
         return Modelo(w)->setData(Modelo(w)->index(fila, columna), texto);
@@ -263,9 +265,9 @@ TEST_F(Captura, ContabilizarRevisaLasPartidasYDejaUnaPolizaNueva) {
         EXPECT_FALSE(w.Contabilizar());
         w.BorraFila(2);
         EXPECT_TRUE(Celda(w, 1, col::colHaber, QStringLiteral("100")));
-        EXPECT_EQ(guion.TextosMensajes(), QStringList({QStringLiteral("La póliza no tiene partidas"),
-                                                      QStringLiteral("La póliza no cuadra"),
-                                                      QStringLiteral("Cuenta invalida")}));
+        EXPECT_EQ(guion.TextosMensajes(),
+                  QStringList({QStringLiteral("La póliza no tiene partidas"), QStringLiteral("La póliza no cuadra"),
+                               QStringLiteral("Cuenta invalida")}));
         guion.Limpia();
         pruebas::Caja(w, "txtConceptoGral")->setText(QStringLiteral("Aportación"));
         Contabiliza(w);
@@ -306,7 +308,8 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
         EXPECT_TRUE(Editable(w, 0, col::colTipoCambio));
         // The registered rate committed unchanged changes nothing.
         const double mn = Linea(w, 0).CargoMovEquiMN();
-        EXPECT_TRUE(Celda(w, 0, col::colTipoCambio, Modelo(w)->data(Modelo(w)->index(0, col::colTipoCambio), Qt::EditRole).toString()));
+        EXPECT_TRUE(Celda(w, 0, col::colTipoCambio,
+                          Modelo(w)->data(Modelo(w)->index(0, col::colTipoCambio), Qt::EditRole).toString()));
         EXPECT_DOUBLE_EQ(Linea(w, 0).TipoCambio(), 17.2345);
         EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMovEquiMN(), mn);
         EXPECT_FALSE(w.LineasModificadas());
@@ -326,7 +329,8 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
     auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT NomUsuCap, FechaCapt FROM %1")
                                        .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CPZ_DAT, kAbril)));
     ASSERT_FALSE(rs->EOF_());
-    EXPECT_EQ(rs->Valor(QStringLiteral("NomUsuCap")).toString().trimmed(), ledvora::UsuarioActual()->Nombre().trimmed());
+    EXPECT_EQ(rs->Valor(QStringLiteral("NomUsuCap")).toString().trimmed(),
+              ledvora::UsuarioActual()->Nombre().trimmed());
     EXPECT_EQ(rs->Valor(QStringLiteral("FechaCapt")).toDateTime().date(), pruebas::MomentoFijo().date());
 }
 
@@ -334,7 +338,8 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
 // the proposal -1, and the posting is refused by the query object, the entry kept.
 TEST_F(Captura, SinTiposLaVentanaAbreYNoPierdeLaPoliza) {
     Numeracion(true, false);
-    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::TPZ_DAT, kAbril)));
+    inst->Cnn().Ejecuta(
+        QStringLiteral("DELETE FROM %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::TPZ_DAT, kAbril)));
     FrmCnsPolizas* v = Abre();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
@@ -360,7 +365,8 @@ TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
         EXPECT_FALSE(Celda(w, 0, col::colCuenta, QStringLiteral("1000-001-01")));
         ASSERT_EQ(guion.Mensajes().size(), 1);
         EXPECT_EQ(guion.Mensajes().first().titulo, QStringLiteral("Error consulta de pólizas"));
-        EXPECT_TRUE(guion.Mensajes().first().texto.contains(QStringLiteral(": "))) << guion.Mensajes().first().texto.toStdString();
+        EXPECT_TRUE(guion.Mensajes().first().texto.contains(QStringLiteral(": ")))
+            << guion.Mensajes().first().texto.toStdString();
         EXPECT_EQ(w.NumLineas(), 0);
         EXPECT_TRUE(w.isVisible());
     });

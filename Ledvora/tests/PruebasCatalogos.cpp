@@ -103,8 +103,7 @@ protected:
     // The shown text of every row of a grid's first column, or of column `col`.
     static QStringList Columna(ledvora::RejillaQt* grid, int col = 0) {
         QStringList r;
-        for (int f = 0; f < grid->model()->rowCount(); ++f)
-            r << grid->model()->index(f, col).data().toString();
+        for (int f = 0; f < grid->model()->rowCount(); ++f) r << grid->model()->index(f, col).data().toString();
         return r;
     }
     QVariant Uno(const QString& sql, const QVariantList& p = {}) {
@@ -132,13 +131,30 @@ TEST_F(Catalogos, LasTresListasDesdeSuMenuSinTagYUnaSolaVez) {
         QStringList primeraColumna;
     };
     const QList<Caso> casos = {
-        {"ItmTiposdePoliza", "FrmCnsTipPol", "Tipos de póliza", "tbCnsTipPol",
-         {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar", "IDELIMINAR/Eliminar"}, "dgCnsTipPol",
-         {"Tipo", "Descripción"}, {"Dr", "Eg", "In"}},
-        {"ItmDeptos", "FrmCnsDeptos", "Departamentos", "tbCnsDeptos", {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar"},
-         "dgCnsDeptos", {"Depto", "Descripción"}, {"1", "2", "3"}},
-        {"ItmMonedas", "FrmCnsMonedas", "Divisas", "tbCnsMonedas", {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar"},
-         "dgCnsMonedas", {"Moneda", "Descripción", "Tipo de cambio"}, {"1", "2", "3"}},
+        {"ItmTiposdePoliza",
+         "FrmCnsTipPol",
+         "Tipos de póliza",
+         "tbCnsTipPol",
+         {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar", "IDELIMINAR/Eliminar"},
+         "dgCnsTipPol",
+         {"Tipo", "Descripción"},
+         {"Dr", "Eg", "In"}},
+        {"ItmDeptos",
+         "FrmCnsDeptos",
+         "Departamentos",
+         "tbCnsDeptos",
+         {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar"},
+         "dgCnsDeptos",
+         {"Depto", "Descripción"},
+         {"1", "2", "3"}},
+        {"ItmMonedas",
+         "FrmCnsMonedas",
+         "Divisas",
+         "tbCnsMonedas",
+         {"IDAGREGAR/Agregar", "IDMODIFICAR/Modificar"},
+         "dgCnsMonedas",
+         {"Moneda", "Descripción", "Tipo de cambio"},
+         {"1", "2", "3"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.forma);
@@ -163,7 +179,8 @@ TEST_F(Catalogos, LasTresListasDesdeSuMenuSinTagYUnaSolaVez) {
         EXPECT_EQ(Columna(grid), c.primeraColumna);
 
         // Chosen again: the same window comes forward, without a new query.
-        inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES ('Nuevo')").arg(Tabla(utilvex::DEP_DAT)));
+        inst->Cnn().Ejecuta(
+            QStringLiteral("INSERT INTO %1 (Descripcion) VALUES ('Nuevo')").arg(Tabla(utilvex::DEP_DAT)));
         principal->Elemento(QString::fromLatin1(c.elemento))->trigger();
         EXPECT_EQ(principal->findChild<QMdiArea*>()->activeSubWindow(), sub);
         EXPECT_EQ(Columna(grid), c.primeraColumna);
@@ -231,7 +248,8 @@ TEST_F(Catalogos, TipoSinClaveMuestraAmbosAvisosYElDialogoSigue) {
 
 TEST_F(Catalogos, ModificarYEliminarTipo) {
     Entra();
-    inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET UltNumPolAbr = 7 WHERE TipoPol = 'Eg'").arg(Tabla(utilvex::TPZ_DAT, 4)));
+    inst->Cnn().Ejecuta(
+        QStringLiteral("UPDATE %1 SET UltNumPolAbr = 7 WHERE TipoPol = 'Eg'").arg(Tabla(utilvex::TPZ_DAT, 4)));
     auto* lista = DelMenu<FrmCnsTipPol>("ItmTiposdePoliza");
     ASSERT_NE(lista, nullptr);
     guion.AlAbrir(QStringLiteral("FrmCapTipPol"), [](QDialog& dialogo) {
@@ -248,7 +266,9 @@ TEST_F(Catalogos, ModificarYEliminarTipo) {
     ASSERT_EQ(guion.Mensajes().size(), 0u);
     EXPECT_EQ(guion.Dialogos(), QStringList{QStringLiteral("FrmCapTipPol")});
     EXPECT_EQ(Columna(lista->dgCnsTipPol(), 1), (QStringList{"Póliza de diario", "Egresos", "Póliza de ingresos"}));
-    EXPECT_EQ(Uno(QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Eg'").arg(Tabla(utilvex::TPZ_DAT, 4))).toInt(), 7);
+    EXPECT_EQ(
+        Uno(QStringLiteral("SELECT UltNumPolAbr FROM %1 WHERE TipoPol = 'Eg'").arg(Tabla(utilvex::TPZ_DAT, 4))).toInt(),
+        7);
 
     // Delete: both boxes disabled; Aceptar deletes at once, asking nothing.
     lista->dgCnsTipPol()->setFilaActual(1);
@@ -328,9 +348,10 @@ TEST_F(Catalogos, DepartamentoSinDescripcion) {
         pruebas::Pulsa(d, "btnAceptar");
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(guion.TextosMensajes(),
-              (QStringList{QStringLiteral("3005: Error, proporcione una descripción del departamento"),
-                           QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo")}));
+    EXPECT_EQ(
+        guion.TextosMensajes(),
+        (QStringList{QStringLiteral("3005: Error, proporcione una descripción del departamento"),
+                     QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo")}));
     EXPECT_EQ(guion.Mensajes()[1].titulo, QStringLiteral("Captura de departamentos"));
 }
 
@@ -346,7 +367,8 @@ TEST_F(Catalogos, ElTipoDeCambioSeRevisaAlSalirYAlAceptar) {
             const char* texto;
             QString aviso;
         };
-        for (const Caso& c : {Caso{"abc", FrmCapMonedas::kTextoNoNumerico}, Caso{"0.5", FrmCapMonedas::kTextoMenorAUno}}) {
+        for (const Caso& c :
+             {Caso{"abc", FrmCapMonedas::kTextoNoNumerico}, Caso{"0.5", FrmCapMonedas::kTextoMenorAUno}}) {
             guion.Limpia();
             tc->setFocus();
             ASSERT_TRUE(pruebas::Espera([&] { return tc->hasFocus(); }));
@@ -374,9 +396,8 @@ TEST_F(Catalogos, ElTipoDeCambioSeRevisaAlSalirYAlAceptar) {
     // Listed with the next number, its rate in the company's money format.
     EXPECT_EQ(Columna(lista->dgCnsMonedas()), (QStringList{"1", "2", "3", "4"}));
     const bool decimales = ledvora::EmpresaActual()->Decimales();
-    EXPECT_EQ(Columna(lista->dgCnsMonedas(), 2),
-              decimales ? (QStringList{"$1.00", "$11.50", "$13.25", "$1.50"})
-                        : (QStringList{"$1", "$12", "$13", "$2"}));
+    EXPECT_EQ(Columna(lista->dgCnsMonedas(), 2), decimales ? (QStringList{"$1.00", "$11.50", "$13.25", "$1.50"})
+                                                           : (QStringList{"$1", "$12", "$13", "$2"}));
 }
 
 TEST_F(Catalogos, LaMonedaNacionalConservaSuTipoDeCambio) {
@@ -392,7 +413,9 @@ TEST_F(Catalogos, LaMonedaNacionalConservaSuTipoDeCambio) {
         pruebas::Pulsa(d, "btnAceptar");
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(Uno(QStringLiteral("SELECT TipoCambio FROM %1 WHERE NumMoneda = 1").arg(Tabla(utilvex::MON_DAT))).toDouble(), 1.0);
+    EXPECT_EQ(
+        Uno(QStringLiteral("SELECT TipoCambio FROM %1 WHERE NumMoneda = 1").arg(Tabla(utilvex::MON_DAT))).toDouble(),
+        1.0);
     EXPECT_EQ(Columna(lista->dgCnsMonedas(), 1).value(0), QStringLiteral("Pesos"));
 }
 

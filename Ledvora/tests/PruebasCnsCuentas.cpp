@@ -49,7 +49,8 @@ TEST_F(Cuentas, PestaniasDeMesesConYSinPeriodoDeAjuste) {
         int pestanias;
         int elegida;
     };
-    for (const Caso c : {Caso{false, kAbril, 12, 3}, Caso{true, kAbril, 13, 3}, Caso{true, pruebas::kMesAjuste, 13, 12}}) {
+    for (const Caso c :
+         {Caso{false, kAbril, 12, 3}, Caso{true, kAbril, 13, 3}, Caso{true, pruebas::kMesAjuste, 13, 12}}) {
         SCOPED_TRACE(c.mes);
         ReiniciaDeNuevo(c.perAjuste);
         FrmCnsCuentas* v = Abre(c.mes);
@@ -64,7 +65,8 @@ TEST_F(Cuentas, PestaniasDeMesesConYSinPeriodoDeAjuste) {
         EXPECT_EQ(v->dtpEjercicio()->date().year(), pruebas::kAnio);
         EXPECT_EQ(v->dtpEjercicio()->displayFormat(), "yyyy");
         // The load's own selection switched nothing.
-        EXPECT_EQ(PeriodoDeConsulta(*v), umbrava::ClsPeriodo(pruebas::InstalacionPrueba::Periodo(c.mes)).ObtenIniPerTxt());
+        EXPECT_EQ(PeriodoDeConsulta(*v),
+                  umbrava::ClsPeriodo(pruebas::InstalacionPrueba::Periodo(c.mes)).ObtenIniPerTxt());
         EXPECT_TRUE(v->TodoEstaBien);
     }
 }
@@ -103,7 +105,8 @@ TEST_F(Cuentas, DesdeElAjusteUnMesFallidoVuelveAlAjuste) {
 // ---- Grid
 
 TEST_F(Cuentas, LaRejillaMuestraCadaNivelDeLaMascaraYElSaldoEnPesos) {
-    inst->AgregaCuenta({QStringLiteral("1000-002"), QStringLiteral("Fijo"), QStringLiteral("A"), QStringLiteral("D"), false});
+    inst->AgregaCuenta(
+        {QStringLiteral("1000-002"), QStringLiteral("Fijo"), QStringLiteral("A"), QStringLiteral("D"), false});
     inst->AgregaCuenta({QStringLiteral("1000-002-01"), QStringLiteral("Terrenos")});
     pruebas::PolizaPrueba pol;
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
@@ -138,7 +141,8 @@ TEST_F(Cuentas, ModificarOEliminarEnCatalogoVacioAvisaYAgrega) {
         std::int16_t opcion;
         bool aviso;
     };
-    for (const Caso c : {Caso{ledvora::opcModificar, true}, Caso{ledvora::opcEliminar, true}, Caso{ledvora::opcAgregar, false}}) {
+    for (const Caso c :
+         {Caso{ledvora::opcModificar, true}, Caso{ledvora::opcEliminar, true}, Caso{ledvora::opcAgregar, false}}) {
         guion.Limpia();
         std::int16_t modo = 0;
         guion.AlAbrir(QStringLiteral("FrmCaptCuentas"),
@@ -225,8 +229,10 @@ TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
     EXPECT_EQ(guion.Mensajes()[0].titulo, "Catálogo de cuentas");
     EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::Warning);
     EXPECT_EQ(LibroPrueba::Abiertas().size(), 2);
-    if (anterior) ledvora::RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsAuxiliares"), anterior);
-    else ledvora::RegistroVentanas::QuitaHija(QStringLiteral("FrmCnsAuxiliares"));
+    if (anterior)
+        ledvora::RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsAuxiliares"), anterior);
+    else
+        ledvora::RegistroVentanas::QuitaHija(QStringLiteral("FrmCnsAuxiliares"));
     // With no ledger window registered the messages show all the same.
     guion.Limpia();
     v->CsAuxiliar();
@@ -348,7 +354,8 @@ TEST_F(FiltroCuentas, ValoresGuardadosComoTextoSeMuestranComoSiFueranNumeros) {
     });
     // The criterion got the plain number, and nothing refused it.
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join("|").toStdString();
-    EXPECT_TRUE(v->pfoCnsCtas->CriEvalFilt().contains(QStringLiteral("<-5.5"))) << v->pfoCnsCtas->CriEvalFilt().toStdString();
+    EXPECT_TRUE(v->pfoCnsCtas->CriEvalFilt().contains(QStringLiteral("<-5.5")))
+        << v->pfoCnsCtas->CriEvalFilt().toStdString();
     EXPECT_EQ(v->dgCnsCuentas()->NumFilas(), 0);
 }
 

@@ -312,7 +312,7 @@ TEST_F(Polizas, LaBarraEncuentraLaPolizaConAmbosBotonesYQuitaElFiltro) {
     pruebas::Caja(*b, "txtNumPol")->setText(QStringLiteral("99999999999"));
     Hijo<QToolButton>(*b, "btnAdelante")->click();
     EXPECT_EQ(guion.TextosMensajes(), QStringList({QStringLiteral("La póliza no existe"),
-                                                  QStringLiteral("El número está fuera del rango permitido")}));
+                                                   QStringLiteral("El número está fuera del rango permitido")}));
     EXPECT_EQ(guion.Mensajes().first().titulo, QStringLiteral("Buscar póliza"));
     // The bar goes with the view.
     QPointer<ledvora::FrmBuscaPol> barra(b);

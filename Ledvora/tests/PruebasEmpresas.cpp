@@ -40,12 +40,9 @@ const QString kSinNomBD = QStringLiteral("Proporcione un nombre para la base de 
 const QString kNomBDExiste = QStringLiteral("Ya existe una base de datos con este nombre");
 const QString kNomBDSinVerificar = QStringLiteral("No fue posible verificar el nombre de la base de datos");
 const QString kIndefinido = QStringLiteral("El número de dígitos para este nivel es indefinido");
-const QString kTotal =
-    QStringLiteral("La suma total de dígitos por nivel debe ser mayor a cero y menor que veite");
-const QString kNivelAnterior =
-    QStringLiteral("El número de dígitos del nivel anterior debe ser mayor de cero");
-const QString kConPeriodos =
-    QStringLiteral("No se puede cambiar la máscara de una empresa que ya tiene períodos");
+const QString kTotal = QStringLiteral("La suma total de dígitos por nivel debe ser mayor a cero y menor que veite");
+const QString kNivelAnterior = QStringLiteral("El número de dígitos del nivel anterior debe ser mayor de cero");
+const QString kConPeriodos = QStringLiteral("No se puede cambiar la máscara de una empresa que ya tiene períodos");
 const QString kPeriodosSinVerificar = QStringLiteral("No fue posible verificar los períodos de la empresa");
 const QString kNoTieneDerecho = QStringLiteral("No tiene derecho");
 
@@ -71,9 +68,7 @@ void PasaFoco(QWidget* desde, QWidget* hacia) {
 }
 
 // A click on a check box's indicator, as a user ticks or clears it.
-void Clic(QCheckBox* casilla) {
-    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(6, casilla->height() / 2));
-}
+void Clic(QCheckBox* casilla) { QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(6, casilla->height() / 2)); }
 
 bool EsFoco(QDialog& d, QWidget* caja) { return d.focusWidget() == caja; }
 
@@ -95,8 +90,7 @@ protected:
         guion.Limpia();
     }
     FrmEmpresas* AbreLista() {
-        auto* w = qobject_cast<FrmEmpresas*>(
-            ledvora::VentanaPrincipal()->MuestraHija(QStringLiteral("FrmEmpresas")));
+        auto* w = qobject_cast<FrmEmpresas*>(ledvora::VentanaPrincipal()->MuestraHija(QStringLiteral("FrmEmpresas")));
         QApplication::processEvents();
         return w;
     }
@@ -146,8 +140,7 @@ TEST_F(Empresas, LaListaMuestraElRegistroYEliminarNoAbreNada) {
     EXPECT_TRUE(lista->TodoEstaBien);
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Empresas"));
     EXPECT_EQ(lista->Tag(), QStringLiteral("10000"));
-    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(),
-              QStringLiteral("Conexión establecida con exito"));
+    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(), QStringLiteral("Conexión establecida con exito"));
 
     ledvora::RejillaQt* grid = lista->dgEmpresas();
     EXPECT_EQ(grid->objectName(), QStringLiteral("dgEmpresas"));
@@ -161,8 +154,7 @@ TEST_F(Empresas, LaListaMuestraElRegistroYEliminarNoAbreNada) {
     EXPECT_EQ(titulos, (QStringList{"Clave", "Nombre", "Dirección"}));
     EXPECT_EQ(campos, (QStringList{"NumEmp", "NomEmp", "Direccion"}));
     ASSERT_EQ(grid->NumFilas(), 2);
-    EXPECT_EQ(ledvora::RejillaQt::TextoCelda(grid->Valor(1, 1), QString()),
-              QStringLiteral("Contadores Asociados"));
+    EXPECT_EQ(ledvora::RejillaQt::TextoCelda(grid->Valor(1, 1), QString()), QStringLiteral("Contadores Asociados"));
 
     // Companies are never deleted: the Edit menu's Eliminar opens nothing.
     ledvora::DetalleCatActivo(ledvora::opcEliminar);
@@ -283,8 +275,7 @@ TEST_F(Empresas, UnaEmpresaNuevaGuardaSusNivelesYSuBaseNaceAlEntrarElAdministrad
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(u'|').toStdString();
     // The list shows the new row at once.
     ASSERT_EQ(lista->dgEmpresas()->NumFilas(), 2);
-    EXPECT_EQ(Registro(2, QStringLiteral("NomEmp")).toString().trimmed(),
-              QStringLiteral("Comercial del Norte S.A."));
+    EXPECT_EQ(Registro(2, QStringLiteral("NomEmp")).toString().trimmed(), QStringLiteral("Comercial del Norte S.A."));
     EXPECT_EQ(Registro(2, QStringLiteral("NomBaseDatos")).toString(), QStringLiteral("BDNorte"));
     EXPECT_EQ(Registro(2, QStringLiteral("CodPost")).toInt(), 1234);
     EXPECT_EQ(Registro(2, QStringLiteral("MascCta")).toString(), QStringLiteral("4-3-2-1-0-0-0-0-0"));
@@ -451,12 +442,10 @@ TEST_F(Empresas, LaMascaraDeUnaEmpresaConPeriodosNoCambia) {
             EXPECT_EQ(despues, QString::fromLatin1(c.mascara));
             EXPECT_EQ(Registro(c.empresa, QStringLiteral("NumNiveles")).toInt(),
                       QString::fromLatin1(c.mascara).count(QRegularExpression(QStringLiteral("[1-9]"))));
-            EXPECT_EQ(Registro(c.empresa, QStringLiteral("Ciudad")).toString().trimmed(),
-                      QStringLiteral("Monterrey"));
+            EXPECT_EQ(Registro(c.empresa, QStringLiteral("Ciudad")).toString().trimmed(), QStringLiteral("Monterrey"));
         } else {
             EXPECT_EQ(despues, antes);
-            EXPECT_NE(Registro(c.empresa, QStringLiteral("Ciudad")).toString().trimmed(),
-                      QStringLiteral("Monterrey"));
+            EXPECT_NE(Registro(c.empresa, QStringLiteral("Ciudad")).toString().trimmed(), QStringLiteral("Monterrey"));
         }
     }
 }
@@ -539,9 +528,9 @@ TEST_F(Empresas, LasCajasTienenElLargoDeSusColumnasYLaDeTelefonosNinguno) {
     ASSERT_NE(lista, nullptr);
     AlAbrirDialogo([](QDialog& d) {
         const std::pair<const char*, int> largos[] = {
-            {"txtNomCEmp", 20},   {"txtNombre", 60},  {"txtRFC", 15},     {"txtNumRegPat", 20},
-            {"txtNumSegSoc", 20}, {"txtDireccion", 60}, {"txtEstado", 20}, {"txtCiudad", 20},
-            {"txtPoblacion", 20}, {"txtEmail", 30},   {"txtServidor", 20}, {"txtRutaBD", 255},
+            {"txtNomCEmp", 20},   {"txtNombre", 60},    {"txtRFC", 15},      {"txtNumRegPat", 20},
+            {"txtNumSegSoc", 20}, {"txtDireccion", 60}, {"txtEstado", 20},   {"txtCiudad", 20},
+            {"txtPoblacion", 20}, {"txtEmail", 30},     {"txtServidor", 20}, {"txtRutaBD", 255},
         };
         for (const auto& [caja, largo] : largos) EXPECT_EQ(Caja(d, caja)->maxLength(), largo) << caja;
         EXPECT_EQ(Caja(d, "txtTelefono")->maxLength(), QLineEdit().maxLength());
@@ -565,8 +554,7 @@ TEST_F(Empresas, UnaEscrituraRechazadaLoDiceYDejaElDialogoAbierto) {
     const QStringList textos = guion.TextosMensajes();
     ASSERT_EQ(textos.size(), 2);
     EXPECT_TRUE(textos.at(0).contains(QStringLiteral(": "))) << textos.at(0).toStdString();
-    EXPECT_EQ(textos.at(1),
-              QStringLiteral("Ocurrio un error al intentar registrar la empresa, intente de nuevo"));
+    EXPECT_EQ(textos.at(1), QStringLiteral("Ocurrio un error al intentar registrar la empresa, intente de nuevo"));
     EXPECT_EQ(NumEmpresas(), 1);
 }
 

@@ -82,8 +82,8 @@ protected:
     void Sql(const QString& sql, const QVariantList& parametros = {}) { inst->Cnn().Ejecuta(sql, parametros); }
     QString Per() const { return InstalacionPrueba::Tabla(utilvex::PER_DAT); }
     QVariant Dato(const QString& columna, int clave) {
-        auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT %1 FROM %2 WHERE IDPer = ?").arg(columna, Per()),
-                                       {clave});
+        auto rs =
+            inst->Cnn().Consulta(QStringLiteral("SELECT %1 FROM %2 WHERE IDPer = ?").arg(columna, Per()), {clave});
         return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
     }
     // Leaves the periods table ending at March, the later months' tables gone.
@@ -107,9 +107,7 @@ int FilaDe(ledvora::RejillaQt* grid, int clave) {
     return -1;
 }
 
-QString Celda(ledvora::RejillaQt* grid, int fila, int columna) {
-    return grid->ValorMostrado(fila, columna).toString();
-}
+QString Celda(ledvora::RejillaQt* grid, int fila, int columna) { return grid->ValorMostrado(fila, columna).toString(); }
 
 void Boton(QDialog& d, const char* clave) {
     QAction* accion = Hijo<QToolBar>(d, "tbCnsPeriodos")->findChild<QAction*>(QString::fromLatin1(clave));
@@ -204,7 +202,8 @@ TEST_F(Periodos, UnaListaQueNoArrancaAbreVaciaConSusBotonesApagados) {
     ConLista([&](QDialog& d) {
         visto = true;
         EXPECT_EQ(Rejilla(d)->NumFilas(), 0);
-        for (QAction* a : Hijo<QToolBar>(d, "tbCnsPeriodos")->actions()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        for (QAction* a : Hijo<QToolBar>(d, "tbCnsPeriodos")->actions())
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         static_cast<ledvora::FrmCnsPeriodos&>(d).CsDetalle(QVariant(), 3);
     });
     EXPECT_TRUE(visto);
@@ -326,9 +325,9 @@ TEST_F(Periodos, UnPeriodoCerradoODeAjusteNoSeEditaYElRequerimientoTomaSuColor) 
             EXPECT_EQ(req->text(), c.requerimiento);
             EXPECT_EQ(req->isEnabled(), !c.enLinea);
             const QColor esperado = c.enLinea ? QColor(0, 0, 255) : QColor(255, 0, 0);
-            EXPECT_EQ(req->palette().color(req->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::WindowText),
-                      esperado);
+            EXPECT_EQ(
+                req->palette().color(req->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText),
+                esperado);
             EXPECT_TRUE(req->font().italic() && req->font().underline());
             EXPECT_TRUE(Hijo<QLabel>(det, "labPeriodo")->font().bold());
             Sel(det, "dtpFecIni")->setDate(Sel(det, "dtpFecIni")->date().addDays(3));
@@ -489,7 +488,8 @@ TEST_F(Periodos, CancelarDuranteLaCorridaLaDetieneYNadaLaCierraNiLaRepite) {
 
 TEST_F(Periodos, UnaCreacionQueNoArrancaMuestraSuErrorYElDelDialogo) {
     Entra(4);
-    const QString base = pruebas::CarpetaDatos() + QStringLiteral("/") + pruebas::kBaseDatos + QStringLiteral(".sqlite");
+    const QString base =
+        pruebas::CarpetaDatos() + QStringLiteral("/") + pruebas::kBaseDatos + QStringLiteral(".sqlite");
     ConLista([&](QDialog& d) {
         // The database goes away once the list is read: the process cannot connect.
         ASSERT_TRUE(QFile::rename(base, base + QStringLiteral(".fuera")));

@@ -37,13 +37,13 @@ TYPED_TEST(Pestanias, CasosDeLaTira) {
         const char* seleccionada;
     };
     const Caso casos[] = {
-        {"+ +F1 +F2", "", ""},                       // the first tab is selected with no Click
-        {"+ +F1 +F2 sF1 sF1", "F1", "F1"},           // selecting the selected tab raises nothing
-        {"+ +F1 +F2 u2 u2 p", "F2,", ""},            // a user's choice, then the first by code
-        {"+ +F1 +F2 sF2 -F2", "F2", "?"},            // removing the selected tab raises nothing
-        {"+ +F1 +F2 sF2 -F2 p", "F2,", ""},          // the bar moved to F1; the first is selected anew
-        {"+ +F1 sF1 -F1 p", "F1,", ""},              // the bar already moved to the first: still one Click
-        {"+ +F1 +F2 sF1 -F2 p", "F1,", ""},          // another tab removed: the selection stays
+        {"+ +F1 +F2", "", ""},               // the first tab is selected with no Click
+        {"+ +F1 +F2 sF1 sF1", "F1", "F1"},   // selecting the selected tab raises nothing
+        {"+ +F1 +F2 u2 u2 p", "F2,", ""},    // a user's choice, then the first by code
+        {"+ +F1 +F2 sF2 -F2", "F2", "?"},    // removing the selected tab raises nothing
+        {"+ +F1 +F2 sF2 -F2 p", "F2,", ""},  // the bar moved to F1; the first is selected anew
+        {"+ +F1 sF1 -F1 p", "F1,", ""},      // the bar already moved to the first: still one Click
+        {"+ +F1 +F2 sF1 -F2 p", "F1,", ""},  // another tab removed: the selection stays
         {"+ +F1 +F2 -F1 sF2", "F2", "F2"},
         {"+F1 -F1 +F2 sF2", "F2", "F2"},
     };

@@ -13,8 +13,7 @@ class Rejilla : public pruebas::PruebaPantallas {
 protected:
     void SetUp() override {
         PruebaPantallas::SetUp();
-        creacion =
-            std::make_unique<utilvex::bd::CreacionBD>(QStringLiteral("local"), QStringLiteral("Rejilla"));
+        creacion = std::make_unique<utilvex::bd::CreacionBD>(QStringLiteral("local"), QStringLiteral("Rejilla"));
         auto& cnn = creacion->Cnn();
         cnn.Ejecuta(QStringLiteral("CREATE TABLE T (Num INTEGER, Nom CHAR(10), Monto MONEY)"));
         const QVariantList filas[] = {{1, QStringLiteral("Uno"), 1234.5},
@@ -23,10 +22,10 @@ protected:
         for (const QVariantList& f : filas)
             cnn.Ejecuta(QStringLiteral("INSERT INTO T (Num, Nom, Monto) VALUES (?, ?, ?)"), f);
         rs = cnn.Consulta(QStringLiteral("SELECT Num, Nom, Monto FROM T ORDER BY Num"));
-        rejilla.setColumnas({{QStringLiteral("Clave"), QStringLiteral("Num"), 50, QString(), true},
-                             {QStringLiteral("Nombre"), QStringLiteral("Nom"), 120, QString(), true},
-                             {QStringLiteral("Importe"), QStringLiteral("Monto"), 90,
-                              QStringLiteral("$#,##0.00;$-#,##0.00"), true}});
+        rejilla.setColumnas(
+            {{QStringLiteral("Clave"), QStringLiteral("Num"), 50, QString(), true},
+             {QStringLiteral("Nombre"), QStringLiteral("Nom"), 120, QString(), true},
+             {QStringLiteral("Importe"), QStringLiteral("Monto"), 90, QStringLiteral("$#,##0.00;$-#,##0.00"), true}});
         rejilla.setFuenteDatos(rs.get());
         rejilla.show();
     }
@@ -36,9 +35,7 @@ protected:
         creacion.reset();
         PruebaPantallas::TearDown();
     }
-    QString Celda(int fila, int columna) {
-        return rejilla.model()->index(fila, columna).data().toString();
-    }
+    QString Celda(int fila, int columna) { return rejilla.model()->index(fila, columna).data().toString(); }
 
     std::unique_ptr<utilvex::bd::CreacionBD> creacion;
     std::unique_ptr<utilvex::bd::Recordset> rs;
@@ -48,8 +45,7 @@ protected:
 TEST_F(Rejilla, MuestraLasFilasConSusTitulosYFormatos) {
     ASSERT_EQ(rejilla.model()->rowCount(), 3);
     EXPECT_EQ(rejilla.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
-    const QString esperado[3][3] = {
-        {"1", "Uno", "$1,234.50"}, {"2", "Dos", "$-2.68"}, {"3", "Tres", "$0.00"}};
+    const QString esperado[3][3] = {{"1", "Uno", "$1,234.50"}, {"2", "Dos", "$-2.68"}, {"3", "Tres", "$0.00"}};
     for (int f = 0; f < 3; ++f)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(Celda(f, c), esperado[f][c]) << f << "," << c;
     EXPECT_EQ(rejilla.columnWidth(1), 120);
@@ -109,9 +105,9 @@ TEST_F(Rejilla, UnTipoDeCambioSeEscribeDesdeSuValorGuardado) {
     cnn.Ejecuta(QStringLiteral("INSERT INTO M VALUES (1, ?)"), {12.3456});
     rejilla.setFuenteDatos(nullptr);
     rs = cnn.Consulta(QStringLiteral("SELECT Num, TipoCambio FROM M"));
-    rejilla.setColumnas({{QStringLiteral("Moneda"), QStringLiteral("Num")},
-                         {QStringLiteral("Tipo de cambio"), QStringLiteral("TipoCambio"), 90,
-                          QStringLiteral("$#,##0.00;$-#,##0.00")}});
+    rejilla.setColumnas(
+        {{QStringLiteral("Moneda"), QStringLiteral("Num")},
+         {QStringLiteral("Tipo de cambio"), QStringLiteral("TipoCambio"), 90, QStringLiteral("$#,##0.00;$-#,##0.00")}});
     rejilla.setFuenteDatos(rs.get());
     EXPECT_TRUE(rejilla.EsMoneda(1));
     EXPECT_FALSE(rejilla.EsMoneda(0));

@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHash>
 #include <QMap>
 #include <QMdiArea>
 #include <QPushButton>
@@ -58,8 +58,7 @@ protected:
     // Logs into company 1 as the administrator, with the user "Prueba"
     // (kClavePrueba, `perfilPrueba`) in its table, or as that user when
     // `comoPrueba` is true; then opens the users list (unless `abreLista` is false).
-    FrmCnsUsuarios* Entra(const QString& perfilPrueba = QString(), bool comoPrueba = false,
-                          bool abreLista = true) {
+    FrmCnsUsuarios* Entra(const QString& perfilPrueba = QString(), bool comoPrueba = false, bool abreLista = true) {
         pruebas::PreparaInstalacion();
         pruebas::AgregaUsuario(1, kClavePrueba, QStringLiteral("Prueba"), perfilPrueba);
         EXPECT_TRUE(pruebas::ArrancaConAcceso(guion, comoPrueba ? kClavePrueba : pruebas::kClaveAdmin));
@@ -113,8 +112,7 @@ protected:
     }
 
     // Presses a toolbar button; the dialog it opens meets `manejador`.
-    void Pulsa(FrmCnsUsuarios* lista, const char* boton,
-               std::function<void(FrmCaptUsuario&)> manejador = {}) {
+    void Pulsa(FrmCnsUsuarios* lista, const char* boton, std::function<void(FrmCaptUsuario&)> manejador = {}) {
         if (manejador)
             guion.AlAbrir(QStringLiteral("FrmCaptUsuario"),
                           [manejador](QDialog& d) { manejador(static_cast<FrmCaptUsuario&>(d)); });
@@ -181,8 +179,7 @@ TEST_F(Usuarios, LaListaMuestraLosNombresSinClavesYSusBotones) {
     EXPECT_TRUE(lista->TodoEstaBien);
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Catálogo de usuarios"));
     EXPECT_EQ(lista->Tag(), QStringLiteral("10100"));
-    EXPECT_EQ(lista->findChild<QLabel*>(QStringLiteral("labUsuarios"))->text(),
-              QStringLiteral("U S U A R I O S"));
+    EXPECT_EQ(lista->findChild<QLabel*>(QStringLiteral("labUsuarios"))->text(), QStringLiteral("U S U A R I O S"));
     ledvora::RejillaQt* g = lista->dgUsuarios();
     ASSERT_EQ(g->NumColumnas(), 1);
     EXPECT_EQ(g->Columna(0).Titulo, QStringLiteral("Nombre"));
@@ -190,15 +187,13 @@ TEST_F(Usuarios, LaListaMuestraLosNombresSinClavesYSusBotones) {
     QStringList nombres = NombresEnRejilla(lista);
     nombres.sort();
     EXPECT_EQ(nombres, (QStringList{QStringLiteral("Prueba"), QStringLiteral("Usuario")}));
-    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(),
-              QStringLiteral("Conexión establecida con exito"));
+    EXPECT_EQ(ledvora::VentanaPrincipal()->Panel(1)->text(), QStringLiteral("Conexión establecida con exito"));
 
     QStringList botones;
     for (QAction* a : lista->findChild<QToolBar*>(QStringLiteral("tbUsuarios"))->actions())
-        botones << a->objectName() + QLatin1Char('/') + a->text() + QLatin1Char('/') +
-                       a->property("Tag").toString();
-    EXPECT_EQ(botones, (QStringList{"IDAGREGAR/Agregar/020100", "IDMODIFICAR/Modificar/020200",
-                                    "IDELIMINAR/Eliminar/020300"}));
+        botones << a->objectName() + QLatin1Char('/') + a->text() + QLatin1Char('/') + a->property("Tag").toString();
+    EXPECT_EQ(botones,
+              (QStringList{"IDAGREGAR/Agregar/020100", "IDMODIFICAR/Modificar/020200", "IDELIMINAR/Eliminar/020300"}));
     // One instance: the menu item brings the open window forward.
     ledvora::VentanaPrincipal()->Elemento(QStringLiteral("ItmUsuarios"))->trigger();
     EXPECT_EQ(ledvora::VentanaPrincipal()->AreaMdi()->subWindowList().size(), 1);
@@ -213,8 +208,7 @@ TEST_F(Usuarios, UnaListaQueNoSePuedeLeerLoDiceYSeCierra) {
     EjecutaEnEmpresa(QStringLiteral("DROP TABLE %1"), {});
     EXPECT_EQ(v->MuestraHija(QStringLiteral("FrmCnsUsuarios")), nullptr);
     ASSERT_EQ(guion.Mensajes().size(), 1);
-    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": ")))
-        << guion.Mensajes()[0].texto.toStdString();
+    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral(": "))) << guion.Mensajes()[0].texto.toStdString();
     EXPECT_EQ(guion.Mensajes()[0].titulo, QString());
     EXPECT_EQ(v->Panel(1)->text(), QStringLiteral("Ocurrio un error"));
     EXPECT_TRUE(pruebas::Espera([v] { return v->AreaMdi()->subWindowList().isEmpty(); }));
@@ -288,8 +282,7 @@ TEST_F(Usuarios, ElArbolDeDerechosTieneCadaNodoYSusIds) {
             const QString id = n->data(0, FrmCaptUsuario::kRolId).toString();
             if (n == nodos.first()) continue;
             EXPECT_TRUE(id.size() == 6 || id.size() == 11) << id.toStdString();
-            for (const QString& otro : std::as_const(ids))
-                EXPECT_FALSE(otro.contains(id) || id.contains(otro));
+            for (const QString& otro : std::as_const(ids)) EXPECT_FALSE(otro.contains(id) || id.contains(otro));
             ids.insert(id);
         }
         // Unticking every node but the root denies every id: 38 of six digits and
@@ -403,8 +396,7 @@ TEST_F(Usuarios, UnAltaRechazadaLoDiceYNoEscribeNada) {
         if (c.error) {
             EXPECT_EQ(textos[0], QString::fromUtf8(c.error));
         }
-        EXPECT_EQ(textos[1],
-                  QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo"));
+        EXPECT_EQ(textos[1], QStringLiteral("Ocurrio un error al intentar registrar al usuario, intente de nuevo"));
         for (const pruebas::MensajeVisto& m : guion.Mensajes()) {
             EXPECT_EQ(m.titulo, QString());
             EXPECT_EQ(m.botones, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -451,11 +443,10 @@ TEST_F(Usuarios, ModificarConClaveNuevaLaCambiaYUnaAjenaSeRechaza) {
         abierto = d.isVisible();
     });
     EXPECT_TRUE(abierto);
-    EXPECT_EQ(
-        guion.TextosMensajes(),
-        (QStringList{QStringLiteral("4005: Existe un usuario con esta clave"),
-                     QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
-                                    "intente de nuevo")}));
+    EXPECT_EQ(guion.TextosMensajes(),
+              (QStringList{QStringLiteral("4005: Existe un usuario con esta clave"),
+                           QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
+                                          "intente de nuevo")}));
     ASSERT_TRUE(Tabla().contains(QStringLiteral("Prueba")));
     EXPECT_EQ(Tabla()[QStringLiteral("Prueba")].clave, antes.clave);
 
@@ -666,10 +657,9 @@ TEST_F(Usuarios, LaFotoSeEligeSeValidaAlElegirlaYSeGuarda) {
     });
     EXPECT_EQ(guion.Dialogos(), QStringList{QStringLiteral("FrmCaptUsuario")});
 
-    for (const QString& carpeta : {QCoreApplication::applicationDirPath(), QDir::currentPath(),
-                                   pruebas::CarpetaDatos(), pruebas::CarpetaConfig()})
-        EXPECT_FALSE(QFile::exists(QDir(carpeta).filePath(QStringLiteral("FotoTemp.bmp"))))
-            << carpeta.toStdString();
+    for (const QString& carpeta : {QCoreApplication::applicationDirPath(), QDir::currentPath(), pruebas::CarpetaDatos(),
+                                   pruebas::CarpetaConfig()})
+        EXPECT_FALSE(QFile::exists(QDir(carpeta).filePath(QStringLiteral("FotoTemp.bmp")))) << carpeta.toStdString();
 }
 
 // A stored photo that is too large or is not a picture shows nothing, without a message.

@@ -50,13 +50,11 @@ protected:
         }
         return v;
     }
-    QAction* E(const char* control) {
-        return ledvora::VentanaPrincipal()->Elemento(QString::fromUtf8(control));
-    }
+    QAction* E(const char* control) { return ledvora::VentanaPrincipal()->Elemento(QString::fromUtf8(control)); }
     // Opens a stand-in window and gives the focus to its grid (or its edit box).
     pruebas::VentanaPrueba* Abre(const char* forma, bool focoEnCaja = false) {
-        auto* w = static_cast<pruebas::VentanaPrueba*>(
-            ledvora::VentanaPrincipal()->MuestraHija(QString::fromUtf8(forma)));
+        auto* w =
+            static_cast<pruebas::VentanaPrueba*>(ledvora::VentanaPrincipal()->MuestraHija(QString::fromUtf8(forma)));
         if (w) {
             QWidget* foco = focoEnCaja || !w->grid ? static_cast<QWidget*>(w->caja) : w->grid;
             foco->setFocus();
@@ -78,21 +76,19 @@ TEST_F(VentanaPrincipal, LosMenusTienenCadaElementoConSuTagYAtajo) {
     ASSERT_NE(v, nullptr);
     QStringList barra;
     for (QAction* a : v->menuBar()->actions()) barra << a->text();
-    EXPECT_EQ(barra, (QStringList{"&Archivo", "&Edición", "&Consultas", "&Reportes", "&Procesos",
-                                  "&Herramientas", "&Ventanas"}));
+    EXPECT_EQ(barra, (QStringList{"&Archivo", "&Edición", "&Consultas", "&Reportes", "&Procesos", "&Herramientas",
+                                  "&Ventanas"}));
     const QStringList controles = {
-        "MnuArchivo", "ItmEmpresas", "ItmUsuarios", "ItmPeriodo", "ItmSeparador1", "ItmCatCtas", "ItmPolizas",
-        "ItmPolPlantilla", "SubMnuTipos", "ItmTiposdeCta", "ItmTiposdePoliza", "ItmSeparador2", "ItmDeptos",
-        "ItmTablaINPC", "ItmMonedas", "ItmSeparador3", "ItmSalir", "MnuEdicion", "ItmAgregar", "ItmModificar",
-        "ItmEliminar", "ItmSeparador4", "ItmBuscar", "ItmFiltrar", "MnuConsultas", "ItmCnsAuxiliares",
-        "ItmCnsBalanza", "MnuReportes", "ItmEdoResult", "ItmBalGral", "ItmLibMayor", "ItmSeparador5",
-        "ItmBalComp",
-        "ItmAuxiliares", "MnuProcesos", "ItmAdmPer", "ItmSeparador7", "ItmDiagTras", "ItmTraspSaldos",
-        "ItmConsolEmp", "ItmSeparador8", "ItmGenerar", "ItmAjustCamb", "ItmCierre", "MnuHerramientas",
-        "ItmExportacion", "ItmImportación", "ItmSeparador9", "ItmRespaldo", "ItmGeneracion",
-        "ItmReinstalacion",
-        "ItmAdmTablas", "ItmSeparador10", "ItmEditor", "ItmCalculadora", "MnuVentanas", "ItmCascada",
-        "ItmMosaico", "ItmOrganizar"};
+        "MnuArchivo",     "ItmEmpresas",      "ItmUsuarios",      "ItmPeriodo",     "ItmSeparador1",    "ItmCatCtas",
+        "ItmPolizas",     "ItmPolPlantilla",  "SubMnuTipos",      "ItmTiposdeCta",  "ItmTiposdePoliza", "ItmSeparador2",
+        "ItmDeptos",      "ItmTablaINPC",     "ItmMonedas",       "ItmSeparador3",  "ItmSalir",         "MnuEdicion",
+        "ItmAgregar",     "ItmModificar",     "ItmEliminar",      "ItmSeparador4",  "ItmBuscar",        "ItmFiltrar",
+        "MnuConsultas",   "ItmCnsAuxiliares", "ItmCnsBalanza",    "MnuReportes",    "ItmEdoResult",     "ItmBalGral",
+        "ItmLibMayor",    "ItmSeparador5",    "ItmBalComp",       "ItmAuxiliares",  "MnuProcesos",      "ItmAdmPer",
+        "ItmSeparador7",  "ItmDiagTras",      "ItmTraspSaldos",   "ItmConsolEmp",   "ItmSeparador8",    "ItmGenerar",
+        "ItmAjustCamb",   "ItmCierre",        "MnuHerramientas",  "ItmExportacion", "ItmImportación",   "ItmSeparador9",
+        "ItmRespaldo",    "ItmGeneracion",    "ItmReinstalacion", "ItmAdmTablas",   "ItmSeparador10",   "ItmEditor",
+        "ItmCalculadora", "MnuVentanas",      "ItmCascada",       "ItmMosaico",     "ItmOrganizar"};
     QStringList vistos;
     for (QAction* a : v->Elementos()) vistos << a->objectName();
     EXPECT_EQ(vistos, controles);
@@ -123,8 +119,7 @@ TEST_F(VentanaPrincipal, LosMenusTienenCadaElementoConSuTagYAtajo) {
         ASSERT_NE(a, nullptr) << c.control;
         EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.control;
         EXPECT_EQ(a->property("Tag").toString(), QString::fromUtf8(c.tag)) << c.control;
-        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(c.atajo))
-            << c.control;
+        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(c.atajo)) << c.control;
     }
     // The tool bar's four buttons, the status bar's three panels.
     auto* barraHerr = v->findChild<QToolBar*>(QStringLiteral("tbMainTovalix"));
@@ -184,8 +179,8 @@ TEST_F(VentanaPrincipal, ElDespachoDeEdicionLlamaALaVentanaActivaSegunSuTag) {
     Tecla(Qt::Key_Insert, Qt::ShiftModifier);
     Tecla(Qt::Key_Backspace, Qt::AltModifier);
     Tecla(Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(Llamadas(), (QStringList{"CsDetalle FrmEmpresas 1 1", "CsDetalle FrmEmpresas 1 3",
-                                       "CsDetalle FrmEmpresas 1 2"}));
+    EXPECT_EQ(Llamadas(),
+              (QStringList{"CsDetalle FrmEmpresas 1 1", "CsDetalle FrmEmpresas 1 3", "CsDetalle FrmEmpresas 1 2"}));
     Llamadas().clear();
     for (const char* forma : {"FrmCnsUsuarios", "FrmCnsCuentas", "FrmCnsPolizas"}) {
         ASSERT_NE(Abre(forma), nullptr);
@@ -228,8 +223,7 @@ TEST_F(VentanaPrincipal, NingunAtajoDisparaUnElementoQueNoSeAlcanza) {
         pruebas::ReiniciaTodo();
         pruebas::VaciaCarpetas();
         pruebas::PreparaInstalacion();
-        pruebas::AgregaUsuario(1, QStringLiteral("PRU001"), QStringLiteral("Prueba"),
-                               QString::fromUtf8(c.perfil));
+        pruebas::AgregaUsuario(1, QStringLiteral("PRU001"), QStringLiteral("Prueba"), QString::fromUtf8(c.perfil));
         if (c.deshabilita) {
             umbrava::ClsVigilante vigilante;
             ASSERT_TRUE(vigilante.AbreBDGlobal());
@@ -342,8 +336,7 @@ TEST_F(VentanaPrincipal, ElMenuVentanasListaYAcomodaLasVentanas) {
     QStringList textos;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) textos << a->text();
-    EXPECT_EQ(textos, (QStringList{"&Cascada", "&Mosaico", "&Organizar iconos", "&1 FrmEmpresas",
-                                   "&2 FrmCnsCuentas"}));
+    EXPECT_EQ(textos, (QStringList{"&Cascada", "&Mosaico", "&Organizar iconos", "&1 FrmEmpresas", "&2 FrmCnsCuentas"}));
     E("ItmMosaico")->trigger();
     const auto subs = v->AreaMdi()->subWindowList();
     EXPECT_EQ(subs[0]->width(), v->AreaMdi()->viewport()->width());
@@ -374,9 +367,8 @@ TEST_F(VentanaPrincipal, CerrarPreguntaCancelarConservaTodoYAceptarTerminaLaCorr
     E("ItmSalir")->trigger();
     EXPECT_TRUE(v->isVisible());
 
-    guion.AlAbrir(QStringLiteral("FrmSalir"), [](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
-    });
+    guion.AlAbrir(QStringLiteral("FrmSalir"),
+                  [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click(); });
     Llamadas().clear();
     // Closed inside the event loop, the run ends: the loop returns when no window is left.
     QTimer plazo;

@@ -50,8 +50,7 @@ public:
     }
     void Carga() override {
         if (grid && umbrava::CnnBDGlobal()) {
-            rs = umbrava::CnnBDGlobal()->Consulta(
-                QStringLiteral("SELECT NumEmp FROM Empresasm ORDER BY NumEmp"));
+            rs = umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT NumEmp FROM Empresasm ORDER BY NumEmp"));
             grid->setFuenteDatos(rs.get());
         }
         TodoEstaBien = cargaBien_;
@@ -88,20 +87,24 @@ public:
     }
     ~RegistroPrueba() {
         for (const auto& [nombre, f] : hijas_) {
-            if (f) ledvora::RegistroVentanas::RegistraHija(nombre, f);
-            else ledvora::RegistroVentanas::QuitaHija(nombre);
+            if (f)
+                ledvora::RegistroVentanas::RegistraHija(nombre, f);
+            else
+                ledvora::RegistroVentanas::QuitaHija(nombre);
         }
         for (const auto& [nombre, f] : dialogos_) {
-            if (f) ledvora::RegistroVentanas::RegistraDialogo(nombre, f);
-            else ledvora::RegistroVentanas::QuitaDialogo(nombre);
+            if (f)
+                ledvora::RegistroVentanas::RegistraDialogo(nombre, f);
+            else
+                ledvora::RegistroVentanas::QuitaDialogo(nombre);
         }
     }
 
 private:
     void Hija(const QString& nombre, const QString& tag, const QString& rejilla, bool cargaBien = true) {
         hijas_.append({nombre, ledvora::RegistroVentanas::Hija(nombre)});
-        ledvora::RegistroVentanas::RegistraHija(
-            nombre, [=] { return new VentanaPrueba(nombre, tag, rejilla, cargaBien); });
+        ledvora::RegistroVentanas::RegistraHija(nombre,
+                                                [=] { return new VentanaPrueba(nombre, tag, rejilla, cargaBien); });
     }
     void Dialogo(const QString& nombre) {
         dialogos_.append({nombre, ledvora::RegistroVentanas::Dialogo(nombre)});

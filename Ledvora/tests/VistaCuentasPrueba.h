@@ -48,8 +48,7 @@ protected:
         ledvora::FrmMainTovalix* principal = EntraEnInstalacion(guion, mes, clave);
         EXPECT_NE(principal, nullptr);
         if (!principal) return nullptr;
-        auto* vista =
-            qobject_cast<ledvora::FrmCnsCuentas*>(principal->MuestraHija(QStringLiteral("FrmCnsCuentas")));
+        auto* vista = qobject_cast<ledvora::FrmCnsCuentas*>(principal->MuestraHija(QStringLiteral("FrmCnsCuentas")));
         EXPECT_NE(vista, nullptr);
         return vista;
     }

@@ -91,7 +91,8 @@ protected:
         auto lista = [&](const QStringList& a, const QStringList& b, const char* como) {
             int n = 0;
             for (const QString& l : a)
-                if (!b.contains(l) && n++ < 12) texto += std::string("  ") + como + nombre + ": " + l.toStdString() + '\n';
+                if (!b.contains(l) && n++ < 12)
+                    texto += std::string("  ") + como + nombre + ": " + l.toStdString() + '\n';
         };
         lista(volcado, otro, "de más respecto a ");
         lista(otro, volcado, "de menos respecto a ");
@@ -109,8 +110,7 @@ protected:
             const QString t = tablas->Campos(0).Valor().toString();
             auto info = cnn->Consulta(
                 QStringLiteral("SELECT cid FROM pragma_table_info(?) WHERE dflt_value LIKE '%''now''%'"), {t});
-            for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
-                sellos[t] << info->Campos(0).Valor().toInt() + 1;
+            for (info->MoveFirst(); !info->EOF_(); info->MoveNext()) sellos[t] << info->Campos(0).Valor().toInt() + 1;
         }
         return sellos;
     }

@@ -115,8 +115,7 @@ const std::vector<Propiedad<ClsPeriodo>>& PropiedadesPeriodo() {
         {"EsPerAjt", [](const ClsPeriodo& p) { return Valor::Booleano(p.EsPerAjt()); }},
         {"ClvIniPer", [](const ClsPeriodo& p) { return Valor::Entero(p.ClvIniPer()); }},
         {"ClvFinPer", [](const ClsPeriodo& p) { return Valor::Entero(p.ClvFinPer()); }},
-        {"FechaInicial",
-         [](const ClsPeriodo& p) { return Valor::Texto(p.FechaInicial().toString(Qt::ISODate)); }},
+        {"FechaInicial", [](const ClsPeriodo& p) { return Valor::Texto(p.FechaInicial().toString(Qt::ISODate)); }},
         {"FechaFinal", [](const ClsPeriodo& p) { return Valor::Texto(p.FechaFinal().toString(Qt::ISODate)); }},
     };
     return tabla;

@@ -136,10 +136,10 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
             columnas += QStringLiteral(", ") + prefijo->columna;
         }
 
-        std::unique_ptr<utilvex::bd::Recordset> rs = v->Cnn->Consulta(
-            QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + TablaCuentas(*v) +
-                QStringLiteral(" WHERE NumCta >= ? AND NumCta <= ? ORDER BY NumCta"),
-            {desde, hasta});
+        std::unique_ptr<utilvex::bd::Recordset> rs =
+            v->Cnn->Consulta(QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + TablaCuentas(*v) +
+                                 QStringLiteral(" WHERE NumCta >= ? AND NumCta <= ? ORDER BY NumCta"),
+                             {desde, hasta});
         MatrizValores matriz;
         matriz.reserve(static_cast<std::size_t>(rs->RecordCount()));
         const int numCampos = rs->NumCampos();

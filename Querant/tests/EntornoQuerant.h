@@ -121,9 +121,11 @@ protected:
             ConstruyeInstalacion(inst);
         }
         // As the program leaves the settings file after a login into company 1, in April.
-        ASSERT_TRUE(base::EscribeValor(Ini(), QStringLiteral("ACCESO"), QStringLiteral("Servidor"), pruebas::kServidor));
+        ASSERT_TRUE(
+            base::EscribeValor(Ini(), QStringLiteral("ACCESO"), QStringLiteral("Servidor"), pruebas::kServidor));
         ASSERT_TRUE(utilvex::BiblioFunc().SetClvUltEmpSel(pruebas::kEmpresa));
-        ASSERT_TRUE(utilvex::BiblioFunc().SetParPerAct(QDate(pruebas::kAnio, 4, 1), QDate(pruebas::kAnio, 4, 30), false));
+        ASSERT_TRUE(
+            utilvex::BiblioFunc().SetParPerAct(QDate(pruebas::kAnio, 4, 1), QDate(pruebas::kAnio, 4, 30), false));
         ReiniciaHilo();
     }
 

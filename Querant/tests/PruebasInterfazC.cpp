@@ -45,7 +45,10 @@ TEST_F(InterfazC, CtaEnLaFrontera) {
         {"código no servido", "1000", QUERANT_DEP, false, 5, -1, nullptr},
         {"texto NULL es vacío", nullptr, QUERANT_SF, false, 2, -1, nullptr},
         {"texto que no es UTF-8", "1000\xff", QUERANT_SF, false, 2, -1, nullptr},
-        {"UTF-8 de más de un byte pero inválido", "10\xc0\xb0" "0", QUERANT_SF, false, 2, -1, nullptr},
+        {"UTF-8 de más de un byte pero inválido",
+         "10\xc0\xb0"
+         "0",
+         QUERANT_SF, false, 2, -1, nullptr},
         {"salida NULL", "1000", QUERANT_SF, true, 3, -1, nullptr},
         {"salida NULL antes que la cuenta", nullptr, QUERANT_DEP, true, 3, -1, nullptr},
     };
@@ -251,8 +254,7 @@ TEST_F(InterfazC, HilosAUnTiempoContestanCadaUnoBien) {
     EXPECT_EQ(fallas.load(), 0);
 
     // A thread started after the period changed has a state of its own; this one keeps its own.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/12/2004"),
-                  QStringLiteral("31/12/2004"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/12/2004"), QStringLiteral("31/12/2004"));
     std::string enOtroHilo;
     std::thread([&] {
         QuerantValor* v = nullptr;

@@ -2,10 +2,10 @@
 // C++ calls; and that nothing is written: neither the files nor standard error.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <unistd.h>
 
 #include "EntornoQuerant.h"
 #include "querant/clsFunEspCta.h"
@@ -73,7 +73,8 @@ class Procesos : public EntornoQuerant {};
 TEST_F(Procesos, LaHerramientaEscribeLoQueContestaLaLlamadaYSaleConSuCodigo) {
     querant::clsFunEspCta fun;
     std::int16_t error = 0;
-    const QString rango = ComoCsv(fun.MatCta(QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF"), error));
+    const QString rango =
+        ComoCsv(fun.MatCta(QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF"), error));
     ASSERT_EQ(rango.count(u'\n'), 5);
     struct Caso {
         QStringList argumentos;
@@ -84,21 +85,30 @@ TEST_F(Procesos, LaHerramientaEscribeLoQueContestaLaLlamadaYSaleConSuCodigo) {
         {{QStringLiteral("estado")}, QStringLiteral("0\n"), 0},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("SF")}, QStringLiteral("1649.7500\n"), 0},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("13")}, QStringLiteral("1649.7500\n"), 0},
-        {{QStringLiteral("cta"), QStringLiteral("3000-001-01"), QStringLiteral("SFEP")}, QStringLiteral("-1750.2500\n"), 0},
+        {{QStringLiteral("cta"), QStringLiteral("3000-001-01"), QStringLiteral("SFEP")},
+         QStringLiteral("-1750.2500\n"),
+         0},
         {{QStringLiteral("cta"), QStringLiteral("1000-001-01"), QStringLiteral("D")},
-         QStringLiteral("Caja").leftJustified(40) + u'\n', 0},
+         QStringLiteral("Caja").leftJustified(40) + u'\n',
+         0},
         {{QStringLiteral("cta"), QStringLiteral("2000-002"), QStringLiteral("D")},
-         QStringLiteral("\"Caja \"\"chica\"\", sucursal") + QString(40 - 22, u' ') + QStringLiteral("\"\n"), 0},
+         QStringLiteral("\"Caja \"\"chica\"\", sucursal") + QString(40 - 22, u' ') + QStringLiteral("\"\n"),
+         0},
         {{QStringLiteral("cta"), QStringLiteral("1000-001-02"), QStringLiteral("M")},
-         QStringLiteral("Dólares").leftJustified(20) + u'\n', 0},
+         QStringLiteral("Dólares").leftJustified(20) + u'\n',
+         0},
         {{QStringLiteral("cta"), QStringLiteral("1000-001-04"), QStringLiteral("SF")}, QString(), 4},
         {{QStringLiteral("cta"), QString(), QStringLiteral("SF")}, QString(), 2},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("DEP")}, QString(), 5},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("20")}, QString(), 5},
         {{QStringLiteral("cta"), QStringLiteral("1000"), QStringLiteral("sf")}, QString(), 5},
         {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI,SF")}, rango, 0},
-        {{QStringLiteral("matcta"), QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("SF")}, QString(), 0},
-        {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI, SF")}, QString(), 5},
+        {{QStringLiteral("matcta"), QStringLiteral("6000"), QStringLiteral("6999"), QStringLiteral("SF")},
+         QString(),
+         0},
+        {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("SI, SF")},
+         QString(),
+         5},
         {{QStringLiteral("matcta"), QStringLiteral("1000"), QStringLiteral("x"), QStringLiteral("SF")}, QString(), 6},
         {{}, QString(), 64},
         {{QStringLiteral("cta"), QStringLiteral("1000")}, QString(), 64},
@@ -129,13 +139,15 @@ TEST_F(Procesos, ElEstadoDeLaHerramientaEsElDelArranque) {
 }
 
 TEST_F(Procesos, ElEjemploEnPythonDaLasCifrasDeLasLlamadasEnCpp) {
-    const Salida s = Corre(QStringLiteral(QUERANT_PYTHON),
-                           {QStringLiteral(QUERANT_EJEMPLO_PY), QStringLiteral(QUERANT_BIBLIOTECA)});
+    const Salida s =
+        Corre(QStringLiteral(QUERANT_PYTHON), {QStringLiteral(QUERANT_EJEMPLO_PY), QStringLiteral(QUERANT_BIBLIOTECA)});
     ASSERT_EQ(s.codigo, 0) << s.errores.toStdString();
     EXPECT_EQ(s.errores, QByteArray());
 
     // The same calls in C++.
-    auto celda = [](const querant::Valor& v) { return QString::number(static_cast<int>(v.Tipo())) + u':' + v.ComoTexto(); };
+    auto celda = [](const querant::Valor& v) {
+        return QString::number(static_cast<int>(v.Tipo())) + u':' + v.ComoTexto();
+    };
     const auto& glb = querant::ObjGlbCom();
     const umbrava::ClsEmpresa& e = *glb.Empresa();
     const umbrava::ClsPeriodo& p = *glb.Periodo();
@@ -152,9 +164,12 @@ TEST_F(Procesos, ElEjemploEnPythonDaLasCifrasDeLasLlamadasEnCpp) {
         QStringLiteral("periodo|FechaFinal|0|2:") + p.FechaFinal().toString(Qt::ISODate),
     };
     querant::clsFunEspCta fun;
-    const std::pair<QString, int> ctas[] = {{QStringLiteral("1000"), 13},        {QStringLiteral("1000-001-01"), 3},
-                                            {QStringLiteral("1000-001-02"), 19}, {QStringLiteral("1000-001-04"), 13},
-                                            {QString(), 13},                     {QStringLiteral("1000"), 20}};
+    const std::pair<QString, int> ctas[] = {{QStringLiteral("1000"), 13},
+                                            {QStringLiteral("1000-001-01"), 3},
+                                            {QStringLiteral("1000-001-02"), 19},
+                                            {QStringLiteral("1000-001-04"), 13},
+                                            {QString(), 13},
+                                            {QStringLiteral("1000"), 20}};
     for (const auto& [cuenta, codigo] : ctas) {
         querant::ErrFunEspCns error = querant::NoErr;
         const querant::Valor v = fun.Cta(cuenta, codigo, error);
@@ -216,8 +231,7 @@ TEST_F(Procesos, NadaSeEscribeNiEnLosArchivosNiEnLaSalidaDeErrores) {
     EXPECT_EQ(HuellaArchivos(), enero);
 
     // A period whose tables do not exist: every statement fails, and says nothing.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"),
-                  QStringLiteral("31/05/2005"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"), QStringLiteral("31/05/2005"));
     QuerantValor* v = nullptr;
     EXPECT_EQ(querant_cta("1000", QUERANT_SF, &v), QUERANT_ErrExecComando);
     ReiniciaHilo();

@@ -47,14 +47,15 @@ const CasoArranque kCasosArranque[] = {
      false, false},
     {"EmpresaFueraDelRegistro", [] { EscribeAcceso(QStringLiteral("9"), QStringLiteral("0"), kAbril1, kAbril30); },
      querant::edoSrvErrSinObjEmp, false, false},
-    {"SinRegistro",
-     [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"))); },
+    {"SinRegistro", [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"))); },
      querant::edoSrvErrSinObjEmp, false, false},
     {"SinPeriodo", [] { EscribeAcceso(QStringLiteral("1"), {}, {}, {}); }, querant::edoSrvErrSinParPer, true, false},
     {"SinFechaFinal", [] { EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), kAbril1, {}); },
      querant::edoSrvErrSinParPer, true, false},
     {"SinBaseDeLaEmpresa",
-     [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + u'/' + pruebas::kBaseDatos + QStringLiteral(".sqlite"))); },
+     [] {
+         ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + u'/' + pruebas::kBaseDatos + QStringLiteral(".sqlite")));
+     },
      querant::edoSrvErrSinObjCnn, true, true},
 };
 
@@ -177,9 +178,15 @@ TEST_F(Consultas, MatCtaPorRangoYOpciones) {
     const Caso casos[] = {
         {"1000", "1999", "SI,SF", querant::NoErr, siSf},
         {"1000-000", "1999-999-99", "SI,SF", querant::NoErr, siSf},
-        {"1000-001-01", "1000-001-01", "SF,SF,C", querant::NoErr,
+        {"1000-001-01",
+         "1000-001-01",
+         "SF,SF,C",
+         querant::NoErr,
          {Clave("1000-001-01") + QStringLiteral("|1549.7500|1549.7500|1500.2500")}},
-        {"1000", "1000", "D,T", querant::NoErr,
+        {"1000",
+         "1000",
+         "D,T",
+         querant::NoErr,
          {Clave("1000") + u'|' + QStringLiteral("Activo").leftJustified(40) + QStringLiteral("|A")}},
         {"6000", "6999", "SF", querant::NoErr, {}},
         {"1999", "1000", "SF", querant::NoErr, {}},
@@ -200,8 +207,8 @@ TEST_F(Consultas, MatCtaPorRangoYOpciones) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.desde) + " " + c.hasta + " [" + c.opciones + "]");
         std::int16_t error = querant::ErrExecComando;
-        const auto m = fun.MatCta(QString::fromUtf8(c.desde), QString::fromUtf8(c.hasta),
-                                  QString::fromUtf8(c.opciones), error);
+        const auto m =
+            fun.MatCta(QString::fromUtf8(c.desde), QString::fromUtf8(c.hasta), QString::fromUtf8(c.opciones), error);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Filas(m), c.filas);
     }
@@ -233,20 +240,19 @@ TEST_F(Consultas, ConElPeriodoDeAjusteAmbasLeenLaTablaDeAjusteDelAnioDelInicio) 
     EXPECT_EQ(error, querant::NoErr);
     std::int16_t errorMat = querant::ErrExecComando;
     // Of the accounts from Caja to Capital suscrito, those the adjustment entry moved.
-    EXPECT_EQ(Filas(fun.MatCta(QStringLiteral("1000-001-01"), QStringLiteral("3000-001-01"), QStringLiteral("C,A"),
-                               errorMat))
-                  .filter(QStringLiteral("7.0000")),
-              (QStringList{Clave("1000-001-01") + QStringLiteral("|7.0000|0.0000"),
-                           Clave("3000") + QStringLiteral("|0.0000|7.0000"),
-                           Clave("3000-001") + QStringLiteral("|0.0000|7.0000"),
-                           Clave("3000-001-01") + QStringLiteral("|0.0000|7.0000")}));
+    EXPECT_EQ(
+        Filas(fun.MatCta(QStringLiteral("1000-001-01"), QStringLiteral("3000-001-01"), QStringLiteral("C,A"), errorMat))
+            .filter(QStringLiteral("7.0000")),
+        (QStringList{Clave("1000-001-01") + QStringLiteral("|7.0000|0.0000"),
+                     Clave("3000") + QStringLiteral("|0.0000|7.0000"),
+                     Clave("3000-001") + QStringLiteral("|0.0000|7.0000"),
+                     Clave("3000-001-01") + QStringLiteral("|0.0000|7.0000")}));
     EXPECT_EQ(errorMat, querant::NoErr);
 }
 
 TEST_F(Consultas, UnaTablaQueFaltaEsUnaFallaDeEjecucionSinResultado) {
     // A period whose tables were never made: the statement fails.
-    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"),
-                  QStringLiteral("31/05/2005"));
+    EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01/05/2005"), QStringLiteral("31/05/2005"));
     querant::clsFunEspCta fun;
     querant::ErrFunEspCns error = querant::NoErr;
     EXPECT_TRUE(fun.Cta(QStringLiteral("1000"), querant::SF, error).EsVacio());

@@ -7,8 +7,7 @@
 
 namespace rolvane {
 
-QString NombreTablaCatalogo(const umbrava::ClsEmpresa& empresa, std::int32_t id,
-                            const umbrava::ClsPeriodo* periodo) {
+QString NombreTablaCatalogo(const umbrava::ClsEmpresa& empresa, std::int32_t id, const umbrava::ClsPeriodo* periodo) {
     const QString texto = periodo ? periodo->ObtenIniPerTxt(true) : QString();
     return utilvex::bd::CitaIdentificador(utilvex::BiblioFunc().ArmaNomTabla(id, empresa.Clave(), texto));
 }

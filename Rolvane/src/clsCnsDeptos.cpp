@@ -37,8 +37,7 @@ bool clsCnsDeptos::Modificar(const asentix::clsDepartamento& Depto) {
 }
 
 bool clsCnsDeptos::Eliminar(std::int16_t NumDepto) {
-    return Escribe(QStringLiteral("DELETE FROM %1 WHERE NumDepto = ? AND NumDepto > 0"),
-                   {static_cast<int>(NumDepto)});
+    return Escribe(QStringLiteral("DELETE FROM %1 WHERE NumDepto = ? AND NumDepto > 0"), {static_cast<int>(NumDepto)});
 }
 
 }  // namespace rolvane

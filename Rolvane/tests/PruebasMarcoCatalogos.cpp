@@ -115,8 +115,8 @@ TYPED_TEST(MarcoCatalogo, ListaEnOrdenDeClaveTrasLosEventosDeInicio) {
     this->oyente.rejilla = &this->rejilla;
     this->oyente.alInitCtls = [this] { TypeParam::AsignaRejilla(*this->cns, &this->rejilla); };
     ASSERT_TRUE(TypeParam::Inicializa(*this->cns, &this->emp, &this->per));
-    EXPECT_EQ(this->oyente.vistos,
-              QStringList({QStringLiteral("IniConsulta"), QStringLiteral("InitCtls"), QStringLiteral("FinConsulta(1)")}));
+    EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("InitCtls"),
+                                                QStringLiteral("FinConsulta(1)")}));
     this->cns->Despliega();
     EXPECT_EQ(PrimeraColumna(this->rejilla), TypeParam::Inicial());
 }

@@ -49,8 +49,8 @@ QString HashDeClave(const QString& tecleada) {
     IniciaSodium();
     const QByteArray bytes = clave->toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                              kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
+                              kMemLimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
                                 QStringLiteral("No fue posible cifrar la clave de acceso"));
     return QString::fromLatin1(hash);
@@ -70,8 +70,8 @@ bool VerificaClave(const QString& tecleada, const QString& hash) {
                                     static_cast<unsigned long long>(bytes.size())) == 0;
 }
 
-std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa,
-                                            const QString& tecleada, VerificacionesClave* hechas) {
+std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa, const QString& tecleada,
+                                            VerificacionesClave* hechas) {
     if (!NormalizaClave(tecleada)) return std::nullopt;
     const QString tabla = utilvex::BiblioFunc().ArmaNomTabla(utilvex::USU_DAT, empresa);
     auto rs = cnn.Consulta(QStringLiteral("SELECT ClvAcceso FROM ") + esquema::CitaIdentificador(tabla) +

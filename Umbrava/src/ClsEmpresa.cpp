@@ -45,8 +45,7 @@ void ClsEmpresa::ValoresVirtuales() {
     const QString interrogacion = QStringLiteral("?");
     nombre_ = QStringLiteral("Empresa Inválida S.A. de C.V.");
     nombreCorto_ = QStringLiteral("EmpInv");
-    direccion_ = ciudad_ = poblacion_ = estado_ = rfc_ = regPat_ = numSegSoc_ = telefonos_ = email_ =
-        interrogacion;
+    direccion_ = ciudad_ = poblacion_ = estado_ = rfc_ = regPat_ = numSegSoc_ = telefonos_ = email_ = interrogacion;
     codigoPostal_ = 0;
     servidor_ = BiblioFunc().NomSrv();
     directorio_ = BiblioFunc().RutaBDGlobal();
@@ -124,8 +123,8 @@ void ClsEmpresa::LeeRegistro() {
 void ClsEmpresa::ConectaBD() {
     // The settings' server name, not the company's Servidor.
     auto& bf = BiblioFunc();
-    CnnBDEmp() = bf.AbreBaseDatos(nomBaseDatos_, QStringLiteral("NT"), QString(), QString(),
-                                  QStringLiteral("SQLOLEDB"), bf.NomSrv());
+    CnnBDEmp() = bf.AbreBaseDatos(nomBaseDatos_, QStringLiteral("NT"), QString(), QString(), QStringLiteral("SQLOLEDB"),
+                                  bf.NomSrv());
     fEstado_ = CnnBDEmp() ? CONECTADA : NOCONECTADA;
 }
 

@@ -77,8 +77,7 @@ bool ClsEmpresa::CreaTodTab(ClsPeriodo& Periodo) {
     } catch (const utilvex::ErrorLdv& e) {
         // The transaction is rolled back by now; the failure that stopped it is reported.
         utilvex::MuestraMensaje(QString::number(e.Numero()) + QStringLiteral(": ") + e.Descripcion(),
-                                QStringLiteral("Error al intentar crear las tablas"),
-                                utilvex::IconoMensaje::Critico);
+                                QStringLiteral("Error al intentar crear las tablas"), utilvex::IconoMensaje::Critico);
         cnn.LimpiaErrores();
         return false;
     }
@@ -137,10 +136,8 @@ bool ClsEmpresa::CreaTablas(std::int16_t QueTabla, const QString& PerTabla) {
         case utilvex::CPZ_DAT:
         case utilvex::INP_DAT:
         case utilvex::USU_DAT:
-        case utilvex::PER_DAT:
-            break;
-        default:
-            return true;  // no table of its own: nothing to create
+        case utilvex::PER_DAT: break;
+        default: return true;  // no table of its own: nothing to create
         }
         std::optional<QString> hashAdmin;
         if (QueTabla == utilvex::USU_DAT) {
@@ -161,31 +158,20 @@ bool ClsEmpresa::CreaTablas(std::int16_t QueTabla, const QString& PerTabla) {
             esquema::CreaTablaTpz(cnn, clave_, PerTabla);
             esquema::InsertaTiposPolizaIniciales(cnn, clave_, PerTabla);
             break;
-        case utilvex::CTA_DAT:
-            esquema::CreaTablaCta(cnn, clave_, PerTabla);
-            break;
-        case utilvex::RAN_DAT:
-            esquema::CreaTablaRan(cnn, clave_, PerTabla);
-            break;
-        case utilvex::DPT_DAT:
-            esquema::CreaTablaCdp(cnn, clave_, PerTabla);
-            break;
+        case utilvex::CTA_DAT: esquema::CreaTablaCta(cnn, clave_, PerTabla); break;
+        case utilvex::RAN_DAT: esquema::CreaTablaRan(cnn, clave_, PerTabla); break;
+        case utilvex::DPT_DAT: esquema::CreaTablaCdp(cnn, clave_, PerTabla); break;
         case utilvex::CPZ_DAT:
             esquema::CreaTablaCpz(cnn, clave_, PerTabla);
             esquema::CreaTablaDpz(cnn, clave_, PerTabla);
             break;
-        case utilvex::INP_DAT:
-            esquema::CreaTablaInp(cnn, clave_);
-            break;
+        case utilvex::INP_DAT: esquema::CreaTablaInp(cnn, clave_); break;
         case utilvex::USU_DAT:
             esquema::CreaTablaUsu(cnn, clave_);
             esquema::InsertaAdministrador(cnn, clave_, *hashAdmin);
             break;
-        case utilvex::PER_DAT:
-            esquema::CreaTablaPer(cnn, clave_);
-            break;
-        default:
-            break;
+        case utilvex::PER_DAT: esquema::CreaTablaPer(cnn, clave_); break;
+        default: break;
         }
         trans.Confirma();
         return true;

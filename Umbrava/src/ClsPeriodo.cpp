@@ -158,8 +158,7 @@ std::int32_t ClsPeriodo::Duracion() const { return MesesEntre(fechaInicial_, fec
 bool ClsPeriodo::EsClvDePerAjt(std::int32_t ClvPer) {
     const QString txt = QString::number(ClvPer);
     if (txt.size() < 5) {
-        throw utilvex::ErrorLdv(err::kConversion,
-                                QStringLiteral("La clave de período %1 no es válida").arg(ClvPer));
+        throw utilvex::ErrorLdv(err::kConversion, QStringLiteral("La clave de período %1 no es válida").arg(ClvPer));
     }
     // Only the first character can be a sign, so the fifth and sixth are digits.
     return txt.mid(4, 2).toInt() == kMesAjuste;

@@ -82,8 +82,7 @@ std::unique_ptr<ClsEmpresa> ClsVigilante::ObtenEmpresa(std::int16_t ClvEmp, Enum
         // With no administrator key set, nobody is the administrator.
         if (EsClaveAdmin(ClvUsu) && empresa->CreaBaseDatos()) return empresa;
         return nullptr;
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -136,8 +135,7 @@ void ClsVigilante::ConfigMenuApp(MenuApp& VentanaPrincipal, ClsEmpresa& EmpAct, 
             // An entry that could not be set or read is denied, and the pass goes on.
             try {
                 VentanaPrincipal.setHabilitado(i, false);
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
 }

@@ -5,10 +5,8 @@
 
 namespace umbrava {
 
-const QString kTextoEmpresaConsulta =
-    QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
-const QString kTextoPeriodoConsulta =
-    QStringLiteral("El objeto periodo actual utilizado por la consulta es invalido");
+const QString kTextoEmpresaConsulta = QStringLiteral("El objeto empresa actual utilizado por la consulta es invalido");
+const QString kTextoPeriodoConsulta = QStringLiteral("El objeto periodo actual utilizado por la consulta es invalido");
 const QString kTextoRejillaConsulta = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 
 utilvex::EventosConsulta& SinOyente() {
@@ -16,9 +14,7 @@ utilvex::EventosConsulta& SinOyente() {
     return nadie;
 }
 
-utilvex::EventosConsulta& Oyente(utilvex::EventosConsulta* eventos) {
-    return eventos ? *eventos : SinOyente();
-}
+utilvex::EventosConsulta& Oyente(utilvex::EventosConsulta* eventos) { return eventos ? *eventos : SinOyente(); }
 
 namespace {
 

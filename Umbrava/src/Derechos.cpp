@@ -2,9 +2,7 @@
 
 namespace umbrava {
 
-QStringList IdsDelPerfil(const QString& Perfil) {
-    return Perfil.split(u';', Qt::SkipEmptyParts);
-}
+QStringList IdsDelPerfil(const QString& Perfil) { return Perfil.split(u';', Qt::SkipEmptyParts); }
 
 bool PerfilNiega(const QString& Perfil, const QString& IdOpc) {
     if (IdOpc.isEmpty()) return false;

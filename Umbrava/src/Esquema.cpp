@@ -48,9 +48,7 @@ QString Complemento(const QString& importe) {
     return QStringLiteral("CAST(round(%1 * (TipoCambio - 10000) / 10000.0) AS INTEGER)").arg(importe);
 }
 
-void Ejecuta(Conexion& cnn, const QString& sql, const QVariantList& parametros = {}) {
-    cnn.Ejecuta(sql, parametros);
-}
+void Ejecuta(Conexion& cnn, const QString& sql, const QVariantList& parametros = {}) { cnn.Ejecuta(sql, parametros); }
 
 }  // namespace
 
@@ -77,13 +75,13 @@ DefinicionTabla DefTablaEmpresasm() {
       // 255 characters, so that a long data folder fits.
       << Columna::VarChar(QStringLiteral("RutaBD"), 255).Defecto(bf.RutaBDGlobal())
       << Columna::Char(QStringLiteral("MascCta"), 17).Defecto(QStringLiteral("4-3-2-0-0-0-0-0-0"))
-      << Columna::TinyInt(QStringLiteral("NumNiveles")).Defecto(3)
-      << Columna::Bit(QStringLiteral("DesoElimOpc"), false) << Columna::Bit(QStringLiteral("Decimales"), true)
-      << Columna::Bit(QStringLiteral("Secuencial"), false) << Columna::Bit(QStringLiteral("FolioUnico"), true)
-      << Columna::Bit(QStringLiteral("ContabEnLinea"), true) << Columna::Bit(QStringLiteral("AltaCtasEnTras"), true)
-      << Columna::Bit(QStringLiteral("PerAjuste"), false) << Columna::Bit(QStringLiteral("AltaCtasEnPol"), true)
-      << Columna::Bit(QStringLiteral("Deptos"), false) << Columna::Bit(QStringLiteral("Multimoneda"), false)
-      << Columna::Bit(QStringLiteral("SugSigNumCta"), true) << Columna::Bit(QStringLiteral("UtilCatRanCta"), false);
+      << Columna::TinyInt(QStringLiteral("NumNiveles")).Defecto(3) << Columna::Bit(QStringLiteral("DesoElimOpc"), false)
+      << Columna::Bit(QStringLiteral("Decimales"), true) << Columna::Bit(QStringLiteral("Secuencial"), false)
+      << Columna::Bit(QStringLiteral("FolioUnico"), true) << Columna::Bit(QStringLiteral("ContabEnLinea"), true)
+      << Columna::Bit(QStringLiteral("AltaCtasEnTras"), true) << Columna::Bit(QStringLiteral("PerAjuste"), false)
+      << Columna::Bit(QStringLiteral("AltaCtasEnPol"), true) << Columna::Bit(QStringLiteral("Deptos"), false)
+      << Columna::Bit(QStringLiteral("Multimoneda"), false) << Columna::Bit(QStringLiteral("SugSigNumCta"), true)
+      << Columna::Bit(QStringLiteral("UtilCatRanCta"), false);
     return t;
 }
 
@@ -220,9 +218,8 @@ DefinicionTabla DefTablaCpz(std::int16_t empresa, const QString& perTxt) {
       << Columna::VarChar(QStringLiteral("NomUsuCap"), 35).Defecto(QString(""))
       << Columna::SmallDateTime(QStringLiteral("FechaCapt")).DefectoAhora();
     t.clavePrimaria = QStringList{QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")};
-    t.foraneas.push_back({{QStringLiteral("TipoPol")},
-                          Nombre(utilvex::TPZ_DAT, empresa, perTxt),
-                          {QStringLiteral("TipoPol")}});
+    t.foraneas.push_back(
+        {{QStringLiteral("TipoPol")}, Nombre(utilvex::TPZ_DAT, empresa, perTxt), {QStringLiteral("TipoPol")}});
     return t;
 }
 
@@ -266,8 +263,7 @@ DefinicionTabla DefTablaCuentas() {
       << Columna::Decimal(QStringLiteral("nivel"), 1, 0) << Columna::Char(QStringLiteral("acumula"), 12).Nula()
       << Columna::Char(QStringLiteral("natural"), 1).Nula() << Columna::Bit(QStringLiteral("bloquea")).Nula()
       << Columna::SmallDateTime(QStringLiteral("alta")).Nula()
-      << Columna::SmallDateTime(QStringLiteral("ultmov")).Nula()
-      << Columna::Decimal(QStringLiteral("salini"), 12, 2);
+      << Columna::SmallDateTime(QStringLiteral("ultmov")).Nula() << Columna::Decimal(QStringLiteral("salini"), 12, 2);
     for (const char* prefijo : {"c", "a"})
         for (int i = 1; i <= 12; ++i) t << Columna::Decimal(QLatin1String(prefijo) + QString::number(i), 12, 2);
     t << Columna::Decimal(QStringLiteral("salinip"), 12, 2);
@@ -288,8 +284,7 @@ DefinicionTabla DefTablaDetPol() {
     t << Columna::SmallDateTime(QStringLiteral("fecha")).Nula() << Columna::Decimal(QStringLiteral("tipo"), 1, 0)
       << Columna::Decimal(QStringLiteral("poliza"), 6, 0) << Columna::Decimal(QStringLiteral("consec"), 6, 0)
       << Columna::Char(QStringLiteral("cuenta"), 12).Nula() << Columna::Bit(QStringLiteral("tipocb")).Nula()
-      << Columna::Decimal(QStringLiteral("importe"), 12, 2)
-      << Columna::Char(QStringLiteral("referencia"), 8).Nula()
+      << Columna::Decimal(QStringLiteral("importe"), 12, 2) << Columna::Char(QStringLiteral("referencia"), 8).Nula()
       << Columna::Char(QStringLiteral("descripcion"), 30).Nula();
     return t;
 }
@@ -346,8 +341,7 @@ void InsertaDeptoNinguno(Conexion& cnn, std::int16_t empresa) {
 }
 
 void InsertaTiposPolizaIniciales(Conexion& cnn, std::int16_t empresa, const QString& perTxt) {
-    const QString sql = QStringLiteral("INSERT INTO ") +
-                        CitaIdentificador(Nombre(utilvex::TPZ_DAT, empresa, perTxt)) +
+    const QString sql = QStringLiteral("INSERT INTO ") + CitaIdentificador(Nombre(utilvex::TPZ_DAT, empresa, perTxt)) +
                         QStringLiteral(" (TipoPol, Descripcion) VALUES (?, ?)");
     Ejecuta(cnn, sql, {QStringLiteral("Dr"), QStringLiteral("Póliza de diario")});
     Ejecuta(cnn, sql, {QStringLiteral("In"), QStringLiteral("Póliza de ingresos")});

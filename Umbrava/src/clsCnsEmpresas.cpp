@@ -56,9 +56,7 @@ const std::vector<Par>& Pares() {
         Texto("Poblacion", &ClsEmpresa::Poblacion, &ClsEmpresa::setPoblacion),
         Texto("Estado", &ClsEmpresa::Estado, &ClsEmpresa::setEstado),
         Par{"CodPost", [](const ClsEmpresa& e) { return QVariant(static_cast<qint32>(e.CodigoPostal())); },
-            [](ClsEmpresa& e, const QVariant& v) {
-                e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong()));
-            },
+            [](ClsEmpresa& e, const QVariant& v) { e.setCodigoPostal(static_cast<std::int32_t>(v.toLongLong())); },
             true},
         Texto("RFC", &ClsEmpresa::RFC, &ClsEmpresa::setRFC),
         Texto("RegPat", &ClsEmpresa::RegPat, &ClsEmpresa::setRegPat),
@@ -72,8 +70,7 @@ const std::vector<Par>& Pares() {
         Par{"MascCta", [](const ClsEmpresa& e) { return QVariant(e.Mascara().toString()); },
             [](ClsEmpresa& e, const QVariant& v) { e.setMascara(QVariant(v.toString())); }, true},
         Par{"NumNiveles", [](const ClsEmpresa& e) { return QVariant(static_cast<int>(e.Niveles())); },
-            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); },
-            true},
+            [](ClsEmpresa& e, const QVariant& v) { e.setNiveles(static_cast<std::int16_t>(v.toInt())); }, true},
         Bit("DesoElimOpc", &ClsEmpresa::DesoElimOpc, &ClsEmpresa::setDesoElimOpc),
         Bit("Decimales", &ClsEmpresa::Decimales, &ClsEmpresa::setDecimales),
         Bit("Secuencial", &ClsEmpresa::Secuencial, &ClsEmpresa::setSecuencial),
@@ -100,9 +97,9 @@ std::vector<const Par*> ParesDeLaTabla() {
         for (const Par& p : Pares())
             if (columna.compare(QLatin1String(p.columna), Qt::CaseInsensitive) == 0) par = &p;
         if (!par)
-            throw utilvex::ErrorLdv(utilvex::errores::kArgumentoInvalido,
-                                    QStringLiteral("La columna %1 de la tabla de empresas no tiene propiedad")
-                                        .arg(columna));
+            throw utilvex::ErrorLdv(
+                utilvex::errores::kArgumentoInvalido,
+                QStringLiteral("La columna %1 de la tabla de empresas no tiene propiedad").arg(columna));
         r.push_back(par);
     }
     return r;
@@ -114,10 +111,7 @@ QString TablaEmpresas(const ClsEmpresa& emp) {
 
 }  // namespace
 
-clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos)
-    : ConsultaLista(eventos) {
-    AseguraInicioModAcceso();
-}
+clsCnsEmpresas::clsCnsEmpresas(clsCnsEmpresasEventos* eventos) : ConsultaLista(eventos) { AseguraInicioModAcceso(); }
 
 clsCnsEmpresas::~clsCnsEmpresas() = default;
 
@@ -132,8 +126,7 @@ bool clsCnsEmpresas::Inicializa(ClsEmpresa* Empresa) {
 }
 
 bool clsCnsEmpresas::AbreConexion() {
-    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(),
-                                         utilvex::BiblioFunc().BaseDatosEmp());
+    return utilvex::AbreConexionConsulta(eventos_, *cnn_, empresa_->Servidor(), utilvex::BiblioFunc().BaseDatosEmp());
 }
 
 bool clsCnsEmpresas::AbreConsulta() {
@@ -161,10 +154,10 @@ bool clsCnsEmpresas::Agregar(ClsEmpresa& QueEmp) {
         marcas << QStringLiteral("?");
         valores << par->lee(QueEmp);
     }
-    return Escribe(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(TablaEmpresas(QueEmp), columnas.join(QStringLiteral(", ")),
-                            marcas.join(QStringLiteral(", "))),
-                   valores);
+    return Escribe(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(TablaEmpresas(QueEmp), columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        valores);
 }
 
 bool clsCnsEmpresas::Modificar(ClsEmpresa& QueEmp) {

@@ -22,11 +22,10 @@ namespace {
 
 const QString kTextoSinLista = QStringLiteral("La lista de usuarios no está abierta");
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
-const QString kTextoUltimoUsuario = QStringLiteral(
-    "No se puede eliminar al único usuario de la empresa: sin él nadie podría volver a entrar a ella");
+const QString kTextoUltimoUsuario =
+    QStringLiteral("No se puede eliminar al único usuario de la empresa: sin él nadie podría volver a entrar a ella");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
-const QString kTextoFotoGrande =
-    QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
+const QString kTextoFotoGrande = QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
 
 }  // namespace
 
@@ -40,10 +39,7 @@ void clsCnsUsuarios::VerificaAntes(const QString& clave, VerificacionesClave& he
     }
 }
 
-clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos)
-    : ConsultaLista(eventos) {
-    AseguraInicioModAcceso();
-}
+clsCnsUsuarios::clsCnsUsuarios(clsCnsUsuariosEventos* eventos) : ConsultaLista(eventos) { AseguraInicioModAcceso(); }
 
 clsCnsUsuarios::~clsCnsUsuarios() = default;
 
@@ -138,8 +134,7 @@ bool clsCnsUsuarios::Agregar(ClsUsuario& QueUsu) {
         if (BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas))
             throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         cnn_->Ejecuta(
-            QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)")
-                .arg(Tabla()),
+            QStringLiteral("INSERT INTO %1 (ClvAcceso, Nombre, Perfil, Fotografia) VALUES (?, ?, ?, ?)").arg(Tabla()),
             {hash, QueUsu.Nombre(), QueUsu.Perfil(), foto});
     });
     if (hecho) {
@@ -187,8 +182,7 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
     if (clave) VerificaAntes(*clave, hechas);
     const bool hecho = EscribeEnTransaccion(eventos_, *cnn_, [&] {
         if (clave) {
-            const std::optional<QString> duenio =
-                BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
+            const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
             if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         }
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")
@@ -209,8 +203,7 @@ bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
         const long long borradas =
             cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE ClvAcceso = ?").arg(Tabla()), {actual});
         // A company with no user row can never be opened again: no key would match.
-        if (borradas > 0 &&
-            cnn_->Consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tabla()))->EOF_())
+        if (borradas > 0 && cnn_->Consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tabla()))->EOF_())
             throw RechazoEscritura{kErrUltimoUsuario, kTextoUltimoUsuario};
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Shared pieces of the access tests: a recording message sink, the reset of the
 // component's shared state, and a register with its companies.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
@@ -13,8 +13,8 @@
 #include "umbrava/ClsVigilante.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/ModAcceso.h"
-#include "utilvex/Mensajes.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/Mensajes.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"

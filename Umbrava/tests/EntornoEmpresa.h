@@ -47,8 +47,8 @@ protected:
 
     // Sets the database name of a company of the register.
     void FijaNomBaseDatos(std::int16_t empresa, const QString& nombre) {
-        umbrava::CnnBDGlobal()->Ejecuta(
-            QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"), {nombre, empresa});
+        umbrava::CnnBDGlobal()->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomBaseDatos = ? WHERE NumEmp = ?"),
+                                        {nombre, empresa});
     }
 
     // A company database with its users table (administrator row) and empty periods

@@ -51,8 +51,7 @@ TEST(ClavesAcceso, HashDeClaveInvalidaSeRehusa) {
             HashDeClave(mala);
             ADD_FAILURE() << "aceptó " << mala.toStdString();
         } catch (const utilvex::ErrorLdv& e) {
-            EXPECT_EQ(e.Descripcion(),
-                      QStringLiteral("La clave de acceso debe tener de uno a seis caracteres"));
+            EXPECT_EQ(e.Descripcion(), QStringLiteral("La clave de acceso debe tener de uno a seis caracteres"));
         }
     }
 }

@@ -65,8 +65,7 @@ protected:
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
             filas.append({rs->Valor(QStringLiteral("ClvAcceso")).toString(),
                           rs->Valor(QStringLiteral("Nombre")).toString().trimmed(),
-                          rs->Valor(QStringLiteral("Perfil")).toString(),
-                          rs->Valor(QStringLiteral("Fotografia"))});
+                          rs->Valor(QStringLiteral("Perfil")).toString(), rs->Valor(QStringLiteral("Fotografia"))});
         return filas;
     }
     Fila FilaDe(const QString& nombre) {
@@ -120,8 +119,7 @@ TEST_F(CnsUsuarios, AgregarGuardaElHashDeLaClaveNormalizadaYNuncaLaClave) {
 TEST_F(CnsUsuarios, UnaClaveQueYaTieneOtroUsuarioSeRechaza) {
     ClsUsuario abc = Nuevo(QStringLiteral("abc"), QStringLiteral("Primero"));
     ASSERT_TRUE(cns->Agregar(abc));
-    for (const QString& clave :
-         {QStringLiteral("ABC"), QStringLiteral(" abc"), QStringLiteral("aBc  "), kAdmin}) {
+    for (const QString& clave : {QStringLiteral("ABC"), QStringLiteral(" abc"), QStringLiteral("aBc  "), kAdmin}) {
         oyente.vistos.clear();
         oyente.descripciones.clear();
         ClsUsuario otro = Nuevo(clave, QStringLiteral("Segundo"));
@@ -385,8 +383,7 @@ TEST_F(CnsUsuarios, DosConexionesAgreganLaMismaClaveALaVez) {
     QStringList todos = errores[0] + errores[1];
     EXPECT_EQ(todos, QStringList{QStringLiteral("Error(4005)")});
     int conLaClave = 0;
-    for (const Fila& f : Filas())
-        conLaClave += umbrava::VerificaClave(QStringLiteral("MISMA"), f.clave) ? 1 : 0;
+    for (const Fila& f : Filas()) conLaClave += umbrava::VerificaClave(QStringLiteral("MISMA"), f.clave) ? 1 : 0;
     EXPECT_EQ(conLaClave, 1);
 }
 

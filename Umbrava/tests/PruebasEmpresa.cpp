@@ -19,9 +19,10 @@ class Empresa : public EntornoEmpresa {};
 
 // Postal codes are shown with their five digits: Mexico City's start with 0.
 TEST(CodigoPostal, CincoDigitosConSusCerosYNingunoVacio) {
-    const std::pair<std::int32_t, const char*> casos[] = {
-        {3100, "03100"}, {6600, "06600"}, {1000, "01000"}, {99999, "99999"}, {64000, "64000"}, {0, ""}};
-    for (const auto& [codigo, texto] : casos) EXPECT_EQ(TextoCodigoPostal(codigo), QString::fromLatin1(texto)) << codigo;
+    const std::pair<std::int32_t, const char*> casos[] = {{3100, "03100"},  {6600, "06600"},  {1000, "01000"},
+                                                          {99999, "99999"}, {64000, "64000"}, {0, ""}};
+    for (const auto& [codigo, texto] : casos)
+        EXPECT_EQ(TextoCodigoPostal(codigo), QString::fromLatin1(texto)) << codigo;
 }
 
 TEST_F(Empresa, ObjetoNuevo) {
@@ -45,8 +46,8 @@ TEST_F(Empresa, CreaVirtualDaLosValoresProvisionales) {
     EXPECT_EQ(e.RsEmpresas(), nullptr);
     EXPECT_EQ(e.Nombre(), QStringLiteral("Empresa Inválida S.A. de C.V."));
     EXPECT_EQ(e.NombreCorto(), QStringLiteral("EmpInv"));
-    for (const QString& t : {e.Direccion(), e.Ciudad(), e.Poblacion(), e.Estado(), e.RFC(), e.RegPat(),
-                             e.NumSegSoc(), e.Telefonos(), e.Email()})
+    for (const QString& t : {e.Direccion(), e.Ciudad(), e.Poblacion(), e.Estado(), e.RFC(), e.RegPat(), e.NumSegSoc(),
+                             e.Telefonos(), e.Email()})
         EXPECT_EQ(t, QStringLiteral("?"));
     EXPECT_EQ(e.CodigoPostal(), 0);
     EXPECT_EQ(e.Servidor(), utilvex::BiblioFunc().NomSrv());
@@ -58,10 +59,9 @@ TEST_F(Empresa, CreaVirtualDaLosValoresProvisionales) {
     // DesoElimOpc, Decimales, Secuencial, FolioUnico, ContabilizarEnLinea, AltaAutoCETS, PerAjuste,
     // AltaAutoCECP, Departamentos, MonedaExtranjera, SugSigNumCta, UtilCatRanCta.
     const bool esperados[] = {false, true, false, false, true, true, true, true, false, true, true, false};
-    const bool reales[] = {e.DesoElimOpc(),      e.Decimales(),           e.Secuencial(),
-                           e.FolioUnico(),       e.ContabilizarEnLinea(), e.AltaAutoCETS(),
-                           e.PerAjuste(),        e.AltaAutoCECP(),        e.Departamentos(),
-                           e.MonedaExtranjera(), e.SugSigNumCta(),        e.UtilCatRanCta()};
+    const bool reales[] = {e.DesoElimOpc(),         e.Decimales(),        e.Secuencial(),   e.FolioUnico(),
+                           e.ContabilizarEnLinea(), e.AltaAutoCETS(),     e.PerAjuste(),    e.AltaAutoCECP(),
+                           e.Departamentos(),       e.MonedaExtranjera(), e.SugSigNumCta(), e.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(reales[i], esperados[i]) << i;
 }
 
@@ -91,10 +91,9 @@ TEST_F(Empresa, CreaRealLeeElRenglonDelRegistro) {
     EXPECT_EQ(e.RsEmpresas()->RecordCount(), 1);
     // The column defaults of the register's switches.
     const bool esperados[] = {false, true, false, true, true, true, false, true, false, false, true, false};
-    const bool reales[] = {e.DesoElimOpc(),      e.Decimales(),           e.Secuencial(),
-                           e.FolioUnico(),       e.ContabilizarEnLinea(), e.AltaAutoCETS(),
-                           e.PerAjuste(),        e.AltaAutoCECP(),        e.Departamentos(),
-                           e.MonedaExtranjera(), e.SugSigNumCta(),        e.UtilCatRanCta()};
+    const bool reales[] = {e.DesoElimOpc(),         e.Decimales(),        e.Secuencial(),   e.FolioUnico(),
+                           e.ContabilizarEnLinea(), e.AltaAutoCETS(),     e.PerAjuste(),    e.AltaAutoCECP(),
+                           e.Departamentos(),       e.MonedaExtranjera(), e.SugSigNumCta(), e.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(reales[i], esperados[i]) << i;
 
     // Every switch column maps to its own property.
@@ -107,10 +106,9 @@ TEST_F(Empresa, CreaRealLeeElRenglonDelRegistro) {
                        "'XAXX010101000', Email = 'a@b'"));
     ClsEmpresa f;
     f.Crea(1, Real);
-    const bool invertidos[] = {f.DesoElimOpc(),      f.Decimales(),           f.Secuencial(),
-                               f.FolioUnico(),       f.ContabilizarEnLinea(), f.AltaAutoCETS(),
-                               f.PerAjuste(),        f.AltaAutoCECP(),        f.Departamentos(),
-                               f.MonedaExtranjera(), f.SugSigNumCta(),        f.UtilCatRanCta()};
+    const bool invertidos[] = {f.DesoElimOpc(),         f.Decimales(),        f.Secuencial(),   f.FolioUnico(),
+                               f.ContabilizarEnLinea(), f.AltaAutoCETS(),     f.PerAjuste(),    f.AltaAutoCECP(),
+                               f.Departamentos(),       f.MonedaExtranjera(), f.SugSigNumCta(), f.UtilCatRanCta()};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(invertidos[i], !esperados[i]) << i;
     EXPECT_EQ(f.Niveles(), 5);
     EXPECT_EQ(f.RegPat(), QStringLiteral("R1"));
@@ -141,8 +139,7 @@ TEST_F(Empresa, ElPrimerObjetoCorreLaRutinaDeArranque) {
 TEST_F(Empresa, DefectosDelRegistroComoLiteralesCitados) {
     auto& bf = utilvex::BiblioFunc();
     bf.setNomEmpxDefecto(QStringLiteral("100% O'Brien %1 '); DROP TABLE x; --"));
-    bf.setRutaBDGlobal(QStringLiteral("/") + QString(200, u'd') +
-                       QStringLiteral("/"));  // a long data folder fits
+    bf.setRutaBDGlobal(QStringLiteral("/") + QString(200, u'd') + QStringLiteral("/"));  // a long data folder fits
     bf.setCodPostxDefecto(6600);
     CreaRegistro();
     ClsEmpresa e;
@@ -219,11 +216,8 @@ TEST_F(Empresa, PropiedadesGuardanLoQueReciben) {
 }
 
 TEST_F(Empresa, FormaNomBDQuitaPuntosYBlancos) {
-    const std::pair<const char*, const char*> casos[] = {{"Emp. S.A. de C.V.", "EmpSAdeCV"},
-                                                         {" . . ", ""},
-                                                         {"", ""},
-                                                         {"Ñandú-1", "Ñandú-1"},
-                                                         {"a b.c", "abc"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"Emp. S.A. de C.V.", "EmpSAdeCV"}, {" . . ", ""}, {"", ""}, {"Ñandú-1", "Ñandú-1"}, {"a b.c", "abc"}};
     for (const auto& [corto, esperado] : casos) {
         ClsEmpresa e;
         e.setNombreCorto(QString::fromUtf8(corto));
@@ -280,11 +274,9 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
     EXPECT_TRUE(mensajes.recibidos.isEmpty());
     ASSERT_TRUE(EstaAbierta(CnnBDEmp()));
     EXPECT_EQ(CnnBDEmp()->BaseDatos(), QStringLiteral("Emp1"));
-    EXPECT_EQ(CnnBDEmp()->TablasDeUsuario(),
-              (QStringList{QStringLiteral("Per001"), QStringLiteral("Usu001")}));
+    EXPECT_EQ(CnnBDEmp()->TablasDeUsuario(), (QStringList{QStringLiteral("Per001"), QStringLiteral("Usu001")}));
 
-    auto usu =
-        CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM Usu001"));
+    auto usu = CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM Usu001"));
     ASSERT_EQ(usu->RecordCount(), 1);
     EXPECT_EQ(usu->Campos(0).Valor().toString(), *LeeHashClaveAdmin());
     EXPECT_TRUE(VerificaClave(QStringLiteral(" adm01 "), usu->Campos(0).Valor().toString()));
@@ -302,15 +294,10 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
 }
 
 TEST_F(CreaBD, UnNombreConBlancosPuntosYApostrofes) {
-    for (const QString& nombre :
-         {QStringLiteral("Empresa Invalida S.A"), QStringLiteral("Contadores O'Brien")}) {
+    for (const QString& nombre : {QStringLiteral("Empresa Invalida S.A"), QStringLiteral("Contadores O'Brien")}) {
         CnnBDGlobal()->Ejecuta(QStringLiteral("INSERT INTO Empresasm (NomBaseDatos) VALUES (?)"), {nombre});
-        const auto num =
-            static_cast<std::int16_t>(CnnBDGlobal()
-                                          ->Consulta(QStringLiteral("SELECT max(NumEmp) FROM Empresasm"))
-                                          ->Campos(0)
-                                          .Valor()
-                                          .toInt());
+        const auto num = static_cast<std::int16_t>(
+            CnnBDGlobal()->Consulta(QStringLiteral("SELECT max(NumEmp) FROM Empresasm"))->Campos(0).Valor().toInt());
         ClsEmpresa e;
         e.Crea(num);
         ASSERT_EQ(e.NomBaseDatos(), nombre);
@@ -354,8 +341,7 @@ TEST_F(CreaBD, UnaBaseQueYaExisteNoSeToca) {
     ASSERT_EQ(mensajes.recibidos.size(), 1);
     EXPECT_FALSE(mensajes.recibidos[0].texto.isEmpty());
     EXPECT_TRUE(mensajes.recibidos[0].titulo.isEmpty());
-    EXPECT_EQ(Tablas(QStringLiteral("EMP1")),
-              (QStringList{QStringLiteral("Per007"), QStringLiteral("Usu007")}));
+    EXPECT_EQ(Tablas(QStringLiteral("EMP1")), (QStringList{QStringLiteral("Per007"), QStringLiteral("Usu007")}));
     EXPECT_NE(e.FEstado(), CONECTADA);
 }
 
@@ -363,8 +349,8 @@ TEST_F(CreaBD, UnaFallaDespuesDeEmpezarElArchivoNoDejaNadaYSePuedeRepetir) {
     FijaNomBaseDatos(1, QStringLiteral("Emp1"));
     // A stored hash that the users table cannot hold: the administrator row fails,
     // after the file of the new database was begun.
-    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n[INSTALACION]\nClaveAdmin=") +
-                        QString(200, u'h') + u'\n');
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n[INSTALACION]\nClaveAdmin=") + QString(200, u'h') +
+                        u'\n');
     const QStringList archivos = ArchivosDeDatos();
     ClsEmpresa e;
     e.Crea(1);

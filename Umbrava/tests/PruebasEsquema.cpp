@@ -53,8 +53,8 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     ClsPeriodo periodo = Enero2001();
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     EXPECT_TRUE(mensajes.recibidos.isEmpty());
-    for (const char* t : {"Mon001", "Dpt001", "Tpz0012001", "Cta001ene2001", "Ran001", "Cdp001ene2001",
-                          "Cpz001ene2001", "Dpz001ene2001", "Inp001", "Usu001", "Per001"})
+    for (const char* t : {"Mon001", "Dpt001", "Tpz0012001", "Cta001ene2001", "Ran001", "Cdp001ene2001", "Cpz001ene2001",
+                          "Dpz001ene2001", "Inp001", "Usu001", "Per001"})
         EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t))) << t;
     EXPECT_EQ(Tablas().size(), 11);
 
@@ -67,9 +67,7 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001 ORDER BY NumDepto")),
               (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
-    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Dpt001 WHERE NumDepto = 0"))
-                  .value(0)
-                  .trimmed(),
+    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Dpt001 WHERE NumDepto = 0")).value(0).trimmed(),
               QStringLiteral("Ningún departamento"));
 
     // Inserted as Dr, In, Eg; read back in key order.
@@ -78,12 +76,11 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Descripcion FROM Tpz0012001 ORDER BY rowid")),
               (QStringList{QStringLiteral("Póliza de diario    "), QStringLiteral("Póliza de ingresos  "),
                            QStringLiteral("Póliza de Egresos   ")}));
-    EXPECT_EQ(
-        Columna(Cnn(), QStringLiteral("SELECT UltNumPolEne + UltNumPolDic + UltNumPolAjt FROM Tpz0012001")),
-        (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT UltNumPolEne + UltNumPolDic + UltNumPolAjt FROM Tpz0012001")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 
-    auto per = Cnn().Consulta(
-        QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM Per001"));
+    auto per =
+        Cnn().Consulta(QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM Per001"));
     ASSERT_EQ(per->RecordCount(), 1);
     EXPECT_EQ(per->Campos(0).Valor().toInt(), 200101);
     EXPECT_TRUE(per->Campos(1).Valor().toBool());
@@ -106,8 +103,7 @@ TEST_F(Esquema, SegundoCreaTodTabFallaConSuMensajeYNoCambiaNada) {
     const auto& m = mensajes.recibidos.first();
     EXPECT_EQ(m.titulo, QStringLiteral("Error al intentar crear las tablas"));
     EXPECT_EQ(m.icono, utilvex::IconoMensaje::Critico);
-    EXPECT_TRUE(m.texto.contains(QRegularExpression(QStringLiteral("^-?\\d+: \\S"))))
-        << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(QRegularExpression(QStringLiteral("^-?\\d+: \\S")))) << m.texto.toStdString();
     EXPECT_TRUE(Cnn().Errores().isEmpty());
 
     EXPECT_EQ(Tablas(), antes);
@@ -133,14 +129,11 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     const QString cuenta = QStringLiteral("100000000000000000001");
     const QString cuenta2 = QStringLiteral("200000000000000000001");
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Caja')"),
-                  {cuenta});
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Bancos')"),
-                  {cuenta2});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Caja')"), {cuenta});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, Descripcion) VALUES (?, 'Bancos')"), {cuenta2});
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
     const QDate fecha(2001, 1, 15);
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"),
-                  {fecha});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"), {fecha});
 
     const QString dpz = QStringLiteral(
         "INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio, CargoMov, "
@@ -161,10 +154,7 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
          QStringLiteral("INSERT INTO Per001 (IDPer, FecIni, FecFin) VALUES (?, ?, ?)"),
          {200104, QDate(2001, 4, 1), QDate(2001, 4, 1)},
          {200105, QDate(2001, 5, 20), QDate(2001, 5, 10)}},
-        {"partida con cargo y abono",
-         dpz,
-         {fecha, cuenta, 0, 1.0, 100.0, 0.0},
-         {fecha, cuenta, 0, 1.0, 100.0, 50.0}},
+        {"partida con cargo y abono", dpz, {fecha, cuenta, 0, 1.0, 100.0, 0.0}, {fecha, cuenta, 0, 1.0, 100.0, 50.0}},
         {"departamento 0 en Cdp",
          QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto) VALUES (?, ?)"),
          {cuenta, 1},
@@ -220,13 +210,11 @@ TEST_F(Esquema, LaBaseRehusaLoQueElServidorRehusaria) {
         EXPECT_THROW(Cnn().Ejecuta(c.sql, c.invalido), utilvex::ErrorLdv);
     }
     // Computed columns are never written.
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("UPDATE Cta001ene2001 SET SaldoFin = ? WHERE NumCta = ?"),
-                               {5.0, cuenta}),
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("UPDATE Cta001ene2001 SET SaldoFin = ? WHERE NumCta = ?"), {5.0, cuenta}),
                  utilvex::ErrorLdv);
-    EXPECT_THROW(Cnn().Ejecuta(
-                     QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto,"
-                                    " CargoEquiMN) VALUES ('Dr', 1, ?, ?, 0, ?)"),
-                     {fecha, cuenta, 5.0}),
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto,"
+                                              " CargoEquiMN) VALUES ('Dr', 1, ?, ?, 0, ?)"),
+                               {fecha, cuenta, 5.0}),
                  utilvex::ErrorLdv);
 }
 
@@ -234,12 +222,11 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     ClsPeriodo periodo = Enero2001();
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     const QString cuenta = QStringLiteral("100000000000000000001");
-    Cnn().Ejecuta(
-        QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, SaldoIni, Debe, Haber, SaldoIniComp, PreAnual)"
-                       " VALUES (?, ?, ?, ?, ?, ?)"),
-        {cuenta, 100.0, 50.25, 20.0, 10.0, 1000.0});
-    auto cta = Cnn().Consulta(
-        QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, PreMen, SaldoIniEquiMN FROM Cta001ene2001"));
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, SaldoIni, Debe, Haber, SaldoIniComp, PreAnual)"
+                                 " VALUES (?, ?, ?, ?, ?, ?)"),
+                  {cuenta, 100.0, 50.25, 20.0, 10.0, 1000.0});
+    auto cta =
+        Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, PreMen, SaldoIniEquiMN FROM Cta001ene2001"));
     EXPECT_EQ(cta->Campos(0).MonedaEscalada(), 1302500);
     EXPECT_EQ(cta->Campos(1).MonedaEscalada(), 1402500);
     EXPECT_EQ(cta->Campos(2).MonedaEscalada(), 833333);
@@ -248,16 +235,13 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     EXPECT_DOUBLE_EQ(cta->Campos(2).Valor().toDouble(), 83.3333);
 
     const QDate fecha(2001, 1, 15);
-    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"),
-                  {fecha});
-    Cnn().Ejecuta(
-        QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
-                       " CargoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
-        {fecha, cuenta, 12.5, 100.0});
-    Cnn().Ejecuta(
-        QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
-                       " AbonoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
-        {fecha, cuenta, 1.0, 33.33});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"), {fecha});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
+                                 " CargoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
+                  {fecha, cuenta, 12.5, 100.0});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
+                                 " AbonoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
+                  {fecha, cuenta, 1.0, 33.33});
     auto dpz =
         Cnn().Consulta(QStringLiteral("SELECT CargoMovComp, CargoEquiMN, AbonoMovComp, AbonoEquiMN FROM "
                                       "Dpz001ene2001 ORDER BY CargoMov DESC"));
@@ -275,10 +259,9 @@ TEST_F(Esquema, CdpCalculaComoCta) {
     const QString cuenta = QStringLiteral("100000000000000000001");
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES (?)"), {cuenta});
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
-    Cnn().Ejecuta(
-        QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto, SaldoIni, Debe, Haber, SaldoIniComp)"
-                       " VALUES (?, 1, ?, ?, ?, ?)"),
-        {cuenta, 100.0, 50.25, 20.0, 10.0});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cdp001ene2001 (NumCta, Depto, SaldoIni, Debe, Haber, SaldoIniComp)"
+                                 " VALUES (?, 1, ?, ?, ?, ?)"),
+                  {cuenta, 100.0, 50.25, 20.0, 10.0});
     auto cdp =
         Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, Afectable, ReqTrasSaldos, BandMov"
                                       " FROM Cdp001ene2001"));
@@ -288,11 +271,9 @@ TEST_F(Esquema, CdpCalculaComoCta) {
     EXPECT_TRUE(cdp->Campos(3).Valor().toBool());
     EXPECT_FALSE(cdp->Campos(4).Valor().toBool());
     // Keys compare as the server does: letter case and trailing blanks aside.
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('dr')")),
-                 utilvex::ErrorLdv);
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('dr')")), utilvex::ErrorLdv);
     EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('E')")));
-    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('e ')")),
-                 utilvex::ErrorLdv);
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('e ')")), utilvex::ErrorLdv);
 }
 
 TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
@@ -304,26 +285,23 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
         for (int i = 0; i < rs->NumCampos(); ++i) n << rs->Campos(i).Nombre();
         return n.join(u',');
     };
-    EXPECT_EQ(nombres(QStringLiteral("Cta001ene2001")),
-              QStringLiteral(
-                  "NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
-                  "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
-                  "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam"));
+    EXPECT_EQ(
+        nombres(QStringLiteral("Cta001ene2001")),
+        QStringLiteral("NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
+                       "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
+                       "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam"));
     EXPECT_EQ(nombres(QStringLiteral("Cdp001ene2001")),
-              QStringLiteral(
-                  "NumCta,Depto,SaldoIni,Debe,Haber,SaldoFin,SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,"
-                  "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos"));
+              QStringLiteral("NumCta,Depto,SaldoIni,Debe,Haber,SaldoFin,SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,"
+                             "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos"));
     EXPECT_EQ(nombres(QStringLiteral("Cpz001ene2001")),
               QStringLiteral("TipoPol,NumPol,FechaPol,Concepto,BandAudi,NomUsuCap,FechaCapt"));
-    EXPECT_EQ(
-        nombres(QStringLiteral("Dpz001ene2001")),
-        QStringLiteral("TipoPol,NumPol,FechaPol,NumCtaAfec,Depto,ConcepMov,Referencia,TipoCambio,CargoMov,"
-                       "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN"));
-    EXPECT_EQ(
-        nombres(QStringLiteral("Tpz0012001")),
-        QStringLiteral("TipoPol,Descripcion,UltNumPolEne,UltNumPolFeb,UltNumPolMar,UltNumPolAbr,UltNumPolMay,"
-                       "UltNumPolJun,UltNumPolJul,UltNumPolAgo,UltNumPolSep,UltNumPolOct,UltNumPolNov,"
-                       "UltNumPolDic,UltNumPolAjt"));
+    EXPECT_EQ(nombres(QStringLiteral("Dpz001ene2001")),
+              QStringLiteral("TipoPol,NumPol,FechaPol,NumCtaAfec,Depto,ConcepMov,Referencia,TipoCambio,CargoMov,"
+                             "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN"));
+    EXPECT_EQ(nombres(QStringLiteral("Tpz0012001")),
+              QStringLiteral("TipoPol,Descripcion,UltNumPolEne,UltNumPolFeb,UltNumPolMar,UltNumPolAbr,UltNumPolMay,"
+                             "UltNumPolJun,UltNumPolJul,UltNumPolAgo,UltNumPolSep,UltNumPolOct,UltNumPolNov,"
+                             "UltNumPolDic,UltNumPolAjt"));
     EXPECT_EQ(nombres(QStringLiteral("Inp001")),
               QStringLiteral("NumInpc,Ene,Feb,Mar,Abr,May,Jun,Jul,Ago,Sep,Oct,Nov,Dic"));
     EXPECT_EQ(nombres(QStringLiteral("Ran001")), QStringLiteral("NumRango,Descripcion,NumCtaIni,NumCtaFin"));
@@ -344,13 +322,11 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
     EXPECT_EQ(cta->Campos(7).MonedaEscalada(), 0);
     EXPECT_EQ(cta->Campos(8).Valor().toString(), QString(40, u' '));
     // Ranges name the period's accounts.
-    EXPECT_NO_THROW(
-        Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
-                      {QStringLiteral("100000000000000000001"), QStringLiteral("100000000000000000001")}));
-    EXPECT_THROW(
-        Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
-                      {QStringLiteral("100000000000000000001"), QStringLiteral("900000000000000000001")}),
-        utilvex::ErrorLdv);
+    EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
+                                  {QStringLiteral("100000000000000000001"), QStringLiteral("100000000000000000001")}));
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
+                               {QStringLiteral("100000000000000000001"), QStringLiteral("900000000000000000001")}),
+                 utilvex::ErrorLdv);
 }
 
 TEST_F(Esquema, CreaTablasPorIdentificador) {
@@ -367,13 +343,12 @@ TEST_F(Esquema, CreaTablasPorIdentificador) {
     ASSERT_TRUE(empresa->CreaTablas(utilvex::DPT_DAT, per));
     ASSERT_TRUE(empresa->CreaTablas(utilvex::CPZ_DAT, per));
     ASSERT_TRUE(empresa->CreaTablas(utilvex::INP_DAT));
-    for (const char* t : {"Mon001", "Dpt001", "Tpz0012003", "Cta001mar2003", "Ran001", "Cdp001mar2003",
-                          "Cpz001mar2003", "Dpz001mar2003", "Inp001"})
+    for (const char* t : {"Mon001", "Dpt001", "Tpz0012003", "Cta001mar2003", "Ran001", "Cdp001mar2003", "Cpz001mar2003",
+                          "Dpz001mar2003", "Inp001"})
         EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t))) << t;
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT TipoPol FROM Tpz0012003 ORDER BY TipoPol")).size(), 3);
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT Nombre FROM Mon001")).size(), 1);
-    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001")),
-              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001")), QStringList{QStringLiteral("0")});
 
     // A table that exists already: false, rolled back, no message.
     EXPECT_FALSE(empresa->CreaTablas(utilvex::MON_DAT));
@@ -411,8 +386,7 @@ TEST_F(Esquema, UnTextoDePeriodoNoSeVuelveSentencia) {
 
 TEST_F(Esquema, TablasPivote) {
     ASSERT_TRUE(empresa->CreaTablasPivote());
-    for (const char* t : {"Cuentas", "EncPol", "DetPol"})
-        EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t)));
+    for (const char* t : {"Cuentas", "EncPol", "DetPol"}) EXPECT_TRUE(empresa->ExisteTabla(QString::fromLatin1(t)));
     auto rs = Cnn().Consulta(QStringLiteral("SELECT * FROM Cuentas"));
     EXPECT_EQ(rs->NumCampos(), 60);
     EXPECT_EQ(rs->Campos(6).Nombre(), QStringLiteral("natural"));
@@ -457,9 +431,8 @@ TEST_F(Esquema, MonedasExtranjerasRellenasAVeinte) {
     Cnn().Ejecuta(sql, {QStringLiteral("Dólar"), 10.5});
     Cnn().Ejecuta(sql, {QStringLiteral("Euro"), 11.25});
     // An amount written in the text rather than bound is not money: refused.
-    EXPECT_THROW(
-        Cnn().Ejecuta(QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES ('Yen', 10.5)")),
-        utilvex::ErrorLdv);
+    EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Mon001 (Nombre, TipoCambio) VALUES ('Yen', 10.5)")),
+                 utilvex::ErrorLdv);
     ASSERT_TRUE(empresa->Monedas(monedas));
     ASSERT_EQ(monedas.size(), 2);
     EXPECT_EQ(monedas[0], QStringLiteral("Dólar") + QString(15, u' '));
@@ -472,8 +445,7 @@ TEST_F(Esquema, TablasDeUsuarioYExisteTabla) {
     auto rs = empresa->TabdeUsu();
     QStringList nombres;
     for (; !rs->EOF_(); rs->MoveNext()) nombres << rs->Valor(QStringLiteral("name")).toString();
-    EXPECT_EQ(nombres,
-              (QStringList{QStringLiteral("Auto"), QStringLiteral("Per001"), QStringLiteral("Usu001")}));
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("Auto"), QStringLiteral("Per001"), QStringLiteral("Usu001")}));
 
     EXPECT_TRUE(empresa->ExisteTabla(QStringLiteral("usu001")));
     EXPECT_FALSE(empresa->ExisteTabla(QStringLiteral("Vista1")));

@@ -18,8 +18,9 @@ protected:
 
     // Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov of one account's row.
     QVariantList Saldos(const QString& tabla, const QString& numero, int depto = 0) {
-        const QString sql = QStringLiteral("SELECT Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov FROM \"%1\""
-                                           " WHERE NumCta = ?")
+        const QString sql = QStringLiteral(
+                                "SELECT Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov FROM \"%1\""
+                                " WHERE NumCta = ?")
                                 .arg(tabla) +
                             (depto ? QStringLiteral(" AND Depto = ?") : QString());
         QVariantList params{pruebas::ClaveCuenta(numero)};
@@ -48,14 +49,17 @@ TEST_F(Instalacion, ConstruyeLaEmpresaSusPeriodosYSuCatalogo) {
     EXPECT_EQ(emp.Niveles(), 3);
     EXPECT_EQ(emp.Secuencial(), real.Secuencial());
 
-    auto per = inst->Cnn().Consulta(
-        QStringLiteral("SELECT IDPer, Abierto, SigPerCre, TabCtaMod FROM \"%1\" ORDER BY IDPer")
-            .arg(InstalacionPrueba::Tabla(utilvex::PER_DAT)));
+    auto per =
+        inst->Cnn().Consulta(QStringLiteral("SELECT IDPer, Abierto, SigPerCre, TabCtaMod FROM \"%1\" ORDER BY IDPer")
+                                 .arg(InstalacionPrueba::Tabla(utilvex::PER_DAT)));
     ASSERT_EQ(per->RecordCount(), 13);
     QStringList filas;
     for (per->MoveFirst(); !per->EOF_(); per->MoveNext())
-        filas << QStringLiteral("%1 %2%3%4").arg(per->Campos(0).Valor().toInt()).arg(per->Campos(1).Valor().toInt())
-                     .arg(per->Campos(2).Valor().toInt()).arg(per->Campos(3).Valor().toInt());
+        filas << QStringLiteral("%1 %2%3%4")
+                     .arg(per->Campos(0).Valor().toInt())
+                     .arg(per->Campos(1).Valor().toInt())
+                     .arg(per->Campos(2).Valor().toInt())
+                     .arg(per->Campos(3).Valor().toInt());
     EXPECT_EQ(filas.first(), QStringLiteral("200401 010"));
     EXPECT_EQ(filas.at(3), QStringLiteral("200404 110"));
     EXPECT_EQ(filas.last(), QStringLiteral("200413 100"));
@@ -76,12 +80,11 @@ TEST_F(Instalacion, ConstruyeLaEmpresaSusPeriodosYSuCatalogo) {
         EXPECT_EQ(cdp->Campos(0).Valor().toInt(), 6);
     }
     for (auto [id, filasEsperadas] : {std::pair{utilvex::MON_DAT, 3}, {utilvex::DEP_DAT, 4}, {utilvex::USU_DAT, 1}}) {
-        auto rs = inst->Cnn().Consulta(
-            QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(InstalacionPrueba::Tabla(id)));
+        auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(InstalacionPrueba::Tabla(id)));
         EXPECT_EQ(rs->Campos(0).Valor().toInt(), filasEsperadas) << id;
     }
-    auto tipos = inst->Cnn().Consulta(
-        QStringLiteral("SELECT TipoPol FROM \"%1\" ORDER BY TipoPol").arg(InstalacionPrueba::Tabla(utilvex::TPZ_DAT, 1)));
+    auto tipos = inst->Cnn().Consulta(QStringLiteral("SELECT TipoPol FROM \"%1\" ORDER BY TipoPol")
+                                          .arg(InstalacionPrueba::Tabla(utilvex::TPZ_DAT, 1)));
     EXPECT_EQ(tipos->RecordCount(), 3);
 }
 
@@ -115,7 +118,8 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
                   (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
     }
     for (int mes : {9, 13})
-        EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, mes), QStringLiteral("1000")), (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}))
+        EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, mes), QStringLiteral("1000")),
+                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}))
             << mes;
 
     // Header and lines in October only; the month's counter; the periods marked.
@@ -124,18 +128,20 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
     ASSERT_EQ(lineas->RecordCount(), 2);
     lineas->MoveFirst();
     EXPECT_EQ(lineas->Campos(1).Valor().toDouble(), 1150.0);
-    EXPECT_EQ(inst->Cnn().Consulta(QStringLiteral("SELECT * FROM \"%1\"").arg(T(utilvex::DPZ_DAT, 11)))->RecordCount(), 0);
-    auto contador = inst->Cnn().Consulta(QStringLiteral("SELECT UltNumPolOct FROM \"%1\" WHERE TipoPol = 'In'")
-                                             .arg(T(utilvex::TPZ_DAT, 1)));
+    EXPECT_EQ(inst->Cnn().Consulta(QStringLiteral("SELECT * FROM \"%1\"").arg(T(utilvex::DPZ_DAT, 11)))->RecordCount(),
+              0);
+    auto contador = inst->Cnn().Consulta(
+        QStringLiteral("SELECT UltNumPolOct FROM \"%1\" WHERE TipoPol = 'In'").arg(T(utilvex::TPZ_DAT, 1)));
     EXPECT_EQ(contador->Campos(0).Valor().toInt(), 7);
-    auto marcas = inst->Cnn().Consulta(QStringLiteral("SELECT IDPer FROM \"%1\" WHERE TabCtaMod = 1 ORDER BY IDPer")
-                                           .arg(T(utilvex::PER_DAT, 0)));
+    auto marcas = inst->Cnn().Consulta(
+        QStringLiteral("SELECT IDPer FROM \"%1\" WHERE TabCtaMod = 1 ORDER BY IDPer").arg(T(utilvex::PER_DAT, 0)));
     EXPECT_EQ(marcas->RecordCount(), 3);
 
     // The same header again is refused whole: nothing of the second entry stays.
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 5.0, 0.0}};
     EXPECT_THROW(inst->Contabiliza(pol), utilvex::ErrorLdv);
-    EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, 10), QStringLiteral("1000-001-01")), (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
+    EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, 10), QStringLiteral("1000-001-01")),
+              (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // each of its outcomes, the binding of the grid, and the writes' transaction.
 #include <gtest/gtest.h>
 
-#include "umbrava/EscrituraLista.h"
-#include "utilvex/bd/TransaccionEnCurso.h"
 #include "ApoyoListas.h"
+#include "umbrava/EscrituraLista.h"
 #include "umbrava/clsCnsEmpresas.h"
 #include "umbrava/clsCnsUsuarios.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 
 using namespace pruebas_listas;
 using umbrava::ClsEmpresa;
@@ -42,8 +42,7 @@ struct CasoUsuarios {
     static void CreaBaseSinTabla() { CreaBDSinTablas(kBDEmpresa); }
     static QString PrimerCampo() { return QStringLiteral("ClvAcceso"); }
     static void AgregaFila() {
-        Abre(kBDEmpresa)
-            ->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre) VALUES ('x', 'Otro')"));
+        Abre(kBDEmpresa)->Ejecuta(QStringLiteral("INSERT INTO Usu001 (ClvAcceso, Nombre) VALUES ('x', 'Otro')"));
     }
 };
 
@@ -65,9 +64,7 @@ protected:
     void EntregaRejillaEnInitCtls() {
         oyente.alInitCtls = [this] { Caso::AsignaRejilla(*cns, &rejilla); };
     }
-    QString Err(long desplazamiento) const {
-        return QStringLiteral("Error(%1)").arg(Caso::kBase + desplazamiento);
-    }
+    QString Err(long desplazamiento) const { return QStringLiteral("Error(%1)").arg(Caso::kBase + desplazamiento); }
 
     Oyente<typename Caso::Eventos> oyente;
     ClsEmpresa empresa;
@@ -132,8 +129,7 @@ TYPED_TEST(ListaConsulta, UnSegundoInicializaNoAbreNadaYContestaFalse) {
 
     ClsEmpresa otra = Empresa(9, QStringLiteral("NoExiste"));  // ignored: the first company stays
     EXPECT_FALSE(this->cns->Inicializa(&otra));
-    EXPECT_EQ(this->oyente.vistos,
-              (QStringList{QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(False)")}));
+    EXPECT_EQ(this->oyente.vistos, (QStringList{QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(False)")}));
     EXPECT_EQ(this->rejilla.NumFilas(), 1);  // still open and bound
     TypeParam::AgregaFila();
     this->cns->Refresca();
@@ -143,10 +139,9 @@ TYPED_TEST(ListaConsulta, UnSegundoInicializaNoAbreNadaYContestaFalse) {
 TYPED_TEST(ListaConsulta, SinBaseDeDatosLosErroresDeLaConexionYLuegoFinConsulta) {
     this->EntregaRejillaEnInitCtls();
     EXPECT_FALSE(this->cns->Inicializa(&this->empresa));
-    EXPECT_EQ(this->oyente.vistos,
-              (QStringList{QStringLiteral("IniConsulta"),
-                           QStringLiteral("Error(%1)").arg(utilvex::errores::kFallaGeneral),
-                           QStringLiteral("FinConsulta(False)")}));
+    EXPECT_EQ(this->oyente.vistos, (QStringList{QStringLiteral("IniConsulta"),
+                                                QStringLiteral("Error(%1)").arg(utilvex::errores::kFallaGeneral),
+                                                QStringLiteral("FinConsulta(False)")}));
     EXPECT_FALSE(this->oyente.descripciones.value(0).isEmpty());
 }
 
@@ -215,9 +210,8 @@ TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
 }
 
 TEST_F(EscrituraLista, SinFallaConfirmaYNoAvisaNada) {
-    EXPECT_TRUE(umbrava::EscribeEnTransaccion(&oyente, *cnn, [&] {
-        cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
-    }));
+    EXPECT_TRUE(umbrava::EscribeEnTransaccion(
+        &oyente, *cnn, [&] { cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)")); }));
     EXPECT_TRUE(oyente.vistos.isEmpty());
     EXPECT_EQ(Filas(), 1);
 }

@@ -24,10 +24,19 @@ protected:
 
 QStringList Valores() {
     auto& bf = BiblioFunc();
-    return {bf.NomEmpxDefecto(),    bf.NomCEmpxDefecto(),   bf.DireccionxDefecto(), bf.CiudadxDefecto(),
-            bf.PoblacionxDefecto(), bf.EstadoxDefecto(),    QString::number(bf.CodPostxDefecto()),
-            bf.RegFedConxDefecto(), bf.RegPatxDefecto(),    bf.NumSegSocxDefecto(), bf.TelefonosxDefecto(),
-            bf.EmailxDefecto(),     bf.NomBaseDatosxDefecto()};
+    return {bf.NomEmpxDefecto(),
+            bf.NomCEmpxDefecto(),
+            bf.DireccionxDefecto(),
+            bf.CiudadxDefecto(),
+            bf.PoblacionxDefecto(),
+            bf.EstadoxDefecto(),
+            QString::number(bf.CodPostxDefecto()),
+            bf.RegFedConxDefecto(),
+            bf.RegPatxDefecto(),
+            bf.NumSegSocxDefecto(),
+            bf.TelefonosxDefecto(),
+            bf.EmailxDefecto(),
+            bf.NomBaseDatosxDefecto()};
 }
 
 }  // namespace
@@ -58,8 +67,8 @@ TEST_F(ModAcceso, ConRegistroUsaLosMarcadores) {
     }
     umbrava::MainModAcceso();
     EXPECT_EQ(BiblioFunc().RutaBDGlobal(), pruebas::CarpetaDatos() + u'/');
-    EXPECT_EQ(Valores(), (QStringList{"Empresa Invalida S.A. de C.V.", "EmpInv", "?", "?", "?", "?", "0", "?", "?",
-                                      "?", "?", "?", "EmpInv"}));
+    EXPECT_EQ(Valores(), (QStringList{"Empresa Invalida S.A. de C.V.", "EmpInv", "?", "?", "?", "?", "0", "?", "?", "?",
+                                      "?", "?", "EmpInv"}));
 }
 
 TEST_F(ModAcceso, UnaVezPorHilo) {

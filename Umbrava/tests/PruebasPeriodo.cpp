@@ -84,8 +84,7 @@ TEST(Periodo, MarzoDe2002) {
 }
 
 TEST(Periodo, TextosAbreviadosYCompletosDeLosDoceMeses) {
-    const char* const abrev[12] = {"ene", "feb", "mar", "abr", "may", "jun",
-                                   "jul", "ago", "sep", "oct", "nov", "dic"};
+    const char* const abrev[12] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
     const char* const completo[12] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                       "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     for (int mes = 1; mes <= 12; ++mes) {
@@ -113,10 +112,8 @@ TEST(Periodo, FechasComoTexto) {
         const char* ini;
         const char* fin;
     } casos[] = {
-        {0, "31/01/2002", "01/02/2002"},
-        {1, "jueves, 31 de enero de 2002", "viernes, 1 de febrero de 2002"},
-        {2, "31/01/2002", "01/02/2002"},
-        {3, "00:00:00", "00:00:00"},
+        {0, "31/01/2002", "01/02/2002"}, {1, "jueves, 31 de enero de 2002", "viernes, 1 de febrero de 2002"},
+        {2, "31/01/2002", "01/02/2002"}, {3, "00:00:00", "00:00:00"},
         {4, "00:00", "00:00"},
     };
     for (const auto& c : casos) {
@@ -139,7 +136,7 @@ TEST(Periodo, ConClavesTerminaElPrimerDiaDelMesFinal) {
 
 TEST(Periodo, ConClavesQueNoSonDeUnMesSeRechazaSinCambios) {
     ClsPeriodo p = Periodo(F(1, 3, 2002), F(31, 3, 2002));
-    const std::int32_t malas[][2] = {{200213, 200213}, {200200, 200205}, {200205, 200213},
+    const std::int32_t malas[][2] = {{200213, 200213}, {200200, 200205},   {200205, 200213},
                                      {20025, 20025},   {2002051, 2002051}, {-200205, 200205}};
     for (const auto& m : malas) {
         EXPECT_EQ(NumeroError([&] { p.CreaConClvPer(m[0], m[1]); }), err::kArgumentoInvalido) << m[0];
@@ -161,11 +158,9 @@ TEST(Periodo, ConDuracion) {
         int clvFin;
         int meses;  // Duracion() of the result: month boundaries plus one
     } casos[] = {
-        {F(1, 1, 2002), 3, F(31, 3, 2002), 200203, 3},
-        {F(1, 1, 2002), 1, F(31, 1, 2002), 200201, 1},
+        {F(1, 1, 2002), 3, F(31, 3, 2002), 200203, 3},   {F(1, 1, 2002), 1, F(31, 1, 2002), 200201, 1},
         {F(31, 1, 2004), 1, F(28, 2, 2004), 200402, 2},  // 29 February is the clamped target, minus one day
-        {F(15, 11, 2002), 2, F(14, 1, 2003), 200301, 3},
-        {F(1, 12, 2002), 12, F(30, 11, 2003), 200311, 12},
+        {F(15, 11, 2002), 2, F(14, 1, 2003), 200301, 3}, {F(1, 12, 2002), 12, F(30, 11, 2003), 200311, 12},
     };
     for (const auto& c : casos) {
         ClsPeriodo p;
@@ -192,8 +187,10 @@ TEST(Periodo, AplazarYAdelantar) {
     };
     for (const auto& c : casos) {
         ClsPeriodo p = Periodo(c.ini, c.fin);
-        if (c.meses >= 0) p.Aplazar(c.meses);
-        else p.Adelantar(-c.meses);
+        if (c.meses >= 0)
+            p.Aplazar(c.meses);
+        else
+            p.Adelantar(-c.meses);
         EsperaPeriodo(p, c.iniEsp, c.finEsp, c.iniEsp.year() * 100 + c.iniEsp.month(),
                       c.finEsp.year() * 100 + c.finEsp.month(), false);
     }
@@ -256,8 +253,8 @@ TEST(Periodo, ClaveDeAjuste) {
     const struct {
         std::int32_t clv;
         bool ajt;
-    } casos[] = {{200213, true}, {200212, false}, {200201, false}, {20021, false},
-                 {2002130, true}, {-200212, false}, {-20013, true}, {199913, true}};
+    } casos[] = {{200213, true},  {200212, false},  {200201, false}, {20021, false},
+                 {2002130, true}, {-200212, false}, {-20013, true},  {199913, true}};
     for (const auto& c : casos) EXPECT_EQ(ClsPeriodo::EsClvDePerAjt(c.clv), c.ajt) << c.clv;
     for (const std::int32_t corta : {0, 13, 2002, -200}) {
         EXPECT_EQ(NumeroError([&] { ClsPeriodo::EsClvDePerAjt(corta); }), err::kConversion) << corta;

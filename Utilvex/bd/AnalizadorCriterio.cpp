@@ -71,8 +71,8 @@ enum class Ficha { Fin, AbreParen, CierraParen, Palabra, Operador, Numero, Apost
 
 struct Token {
     Ficha ficha = Ficha::Fin;
-    QString texto;     // word, operator, number as written, or the literal's content
-    qsizetype pos = 0; // 0-based position in the criterion
+    QString texto;      // word, operator, number as written, or the literal's content
+    qsizetype pos = 0;  // 0-based position in the criterion
 };
 
 }  // namespace
@@ -94,14 +94,13 @@ public:
 
 private:
     [[noreturn]] void Invalido(const QString& motivo, qsizetype pos) {
-        throw ErrorLdv(errores::kCriterioInvalido,
-                QStringLiteral("El criterio \"%1\" no es válido: %2 (posición %3).")
-                    .arg(texto_, motivo)
-                    .arg(pos + 1));
+        throw ErrorLdv(
+            errores::kCriterioInvalido,
+            QStringLiteral("El criterio \"%1\" no es válido: %2 (posición %3).").arg(texto_, motivo).arg(pos + 1));
     }
     [[noreturn]] void ValorInvalido(const QString& motivo) {
         throw ErrorLdv(errores::kCriterioInvalido,
-                QStringLiteral("El criterio \"%1\" no es válido: %2.").arg(texto_, motivo));
+                       QStringLiteral("El criterio \"%1\" no es válido: %2.").arg(texto_, motivo));
     }
 
     static bool EsLetra(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
@@ -215,8 +214,7 @@ private:
             const int dentro = Expresion();
             --anidamiento_;
             if (actual_.ficha != Ficha::CierraParen)
-                Invalido(QStringLiteral("falta el paréntesis que cierra el abierto en la posición %1")
-                             .arg(abre + 1),
+                Invalido(QStringLiteral("falta el paréntesis que cierra el abierto en la posición %1").arg(abre + 1),
                          actual_.pos);
             Lee();
             return dentro;
@@ -234,15 +232,15 @@ private:
     Criterio::Clausula LeeClausula() {
         if (actual_.ficha != Ficha::Palabra)
             Invalido(actual_.ficha == Ficha::Fin ? QStringLiteral("termina donde se esperaba una condición")
-                                                : QStringLiteral("se esperaba el nombre de una columna"),
+                                                 : QStringLiteral("se esperaba el nombre de una columna"),
                      actual_.pos);
         Criterio::Clausula c;
         const QString nombre = actual_.texto;
         c.columna = BuscaColumna(nombre);
         if (c.columna < 0)
-            throw ErrorLdv(errores::kColumnaDesconocida,
-                    QStringLiteral("La columna %1 del criterio \"%2\" no existe en el recordset.")
-                        .arg(nombre, texto_));
+            throw ErrorLdv(
+                errores::kColumnaDesconocida,
+                QStringLiteral("La columna %1 del criterio \"%2\" no existe en el recordset.").arg(nombre, texto_));
         const TipoDeclarado tipo = LeeTipoDeclarado(c.columna < tipos_.size() ? tipos_[c.columna] : QString());
         c.clase = tipo.clase;
         c.relleno = tipo.ancho;
@@ -250,24 +248,28 @@ private:
 
         if (actual_.ficha == Ficha::Operador) {
             const QString& o = actual_.texto;
-            if (o == QLatin1String(">")) c.op = Criterio::Operador::Mayor;
-            else if (o == QLatin1String("<")) c.op = Criterio::Operador::Menor;
-            else if (o == QLatin1String("=")) c.op = Criterio::Operador::Igual;
-            else if (o == QLatin1String(">=")) c.op = Criterio::Operador::MayorIgual;
-            else if (o == QLatin1String("<=")) c.op = Criterio::Operador::MenorIgual;
-            else c.op = Criterio::Operador::Diferente;
+            if (o == QLatin1String(">"))
+                c.op = Criterio::Operador::Mayor;
+            else if (o == QLatin1String("<"))
+                c.op = Criterio::Operador::Menor;
+            else if (o == QLatin1String("="))
+                c.op = Criterio::Operador::Igual;
+            else if (o == QLatin1String(">="))
+                c.op = Criterio::Operador::MayorIgual;
+            else if (o == QLatin1String("<="))
+                c.op = Criterio::Operador::MenorIgual;
+            else
+                c.op = Criterio::Operador::Diferente;
         } else if (EsPalabra("like")) {
             c.op = Criterio::Operador::Como;
         } else {
-            Invalido(QStringLiteral("se esperaba un operador (>, <, =, >=, <=, <> o like) después de %1")
-                         .arg(nombre),
+            Invalido(QStringLiteral("se esperaba un operador (>, <, =, >=, <=, <> o like) después de %1").arg(nombre),
                      actual_.pos);
         }
         Lee();
 
         const Token valor = actual_;
-        if (valor.ficha != Ficha::Numero && valor.ficha != Ficha::Apostrofos &&
-            valor.ficha != Ficha::Almohadillas)
+        if (valor.ficha != Ficha::Numero && valor.ficha != Ficha::Apostrofos && valor.ficha != Ficha::Almohadillas)
             Invalido(QStringLiteral("falta el valor con que se compara %1").arg(nombre), valor.pos);
         Lee();
         PreparaValor(c, nombre, valor);
@@ -289,25 +291,25 @@ private:
         switch (c.clase) {
         case ClaseDato::Texto:
         case ClaseDato::SinTipo:
-            if (como) PreparaPatron(c);
-            else c.texto = PliegaTexto(c.literal);
+            if (como)
+                PreparaPatron(c);
+            else
+                c.texto = PliegaTexto(c.literal);
             break;
         case ClaseDato::Entero:
         case ClaseDato::Moneda:
         case ClaseDato::Real:
         case ClaseDato::Bit:
-            if (como)
-                ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
+            if (como) ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (!num.valido)
-                ValorInvalido(QStringLiteral("la columna %1 es numérica y \"%2\" no es un número")
-                                  .arg(nombre, valor.texto));
+                ValorInvalido(
+                    QStringLiteral("la columna %1 es numérica y \"%2\" no es un número").arg(nombre, valor.texto));
             break;
         case ClaseDato::Fecha: {
-            if (como)
-                ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
+            if (como) ValorInvalido(QStringLiteral("like sólo compara columnas de texto y %1 no lo es").arg(nombre));
             if (valor.ficha == Ficha::Numero)
-                ValorInvalido(QStringLiteral("la columna %1 es una fecha y %2 no es una fecha")
-                                  .arg(nombre, valor.texto));
+                ValorInvalido(
+                    QStringLiteral("la columna %1 es una fecha y %2 no es una fecha").arg(nombre, valor.texto));
             const auto momento = base::regional::LeeFechaHora(valor.texto);
             if (!momento)
                 ValorInvalido(QStringLiteral("la columna %1 es una fecha y \"%2\" no es una fecha válida")
@@ -337,11 +339,16 @@ private:
                                          "del patrón \"%1\"")
                               .arg(c.literal));
         const QString plegado = PliegaConBlancos(p);
-        if (p.isEmpty() && (alInicio || alFinal)) c.patron = Criterio::Patron::Todo;
-        else if (alInicio && alFinal) c.patron = Criterio::Patron::Contiene;
-        else if (alFinal) c.patron = Criterio::Patron::Prefijo;
-        else if (alInicio) c.patron = Criterio::Patron::Sufijo;
-        else c.patron = Criterio::Patron::Exacto;
+        if (p.isEmpty() && (alInicio || alFinal))
+            c.patron = Criterio::Patron::Todo;
+        else if (alInicio && alFinal)
+            c.patron = Criterio::Patron::Contiene;
+        else if (alFinal)
+            c.patron = Criterio::Patron::Prefijo;
+        else if (alInicio)
+            c.patron = Criterio::Patron::Sufijo;
+        else
+            c.patron = Criterio::Patron::Exacto;
         // An exact or suffix pattern ignores trailing blanks as the comparison does;
         // a prefix or contained part keeps them (the value counts as blank-padded).
         if (c.patron == Criterio::Patron::Exacto || c.patron == Criterio::Patron::Sufijo)

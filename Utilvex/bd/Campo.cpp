@@ -16,7 +16,8 @@ int FilaDe(const Recordset* rs) {
     const int fila = rs->FilaActual();
     if (fila < 0) {
         if (!rs->EstaAbierto()) {
-            throw ErrorLdv(kRecordsetCerrado, QStringLiteral("No se permite la operación si el recordset está cerrado"));
+            throw ErrorLdv(kRecordsetCerrado,
+                           QStringLiteral("No se permite la operación si el recordset está cerrado"));
         }
         throw ErrorLdv(kSinRegistroActual,
                        QStringLiteral("BOF o EOF es verdadero, o el registro actual se eliminó; la operación "
@@ -31,9 +32,7 @@ QString Campo::TipoDeclarado() const { return rs_->TipoColumna(indice_); }
 QVariant Campo::Valor() const { return rs_->ValorTipado(FilaDe(rs_), indice_); }
 bool Campo::EsNulo() const { return rs_->EsNuloCrudo(FilaDe(rs_), indice_); }
 
-std::int64_t Campo::MonedaEscalada() const {
-    return MonedaDeCrudo(rs_->ValorCrudo(FilaDe(rs_), indice_), Nombre());
-}
+std::int64_t Campo::MonedaEscalada() const { return MonedaDeCrudo(rs_->ValorCrudo(FilaDe(rs_), indice_), Nombre()); }
 
 std::int64_t Campo::MonedaDeCrudo(const QVariant& v, const QString& nombre) {
     if (v.isNull()) return 0;

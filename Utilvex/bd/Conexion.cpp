@@ -28,9 +28,9 @@ const QString& NombreCatalogo() {
 
 // The accepted property names, in their canonical spelling.
 const QStringList& NombresPropiedades() {
-    static const QStringList n = {QStringLiteral("Data Source"), QStringLiteral("Initial Catalog"),
-                                  QStringLiteral("Integrated Security"), QStringLiteral("User ID"),
-                                  QStringLiteral("Password"), QStringLiteral("Mode")};
+    static const QStringList n = {
+        QStringLiteral("Data Source"), QStringLiteral("Initial Catalog"), QStringLiteral("Integrated Security"),
+        QStringLiteral("User ID"),     QStringLiteral("Password"),        QStringLiteral("Mode")};
     return n;
 }
 
@@ -62,8 +62,7 @@ Conexion::Conexion() : d_(std::make_unique<Datos>()) {}
 Conexion::~Conexion() {
     try {
         Cerrar();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Conexion::setProveedor(const QString& proveedor) { d_->proveedor = proveedor; }
@@ -107,9 +106,9 @@ void Conexion::Abrir() {
     const QString servidor = d_->propiedades.value(QStringLiteral("Data Source")).toString().trimmed();
     const QString nombre = QuitaBlancos(d_->propiedades.value(QStringLiteral("Initial Catalog")).toString());
     const QVariant modo = d_->propiedades.value(QStringLiteral("Mode"));
-    d_->soloLectura = modo.isValid() && (modo.toString().trimmed().compare(QLatin1String("Read"),
-                                                                              Qt::CaseInsensitive) == 0 ||
-                                         modo.toString().trimmed() == QLatin1String("1"));
+    d_->soloLectura =
+        modo.isValid() && (modo.toString().trimmed().compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0 ||
+                           modo.toString().trimmed() == QLatin1String("1"));
     const QString enServidor = servidor.isEmpty() ? QString() : QStringLiteral(" del servidor \"%1\"").arg(servidor);
 
     if (nombre.compare(NombreCatalogo(), Qt::CaseInsensitive) == 0) {
@@ -122,8 +121,9 @@ void Conexion::Abrir() {
     try {
         ValidaNombreBD(nombre);
     } catch (const ErrorLdv& e) {
-        Falla(kFallaGeneral, QStringLiteral("No se puede abrir la base de datos \"%1\"%2: %3")
-                                 .arg(nombre, enServidor, e.Descripcion()));
+        Falla(
+            kFallaGeneral,
+            QStringLiteral("No se puede abrir la base de datos \"%1\"%2: %3").arg(nombre, enServidor, e.Descripcion()));
     }
     const BusquedaBD b = BuscaArchivoBD(nombre);
     if (b.coincidencias > 1) {
@@ -159,9 +159,10 @@ void Conexion::AbreArchivo(const QString& ruta, const QString& nombre, bool crea
     if (rc != SQLITE_OK) fallaApertura(DescripcionCodigo(rc));
     // The first statements read the file's header: a file that is not a database
     // fails here, at open.
-    const char* preparacion = (d_->soloLectura && !crear)
-                                  ? "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_master;"
-                                  : "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master;";
+    const char* preparacion =
+        (d_->soloLectura && !crear)
+            ? "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_master;"
+            : "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master;";
     if (ruta == QLatin1String(":memory:")) preparacion = "PRAGMA foreign_keys=ON;";
     char* msg = nullptr;
     rc = sqlite3_exec(db, preparacion, nullptr, nullptr, &msg);
@@ -206,7 +207,9 @@ void Conexion::IniciaTrans() {
         Falla(kTransaccion, QStringLiteral("Ya hay una transacción iniciada en la conexión"));
     }
     const int rc = sqlite3_exec(d_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db), QStringLiteral("al iniciar la transacción"));
+    if (rc != SQLITE_OK)
+        ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db),
+                                    QStringLiteral("al iniciar la transacción"));
     d_->trans = true;
 }
 
@@ -240,7 +243,9 @@ void Conexion::DeshaceTrans() {
     // Statements kept for reuse hold no lock once reset; a rollback never waits for them.
     const int rc = sqlite3_exec(d_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d_->trans = false;
-    if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db), QStringLiteral("al deshacer la transacción"));
+    if (rc != SQLITE_OK)
+        ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(d_->db),
+                                    QStringLiteral("al deshacer la transacción"));
 }
 
 bool Conexion::EnTransaccion() const { return d_->db && !sqlite3_get_autocommit(d_->db); }
@@ -271,8 +276,8 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
     if (!st) {
         const QByteArray u = sql.toUtf8();
         const char* resto = nullptr;
-        int rc = sqlite3_prepare_v3(db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                    &st, &resto);
+        int rc = sqlite3_prepare_v3(db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT, &st,
+                                    &resto);
         if (rc != SQLITE_OK) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
         if (resto && !SoloRelleno(resto)) {
             // Several statements: they run one after another, without parameters,
@@ -290,8 +295,7 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
                 p = resto;
                 if (!st) continue;
                 const sqlite3_int64 antes = sqlite3_total_changes64(db);
-                while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                }
+                while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
                 if (rc != SQLITE_DONE) {
                     const int codigo = sqlite3_extended_errcode(db);
                     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
@@ -310,8 +314,7 @@ long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) 
     ConexionSqlite::Vincula(*this, st, parametros);
     const sqlite3_int64 antes = sqlite3_total_changes64(db);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
     return sqlite3_total_changes64(db) != antes ? sqlite3_changes64(db) : 0;
 }

@@ -1,5 +1,9 @@
 #include "utilvex/bd/CreacionBD.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Archivos.h"
 #include "ConexionSqlite.h"
@@ -45,7 +45,8 @@ void BorraRastros(const QString& ruta) {
 
 // Whether the open file `fd` is still the file at `ruta` (not removed or replaced).
 bool EsElArchivo(int fd, const QByteArray& ruta) {
-    struct stat abierto {}, enCarpeta {};
+    struct stat abierto {
+    }, enCarpeta{};
     return ::fstat(fd, &abierto) == 0 && ::stat(ruta.constData(), &enCarpeta) == 0 &&
            abierto.st_dev == enCarpeta.st_dev && abierto.st_ino == enCarpeta.st_ino;
 }
@@ -200,8 +201,7 @@ CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std:
 CreacionBD::~CreacionBD() {
     try {
         Descarta();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 Conexion& CreacionBD::Cnn() { return d_->cnn; }

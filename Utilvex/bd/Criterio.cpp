@@ -54,10 +54,8 @@ bool Criterio::EvaluaCelda(const Clausula& c, const TablaCeldas& tabla, const Ce
     const bool entero = tipo == TipoCelda::Entero, real = tipo == TipoCelda::Real;
     switch (c.clase) {
     case ClaseDato::Moneda:
-        if (entero && c.escalaExacta)
-            return Resultado(c.op, ComparaEscalado(celda.entero, c.escalado, c.resto));
-        if (entero)
-            return Resultado(c.op, ComparaDoble(static_cast<double>(celda.entero) / 10000.0, c.numero));
+        if (entero && c.escalaExacta) return Resultado(c.op, ComparaEscalado(celda.entero, c.escalado, c.resto));
+        if (entero) return Resultado(c.op, ComparaDoble(static_cast<double>(celda.entero) / 10000.0, c.numero));
         if (real) return Resultado(c.op, ComparaDoble(celda.real / 10000.0, c.numero));
         break;
     case ClaseDato::Entero:
@@ -104,8 +102,7 @@ bool Criterio::EvaluaCelda(const Clausula& c, const TablaCeldas& tabla, const Ce
         break;
     case ClaseDato::SinTipo:
         if ((entero || real) && c.literalNumerico && c.op != Operador::Como)
-            return Resultado(c.op,
-                             ComparaDoble(entero ? static_cast<double>(celda.entero) : celda.real, c.numero));
+            return Resultado(c.op, ComparaDoble(entero ? static_cast<double>(celda.entero) : celda.real, c.numero));
         [[fallthrough]];
     case ClaseDato::Texto:
         if (tipo == TipoCelda::Texto) {
@@ -167,8 +164,7 @@ bool Criterio::ComparaTextoClausula(const Clausula& c, const QString& valor) con
 }
 
 bool Criterio::ComparaTextoAscii(const Clausula& c, std::string_view valor) const {
-    if (c.op != Operador::Como)
-        return Resultado(c.op, ComparaAsciiSinCaso(SinBlancosFinales(valor), c.texto));
+    if (c.op != Operador::Como) return Resultado(c.op, ComparaAsciiSinCaso(SinBlancosFinales(valor), c.texto));
     if (c.patron == Patron::Todo) return true;
     if (c.patron == Patron::Exacto) return ComparaAsciiSinCaso(SinBlancosFinales(valor), c.texto) == 0;
     if (!c.textoAscii) return false;  // a folded non-ASCII letter never meets an ASCII value
@@ -197,8 +193,7 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
     if (valor.isNull()) return false;
     const int tipo = valor.typeId();
     switch (c.clase) {
-    case ClaseDato::Texto:
-        return ComparaTextoClausula(c, valor.toString());
+    case ClaseDato::Texto: return ComparaTextoClausula(c, valor.toString());
     case ClaseDato::Moneda:
         if (tipo == QMetaType::LongLong && c.escalaExacta)
             return Resultado(c.op, ComparaEscalado(valor.toLongLong(), c.escalado, c.resto));
@@ -210,8 +205,7 @@ bool Criterio::EvaluaClausula(const Clausula& c, const QVariant& valor) const {
                 return Resultado(c.op, ComparaEscalado(s * 10000, c.escalado, c.resto));
         }
         return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
-    case ClaseDato::Real:
-        return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
+    case ClaseDato::Real: return Resultado(c.op, ComparaDoble(valor.toDouble(), c.numero));
     case ClaseDato::Bit: {
         // Booleans as the objects hold them: True is -1.
         const int v = valor.toLongLong() != 0 ? -1 : 0;

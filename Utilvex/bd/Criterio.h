@@ -31,9 +31,9 @@ public:
 
     // Parses `texto` against the recordset's column names and declared types.
     // Throws ErrorLdv: kCriterioInvalido for a text that does not parse, that nests
-    // parentheses deeper than kMaxAnidamiento, or a value that does not fit its column, kColumnaDesconocida for a column name that is
-    // not among `nombres` (matched without regard to case). An empty or blank text
-    // gives an empty criterion, which every row satisfies.
+    // parentheses deeper than kMaxAnidamiento, or a value that does not fit its column, kColumnaDesconocida for a
+    // column name that is not among `nombres` (matched without regard to case). An empty or blank text gives an empty
+    // criterion, which every row satisfies.
     static Criterio Analiza(const QString& texto, const QStringList& nombres, const QStringList& tipos);
 
     bool Vacio() const { return raiz_ < 0; }

@@ -41,8 +41,8 @@ QString SoloEnteros(const Columna& c) {
 
 QString Rango(const Columna& c, long long minimo, long long maximo) {
     return QStringLiteral(" CHECK (") + SoloEnteros(c) + QStringLiteral(" AND ") + c.nombre +
-           QStringLiteral(" BETWEEN ") + QString::number(minimo) + QStringLiteral(" AND ") +
-           QString::number(maximo) + u')';
+           QStringLiteral(" BETWEEN ") + QString::number(minimo) + QStringLiteral(" AND ") + QString::number(maximo) +
+           u')';
 }
 
 QString TextoColumna(const Columna& c) {
@@ -57,8 +57,8 @@ QString TextoColumna(const Columna& c) {
         s += QStringLiteral(" CHECK (length(") + n + QStringLiteral(") <= ") + QString::number(c.ancho) + u')';
         break;
     case TipoColumna::Bit:
-        s = n + QStringLiteral(" BIT") + TextoNulo(c) + TextoDefecto(c) + QStringLiteral(" CHECK (") +
-            SoloEnteros(c) + QStringLiteral(" AND ") + n + QStringLiteral(" IN (0, 1))");
+        s = n + QStringLiteral(" BIT") + TextoNulo(c) + TextoDefecto(c) + QStringLiteral(" CHECK (") + SoloEnteros(c) +
+            QStringLiteral(" AND ") + n + QStringLiteral(" IN (0, 1))");
         break;
     case TipoColumna::TinyInt:
         s = n + QStringLiteral(" TINYINT") + TextoNulo(c) + TextoDefecto(c) + Rango(c, 0, 255);
@@ -98,8 +98,8 @@ QString TextoColumna(const Columna& c) {
     }
     if (c.clave && c.tipo != TipoColumna::Identidad) s += QStringLiteral(" PRIMARY KEY");
     if (!c.refTabla.isEmpty())
-        s += QStringLiteral(" REFERENCES ") + CitaIdentificador(c.refTabla) + QStringLiteral(" (") + c.refColumna +
-             u')';
+        s +=
+            QStringLiteral(" REFERENCES ") + CitaIdentificador(c.refTabla) + QStringLiteral(" (") + c.refColumna + u')';
     if (!c.condicion.isEmpty()) s += QStringLiteral(" CHECK (") + c.condicion + u')';
     return s;
 }
@@ -112,8 +112,7 @@ QString CitaIdentificador(const QString& nombre) {
     bool valido = !nombre.isEmpty();
     for (const QChar c : nombre)
         if (c.category() == QChar::Other_Control) valido = false;
-    if (!valido)
-        throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("El nombre de la tabla no es válido"));
+    if (!valido) throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("El nombre de la tabla no es válido"));
     QString s = nombre;
     s.replace(u'"', QStringLiteral("\"\""));
     return u'"' + s + u'"';

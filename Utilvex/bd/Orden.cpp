@@ -18,9 +18,9 @@ Orden Orden::Analiza(const QString& texto, const QStringList& nombres, const QSt
         const QStringList palabras = parte.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (palabras.isEmpty() || palabras.size() > 2)
             throw ErrorLdv(errores::kCriterioInvalido,
-                    QStringLiteral("El orden \"%1\" no es válido: cada parte es una columna seguida, "
-                                   "si acaso, de ASC o DESC.")
-                        .arg(texto));
+                           QStringLiteral("El orden \"%1\" no es válido: cada parte es una columna seguida, "
+                                          "si acaso, de ASC o DESC.")
+                               .arg(texto));
         Clave k;
         for (int i = 0; i < nombres.size(); ++i)
             if (nombres[i].compare(palabras[0], Qt::CaseInsensitive) == 0) {
@@ -28,15 +28,16 @@ Orden Orden::Analiza(const QString& texto, const QStringList& nombres, const QSt
                 break;
             }
         if (k.columna < 0)
-            throw ErrorLdv(errores::kColumnaDesconocida,
-                    QStringLiteral("La columna %1 del orden \"%2\" no existe en el recordset.")
-                        .arg(palabras[0], texto));
+            throw ErrorLdv(
+                errores::kColumnaDesconocida,
+                QStringLiteral("La columna %1 del orden \"%2\" no existe en el recordset.").arg(palabras[0], texto));
         if (palabras.size() == 2) {
-            if (palabras[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0) k.descendente = true;
+            if (palabras[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0)
+                k.descendente = true;
             else if (palabras[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) != 0)
-                throw ErrorLdv(errores::kCriterioInvalido,
-                        QStringLiteral("El orden \"%1\" no es válido: %2 no es ASC ni DESC.")
-                            .arg(texto, palabras[1]));
+                throw ErrorLdv(
+                    errores::kCriterioInvalido,
+                    QStringLiteral("El orden \"%1\" no es válido: %2 no es ASC ni DESC.").arg(texto, palabras[1]));
         }
         k.clase = LeeTipoDeclarado(k.columna < tipos.size() ? tipos[k.columna] : QString()).clase;
         o.claves_.push_back(k);

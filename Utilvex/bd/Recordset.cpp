@@ -171,9 +171,9 @@ QVariant Recordset::ValorTipado(int fila, int columna) const {
 QVariant Recordset::ValorEnPosicion(int posicion, int columna) const {
     if (!d_->abierto) Cerrado();
     if (posicion < 1 || posicion > d_->visibles.size()) {
-        throw ErrorLdv(kArgumentoInvalido,
-                       QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(
-                           d_->visibles.size()));
+        throw ErrorLdv(
+            kArgumentoInvalido,
+            QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(d_->visibles.size()));
     }
     return ValorTipado(d_->visibles.at(posicion - 1), columna);
 }
@@ -181,9 +181,9 @@ QVariant Recordset::ValorEnPosicion(int posicion, int columna) const {
 std::int64_t Recordset::MonedaEnPosicion(int posicion, int columna) const {
     if (!d_->abierto) Cerrado();
     if (posicion < 1 || posicion > d_->visibles.size()) {
-        throw ErrorLdv(kArgumentoInvalido,
-                       QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(
-                           d_->visibles.size()));
+        throw ErrorLdv(
+            kArgumentoInvalido,
+            QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(d_->visibles.size()));
     }
     return Campo::MonedaDeCrudo(ValorCrudo(d_->visibles.at(posicion - 1), columna), NombreColumna(columna));
 }
@@ -290,9 +290,9 @@ int Recordset::AbsolutePosition() const {
 void Recordset::setAbsolutePosition(int posicion) {
     if (!d_->abierto) Cerrado();
     if (posicion < 1 || posicion > d_->visibles.size()) {
-        throw ErrorLdv(kArgumentoInvalido,
-                       QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(
-                           d_->visibles.size()));
+        throw ErrorLdv(
+            kArgumentoInvalido,
+            QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(d_->visibles.size()));
     }
     d_->pos = posicion - 1;
 }

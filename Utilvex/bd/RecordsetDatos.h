@@ -32,7 +32,7 @@ struct Recordset::Datos {
     QString orden;
 
     QVector<TipoDeclarado> clases;  // each column's declared type, read once
-    std::weak_ptr<void> vida;  // of the connection (Conexion::Vida)
+    std::weak_ptr<void> vida;       // of the connection (Conexion::Vida)
 
     // Throws ErrorLdv unless the recordset is open and the cell exists.
     void Verifica(int fila, int columna) const;

@@ -21,8 +21,9 @@ namespace {
 
 void ExigeAbierto(bool abierto, Conexion* cnn, const std::weak_ptr<void>& vida) {
     if (!abierto)
-        Registra(cnn, vida, ErrorLdv(errores::kRecordsetCerrado,
-                                     QStringLiteral("No se permite la operación si el recordset está cerrado")));
+        Registra(cnn, vida,
+                 ErrorLdv(errores::kRecordsetCerrado,
+                          QStringLiteral("No se permite la operación si el recordset está cerrado")));
 }
 
 }  // namespace

@@ -50,13 +50,14 @@ sqlite3_stmt* ConexionSqlite::PreparaUna(Conexion& cnn, const QString& sql) {
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const char* resto = nullptr;
-    const int rc = sqlite3_prepare_v3(cnn.d_->db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                      &st, &resto);
+    const int rc = sqlite3_prepare_v3(cnn.d_->db, u.constData(), static_cast<int>(u.size()) + 1,
+                                      SQLITE_PREPARE_PERSISTENT, &st, &resto);
     if (rc != SQLITE_OK) FallaSqlite(cnn, sqlite3_extended_errcode(cnn.d_->db));
     if (!st) cnn.Falla(kArgumentoInvalido, QStringLiteral("El texto de la sentencia está vacío"));
     if (resto && !SoloRelleno(resto)) {
         sqlite3_finalize(st);
-        cnn.Falla(kParametros, QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
+        cnn.Falla(kParametros,
+                  QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
     }
     cnn.d_->Guarda(sql, st);
     return st;

@@ -62,8 +62,10 @@ void* NuevoBloque(std::size_t capacidad) {
 }  // namespace
 
 void TablaCeldas::Devuelve::operator()(void* p) const noexcept {
-    if (capacidad == kBloque) LaReserva().Devuelve(p);
-    else ::operator delete(p);
+    if (capacidad == kBloque)
+        LaReserva().Devuelve(p);
+    else
+        ::operator delete(p);
 }
 
 TablaCeldas::TablaCeldas(int columnas) : columnas_(columnas < 0 ? 0 : columnas) {

@@ -60,8 +60,7 @@ public:
     const Celda* Fila(int fila) const {
         if (columnas_ == 0) return nullptr;
         const auto f = static_cast<std::size_t>(fila);
-        return bloquesCeldas_[f / filasPorBloque_].get() +
-               (f % filasPorBloque_) * static_cast<std::size_t>(columnas_);
+        return bloquesCeldas_[f / filasPorBloque_].get() + (f % filasPorBloque_) * static_cast<std::size_t>(columnas_);
     }
     const Celda& En(int fila, int columna) const { return Fila(fila)[columna]; }
     // Calls f(index, cells) for every row in order.

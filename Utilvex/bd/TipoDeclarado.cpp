@@ -9,10 +9,14 @@ TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
     TipoDeclarado r;
     if (t.isEmpty()) return r;
     // The order matters: SMALLMONEY before INT, SMALLDATETIME before INT and CHAR.
-    if (t.contains(QLatin1String("MONEY"))) r.clase = ClaseDato::Moneda;
-    else if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT("))) r.clase = ClaseDato::Bit;
-    else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) r.clase = ClaseDato::Fecha;
-    else if (t.contains(QLatin1String("INT"))) r.clase = ClaseDato::Entero;
+    if (t.contains(QLatin1String("MONEY")))
+        r.clase = ClaseDato::Moneda;
+    else if (t == QLatin1String("BIT") || t.startsWith(QLatin1String("BIT(")))
+        r.clase = ClaseDato::Bit;
+    else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+        r.clase = ClaseDato::Fecha;
+    else if (t.contains(QLatin1String("INT")))
+        r.clase = ClaseDato::Entero;
     else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
              t.contains(QLatin1String("CLOB")))
         r.clase = ClaseDato::Texto;

@@ -18,8 +18,7 @@ QList<ErrorProveedor> TransaccionEnCurso::Deshace() noexcept {
     QList<ErrorProveedor> previos;
     try {
         previos = cnn_.Errores();
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!abierta_) return previos;
     abierta_ = false;
     try {

@@ -194,7 +194,8 @@ namespace {
 }  // namespace
 
 QString FechaFueraDeIntervalo(const QString& fechaMostrada) {
-    return QStringLiteral("La fecha %1 está fuera del intervalo permitido (01/01/1900 a 06/06/2079)").arg(fechaMostrada);
+    return QStringLiteral("La fecha %1 está fuera del intervalo permitido (01/01/1900 a 06/06/2079)")
+        .arg(fechaMostrada);
 }
 
 namespace {

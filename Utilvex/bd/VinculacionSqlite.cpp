@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "ConexionSqlite.h"
+#include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
-#include "ValoresInternos.h"
 #include "utilvex/bd/Valores.h"
 
 namespace utilvex::bd {
@@ -37,9 +37,9 @@ void EnUtf8(std::string& destino, QStringView texto) {
 void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList& parametros) {
     const int esperados = sqlite3_bind_parameter_count(st);
     if (esperados != parametros.size()) {
-        cnn.Falla(kParametros, QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
-                               .arg(esperados)
-                               .arg(parametros.size()));
+        cnn.Falla(
+            kParametros,
+            QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(esperados).arg(parametros.size()));
     }
     if (cnn.d_->textos.size() < static_cast<size_t>(esperados)) cnn.d_->textos.resize(static_cast<size_t>(esperados));
     auto texto = [&](int n, QStringView t) {
@@ -128,17 +128,17 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
             }
             case QMetaType::QByteArray: {
                 const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
-                rc = sqlite3_bind_blob64(st, n, b.constData(), static_cast<sqlite3_uint64>(b.size()),
-                                         SQLITE_TRANSIENT);
+                rc = sqlite3_bind_blob64(st, n, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
                 break;
             }
             default:
                 if (v.metaType().flags() & QMetaType::IsEnumeration) {
                     rc = sqlite3_bind_int64(st, n, v.toLongLong());
                 } else {
-                    cnn.Falla(kValorInvalido, QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
-                                              .arg(n)
-                                              .arg(QString::fromLatin1(v.metaType().name())));
+                    cnn.Falla(kValorInvalido,
+                              QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
+                                  .arg(n)
+                                  .arg(QString::fromLatin1(v.metaType().name())));
                 }
             }
         }

@@ -6,8 +6,7 @@
 
 namespace utilvex {
 
-void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista,
-                    AlcanceErrores alcance) {
+void ReportaErrores(EventosConsulta* eventos, const QList<bd::ErrorProveedor>& lista, AlcanceErrores alcance) {
     if (!eventos) return;
     for (const auto& e : lista) {
         eventos->Error(e.Numero, e.Descripcion);
@@ -38,8 +37,8 @@ bool AbreConexionConsulta(EventosConsulta* eventos, bd::Conexion& cnn, const QSt
     }
 }
 
-std::unique_ptr<bd::Recordset> AbreRecordsetConsulta(EventosConsulta* eventos, bd::Conexion& cnn,
-                                                     const QString& sql, const QVariantList& parametros) {
+std::unique_ptr<bd::Recordset> AbreRecordsetConsulta(EventosConsulta* eventos, bd::Conexion& cnn, const QString& sql,
+                                                     const QVariantList& parametros) {
     if (!cnn.EstaAbierta()) return nullptr;
     try {
         return cnn.Consulta(sql, parametros);

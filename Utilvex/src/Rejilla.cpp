@@ -13,9 +13,7 @@ void Rejilla::CompruebaColumna(int indice) const {
                        QStringLiteral("La columna %1 no existe en la rejilla").arg(indice));
 }
 
-int Rejilla::NumColumnas() const {
-    return static_cast<int>(columnas_.size());
-}
+int Rejilla::NumColumnas() const { return static_cast<int>(columnas_.size()); }
 
 const ColumnaRejilla& Rejilla::Columna(int indice) const {
     CompruebaColumna(indice);
@@ -75,8 +73,7 @@ int Rejilla::IndiceCampo(int columna) const {
     CompruebaColumna(columna);
     const QString& campo = columnas_.at(columna).CampoDatos;
     if (campo.isEmpty()) return -1;
-    if (!fuente_)
-        throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
+    if (!fuente_) throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
     if (indices_.size() != columnas_.size()) {
         indices_.clear();
         indices_.reserve(columnas_.size());
@@ -86,9 +83,8 @@ int Rejilla::IndiceCampo(int columna) const {
     int& indice = indices_[columna];
     if (indice < 0) indice = fuente_->IndiceCampo(campo);
     if (indice < 0)
-        throw ErrorLdv(
-            errores::kCampoDesconocido,
-            QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
+        throw ErrorLdv(errores::kCampoDesconocido,
+                       QStringLiteral("El campo %1 no existe en el origen de datos de la rejilla").arg(campo));
     return indice;
 }
 
@@ -125,8 +121,7 @@ int Rejilla::FilaActual() const {
 }
 
 void Rejilla::setFilaActual(int fila) {
-    if (!fuente_)
-        throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
+    if (!fuente_) throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
     fuente_->setAbsolutePosition(fila + 1);
     FilaCambiada();
 }

@@ -13,17 +13,13 @@ QList<QVariantList> RejillaRegistro::Contenido() const {
     return filas;
 }
 
-void RejillaRegistro::ColumnasCambiadas() {
-    registro_.append(QStringLiteral("Columnas"));
-}
+void RejillaRegistro::ColumnasCambiadas() { registro_.append(QStringLiteral("Columnas")); }
 
 void RejillaRegistro::DatosCambiados() {
     ++enlaces_;
     registro_.append(QStringLiteral("Datos"));
 }
 
-void RejillaRegistro::FilaCambiada() {
-    registro_.append(QStringLiteral("Fila %1").arg(FilaActual()));
-}
+void RejillaRegistro::FilaCambiada() { registro_.append(QStringLiteral("Fila %1").arg(FilaActual())); }
 
 }  // namespace utilvex

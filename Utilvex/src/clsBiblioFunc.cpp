@@ -57,8 +57,7 @@ template <typename Entero>
 std::optional<Entero> ComoEntero(const QString& texto) {
     bool ok = false;
     const qlonglong n = texto.toLongLong(&ok, 10);
-    if (!ok || n < std::numeric_limits<Entero>::min() || n > std::numeric_limits<Entero>::max())
-        return std::nullopt;
+    if (!ok || n < std::numeric_limits<Entero>::min() || n > std::numeric_limits<Entero>::max()) return std::nullopt;
     return static_cast<Entero>(n);
 }
 
@@ -81,8 +80,8 @@ namespace {
 // One key of the settings file: trimmed, cut to `caracteres` characters and trimmed
 // again; nullopt when the file, the section or the key is missing or the value empty.
 std::optional<QString> LeeClave(const QString& seccion, const char* clave, int caracteres) {
-    return base::LeeValorNoVacio(base::RutaConfiguracion(Valores().NomArchIni), seccion,
-                                 QString::fromLatin1(clave), caracteres);
+    return base::LeeValorNoVacio(base::RutaConfiguracion(Valores().NomArchIni), seccion, QString::fromLatin1(clave),
+                                 caracteres);
 }
 
 std::optional<QString> LeeAcceso(const char* clave, int caracteres) {
@@ -111,8 +110,7 @@ bool clsBiblioFunc::ObtClvUltEmpSel(std::int16_t& NumEmp) {
 }
 
 bool clsBiblioFunc::SetClvUltEmpSel(std::int16_t NumEmp) {
-    return base::EscribeValor(RutaArchIni(), kSeccionAcceso, QStringLiteral("UltEmpSel"),
-                              QString::number(NumEmp));
+    return base::EscribeValor(RutaArchIni(), kSeccionAcceso, QStringLiteral("UltEmpSel"), QString::number(NumEmp));
 }
 
 bool clsBiblioFunc::ObtParPerAct(QDate& FecIni, QDate& FecFin, bool& EsPerAjt) {

@@ -76,8 +76,7 @@ QString clsBiblioFunc::ObtenRutaBDGlobalTvx(const QString& NomBD) {
         cnn->LimpiaErrores();
         try {
             CierraBaseDatos(cnn);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     return ruta;
 }

@@ -107,10 +107,9 @@ void clsBiblioFunc::DigitosxNivel(DigitosNivel& DigxNiv, const QString& StrDigxN
                                .arg(StrDigxNiv, QString(c)));
         }
         if (indice >= MaxNiv) {
-            throw ErrorLdv(errores::kArgumentoInvalido,
-                           QStringLiteral("La máscara de cuenta \"%1\" tiene más de %2 niveles")
-                               .arg(StrDigxNiv)
-                               .arg(int(MaxNiv)));
+            throw ErrorLdv(
+                errores::kArgumentoInvalido,
+                QStringLiteral("La máscara de cuenta \"%1\" tiene más de %2 niveles").arg(StrDigxNiv).arg(int(MaxNiv)));
         }
         digitos[indice++] = std::int16_t(c.unicode() - u'0');
     }

@@ -48,9 +48,9 @@ TEST_F(Ajustes, SinArchivoCadaLectorDaSuResultadoDeAusencia) {
     EXPECT_EQ(bf.NomCEmpxDef(), "Empresa Invalida S.A");
     EXPECT_EQ(bf.NomBaseDatosxDef(), "Empresa Invalida S.A");
     EXPECT_EQ(bf.CodPostxDef(), 0);
-    for (const QString& v : {bf.DireccionxDef(), bf.CiudadxDef(), bf.PoblacionxDef(), bf.EstadoxDef(),
-                             bf.RegFedConxDef(), bf.RegPatronalxDef(), bf.NumSegSocxDef(), bf.TelefonosxDef(),
-                             bf.EmailxDef()})
+    for (const QString& v :
+         {bf.DireccionxDef(), bf.CiudadxDef(), bf.PoblacionxDef(), bf.EstadoxDef(), bf.RegFedConxDef(),
+          bf.RegPatronalxDef(), bf.NumSegSocxDef(), bf.TelefonosxDef(), bf.EmailxDef()})
         EXPECT_EQ(v, "?");
     EXPECT_TRUE(Ini().isEmpty()) << "reading never creates the file";
 }
@@ -65,9 +65,9 @@ struct CasoUltEmp {
 
 TEST_F(Ajustes, UltEmpSelFaltanteCortadoRecortadoYNoConvertible) {
     const CasoUltEmp casos[] = {
-        {"UltEmpSel=7", true, 7},       {"UltEmpSel=1234", true, 123}, {"  ultempsel =  42  ", true, 42},
-        {"UltEmpSel=", false, 1},       {"UltEmpSel=   ", false, 1},   {"", false, 1},
-        {"UltEmpSel=x", false, 1},      {"UltEmpSel=1x2", false, 1},   {"UltEmpSel=12 3", true, 12},
+        {"UltEmpSel=7", true, 7},   {"UltEmpSel=1234", true, 123}, {"  ultempsel =  42  ", true, 42},
+        {"UltEmpSel=", false, 1},   {"UltEmpSel=   ", false, 1},   {"", false, 1},
+        {"UltEmpSel=x", false, 1},  {"UltEmpSel=1x2", false, 1},   {"UltEmpSel=12 3", true, 12},
         {"UltEmpSel=-5", true, -5},
     };
     for (const auto& c : casos) {
@@ -79,8 +79,9 @@ TEST_F(Ajustes, UltEmpSelFaltanteCortadoRecortadoYNoConvertible) {
 }
 
 TEST_F(Ajustes, SetClvUltEmpSelSeLeeDeVueltaYConservaLasDemasLineas) {
-    pruebas::EscribeIni(QStringLiteral("; instalación\n[ACCESO]\nServidor = Central \nUltEmpSel=5\n\n"
-                                       "[EMPRESADEF]\nRazonSocial=Compañía\n"));
+    pruebas::EscribeIni(
+        QStringLiteral("; instalación\n[ACCESO]\nServidor = Central \nUltEmpSel=5\n\n"
+                       "[EMPRESADEF]\nRazonSocial=Compañía\n"));
     ASSERT_TRUE(BiblioFunc().SetClvUltEmpSel(123));
     EXPECT_EQ(Ini(), QStringLiteral("; instalación\n[ACCESO]\nServidor = Central \nUltEmpSel=123\n\n"
                                     "[EMPRESADEF]\nRazonSocial=Compañía\n"));
@@ -189,14 +190,10 @@ struct LectorTexto {
 
 TEST_F(Ajustes, LectoresDeEmpresaDefCortanRecortanYDanInterrogacion) {
     const LectorTexto lectores[] = {
-        {"Direccion", 60, &clsBiblioFunc::DireccionxDef},
-        {"Ciudad", 20, &clsBiblioFunc::CiudadxDef},
-        {"Poblacion", 20, &clsBiblioFunc::PoblacionxDef},
-        {"Estado", 20, &clsBiblioFunc::EstadoxDef},
-        {"RegFedCon", 15, &clsBiblioFunc::RegFedConxDef},
-        {"RegPatronal", 20, &clsBiblioFunc::RegPatronalxDef},
-        {"NumSegSoc", 20, &clsBiblioFunc::NumSegSocxDef},
-        {"Telefonos", 40, &clsBiblioFunc::TelefonosxDef},
+        {"Direccion", 60, &clsBiblioFunc::DireccionxDef}, {"Ciudad", 20, &clsBiblioFunc::CiudadxDef},
+        {"Poblacion", 20, &clsBiblioFunc::PoblacionxDef}, {"Estado", 20, &clsBiblioFunc::EstadoxDef},
+        {"RegFedCon", 15, &clsBiblioFunc::RegFedConxDef}, {"RegPatronal", 20, &clsBiblioFunc::RegPatronalxDef},
+        {"NumSegSoc", 20, &clsBiblioFunc::NumSegSocxDef}, {"Telefonos", 40, &clsBiblioFunc::TelefonosxDef},
         {"Email", 30, &clsBiblioFunc::EmailxDef},
     };
     for (const auto& l : lectores) {
@@ -271,15 +268,30 @@ struct Propiedad {
     QString (clsBiblioFunc::*lee)() const;
 };
 
-#define PROPIEDAD(N) {#N, &clsBiblioFunc::set##N, &clsBiblioFunc::N}
+#define PROPIEDAD(N) \
+    { #N, &clsBiblioFunc::set##N, &clsBiblioFunc::N }
 const Propiedad kPropiedades[] = {
-    PROPIEDAD(NomSrv),           PROPIEDAD(RutaBDGlobal),       PROPIEDAD(NomEmpxDefecto),
-    PROPIEDAD(NomCEmpxDefecto),  PROPIEDAD(DireccionxDefecto),  PROPIEDAD(CiudadxDefecto),
-    PROPIEDAD(PoblacionxDefecto), PROPIEDAD(EstadoxDefecto),    PROPIEDAD(RegFedConxDefecto),
-    PROPIEDAD(RegPatxDefecto),   PROPIEDAD(NumSegSocxDefecto),  PROPIEDAD(TelefonosxDefecto),
-    PROPIEDAD(EmailxDefecto),    PROPIEDAD(NomBaseDatosxDefecto), PROPIEDAD(MascCanPosyCero),
-    PROPIEDAD(MascCanNeg),       PROPIEDAD(MascCan),            PROPIEDAD(MascCanMonPosyCero),
-    PROPIEDAD(MascCanMonNeg),    PROPIEDAD(MascCanMon),         PROPIEDAD(MascPorc),
+    PROPIEDAD(NomSrv),
+    PROPIEDAD(RutaBDGlobal),
+    PROPIEDAD(NomEmpxDefecto),
+    PROPIEDAD(NomCEmpxDefecto),
+    PROPIEDAD(DireccionxDefecto),
+    PROPIEDAD(CiudadxDefecto),
+    PROPIEDAD(PoblacionxDefecto),
+    PROPIEDAD(EstadoxDefecto),
+    PROPIEDAD(RegFedConxDefecto),
+    PROPIEDAD(RegPatxDefecto),
+    PROPIEDAD(NumSegSocxDefecto),
+    PROPIEDAD(TelefonosxDefecto),
+    PROPIEDAD(EmailxDefecto),
+    PROPIEDAD(NomBaseDatosxDefecto),
+    PROPIEDAD(MascCanPosyCero),
+    PROPIEDAD(MascCanNeg),
+    PROPIEDAD(MascCan),
+    PROPIEDAD(MascCanMonPosyCero),
+    PROPIEDAD(MascCanMonNeg),
+    PROPIEDAD(MascCanMon),
+    PROPIEDAD(MascPorc),
     PROPIEDAD(MascTipoCamb),
 };
 #undef PROPIEDAD

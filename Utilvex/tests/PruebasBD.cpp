@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <csignal>
 #include <random>
-#include <unistd.h>
 
 #include "../bd/ConexionSqlite.h"
 #include "EntornoPruebas.h"
@@ -137,10 +137,17 @@ TEST(ConexionBD, UnArchivoQueNoEsBaseDeDatosFallaAlAbrir) {
 }
 
 TEST(ConexionBD, NombresInsegurosSeRehusanSinTocarArchivos) {
-    const QStringList malos = {QString(),         QStringLiteral("   "),        QStringLiteral("../fuera"),
-                               QStringLiteral("a/b"), QStringLiteral("a\\b"),    QStringLiteral("."),
-                               QStringLiteral(".."), QStringLiteral(".oculta"),  QStringLiteral("tab\tx"),
-                               QStringLiteral("linea\nx"), QStringLiteral("123456789012345678901")};
+    const QStringList malos = {QString(),
+                               QStringLiteral("   "),
+                               QStringLiteral("../fuera"),
+                               QStringLiteral("a/b"),
+                               QStringLiteral("a\\b"),
+                               QStringLiteral("."),
+                               QStringLiteral(".."),
+                               QStringLiteral(".oculta"),
+                               QStringLiteral("tab\tx"),
+                               QStringLiteral("linea\nx"),
+                               QStringLiteral("123456789012345678901")};
     for (const QString& n : malos) {
         SCOPED_TRACE(n.toStdString());
         Conexion cnn;
@@ -206,8 +213,9 @@ TEST(ComandoBD, LosValoresSeVinculanConSuTipoYSeLeenPorElTipoDeclarado) {
     for (int i = 0; i < 7; ++i) cmd.AgregaParametro(QVariant());
     EXPECT_EQ(NumeroDeError([&] { cmd.Ejecuta(); }), SQLITE_CONSTRAINT_NOTNULL);  // Saldo NOT NULL
 
-    auto rs = cnn->Consulta(QStringLiteral("SELECT NumCta, Descripcion, Clave, Saldo, Activa, Alta, Nivel, Foto,"
-                                           " typeof(Saldo) AS TipoSaldo, '' || Alta AS AltaTexto FROM Cta"));
+    auto rs =
+        cnn->Consulta(QStringLiteral("SELECT NumCta, Descripcion, Clave, Saldo, Activa, Alta, Nivel, Foto,"
+                                     " typeof(Saldo) AS TipoSaldo, '' || Alta AS AltaTexto FROM Cta"));
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->Campos(QStringLiteral("clave")).Valor(), QVariant(QStringLiteral("AB   ")));
     EXPECT_EQ(rs->Campos(QStringLiteral("Clave")).TipoDeclarado(), QStringLiteral("CHAR(5)"));
@@ -229,8 +237,9 @@ TEST(ComandoBD, LosValoresSeVinculanConSuTipoYSeLeenPorElTipoDeclarado) {
 // What a value reads back as and what a filter compares it by come from one
 // reading of the declared type: a DATE is a date to both, a BIT(1) a Boolean.
 TEST(RecordsetBD, ValorYFiltroLeenIgualCadaTipoDeclarado) {
-    CreaBD(QStringLiteral("Bd"), QStringLiteral("CREATE TABLE T (Dia DATE, Marca BIT(1), Clave NCHAR(4));"
-                                                "INSERT INTO T VALUES ('2024-03-05', 1, 'ab'), ('2024-03-06', 0, 'cd');"));
+    CreaBD(QStringLiteral("Bd"),
+           QStringLiteral("CREATE TABLE T (Dia DATE, Marca BIT(1), Clave NCHAR(4));"
+                          "INSERT INTO T VALUES ('2024-03-05', 1, 'ab'), ('2024-03-06', 0, 'cd');"));
     auto cnn = Abre(QStringLiteral("Bd"));
     auto rs = cnn->Consulta(QStringLiteral("SELECT Dia, Marca, Clave FROM T ORDER BY Dia"));
     EXPECT_EQ(rs->Valor(QStringLiteral("Dia")), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
@@ -260,9 +269,9 @@ TEST(ComandoBD, LaMonedaEsExacta) {
         double valor;
         std::int64_t escalado;
     };
-    for (const Caso& c : {Caso{2.675, 26750}, Caso{100.0001, 1000001}, Caso{-2.67505, -26751}, Caso{0.00005, 1},
-                          Caso{-0.00004, 0}, Caso{1e14, 1000000000000000000}, Caso{0.1 + 0.2, 3000},
-                          Caso{922337203685477.5, 9223372036854775000}}) {
+    for (const Caso& c :
+         {Caso{2.675, 26750}, Caso{100.0001, 1000001}, Caso{-2.67505, -26751}, Caso{0.00005, 1}, Caso{-0.00004, 0},
+          Caso{1e14, 1000000000000000000}, Caso{0.1 + 0.2, 3000}, Caso{922337203685477.5, 9223372036854775000}}) {
         SCOPED_TRACE(c.valor);
         EXPECT_EQ(DobleAMoneda(c.valor), c.escalado);
         cnn->Ejecuta(QStringLiteral("UPDATE Cta SET Saldo = ?"), {c.valor});
@@ -280,17 +289,17 @@ TEST(ComandoBD, LaMonedaEsExacta) {
         double valor;
         std::int64_t centavos;
     };
-    for (const CasoCentavos& c :
-         {CasoCentavos{10.125, 1012}, CasoCentavos{10.135, 1014}, CasoCentavos{100.004, 10000},
-          CasoCentavos{100.006, 10001}, CasoCentavos{10.1251, 1013}, CasoCentavos{-10.125, -1012},
-          CasoCentavos{-0.005, 0}, CasoCentavos{2.675, 268}, CasoCentavos{0.1 + 0.2, 30}, CasoCentavos{7.0, 700},
-          CasoCentavos{99.995, 10000}}) {
+    for (const CasoCentavos& c : {CasoCentavos{10.125, 1012}, CasoCentavos{10.135, 1014}, CasoCentavos{100.004, 10000},
+                                  CasoCentavos{100.006, 10001}, CasoCentavos{10.1251, 1013},
+                                  CasoCentavos{-10.125, -1012}, CasoCentavos{-0.005, 0}, CasoCentavos{2.675, 268},
+                                  CasoCentavos{0.1 + 0.2, 30}, CasoCentavos{7.0, 700}, CasoCentavos{99.995, 10000}}) {
         SCOPED_TRACE(c.valor);
         EXPECT_EQ(Centavos(c.valor), c.centavos);
         EXPECT_EQ(CentavosEscalado(DobleAMoneda(c.valor)), c.centavos * 100);  // the same on the stored value
     }
     EXPECT_EQ(RedondeaCentavos(10.125), 10.12);
-    for (double malo : {1e16, -1e16, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double malo :
+         {1e16, -1e16, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(NumeroDeError([&] { DobleAMoneda(malo); }), err::kValorInvalido);
         EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("UPDATE Cta SET Saldo = ?"), {malo}); }),
                   err::kValorInvalido);
@@ -315,10 +324,13 @@ TEST(ComandoBD, TextoLargoRehusadoYParametrosQueNoCuadran) {
     CreaBD(QStringLiteral("Bd"), kDdl);
     auto cnn = Abre(QStringLiteral("Bd"));
     QString desc;
-    EXPECT_EQ(NumeroDeError([&] {
-        cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Descripcion) VALUES (?, ?)"),
-                     {QStringLiteral("1"), QStringLiteral("ñññññññññññ")});
-    }, &desc), SQLITE_CONSTRAINT_CHECK);
+    EXPECT_EQ(NumeroDeError(
+                  [&] {
+                      cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Descripcion) VALUES (?, ?)"),
+                                   {QStringLiteral("1"), QStringLiteral("ñññññññññññ")});
+                  },
+                  &desc),
+              SQLITE_CONSTRAINT_CHECK);
     EXPECT_TRUE(desc.startsWith(QStringLiteral("No se cumple"))) << desc.toStdString();
     // Length counts characters: ten "ñ" fit in a column of 10.
     cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Descripcion) VALUES (?, ?)"),
@@ -327,8 +339,10 @@ TEST(ComandoBD, TextoLargoRehusadoYParametrosQueNoCuadran) {
     EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("DELETE FROM Cta WHERE NumCta = ?")); }),
               err::kParametros);
     EXPECT_EQ(NumeroDeError([&] {
-        cnn->Ejecuta(QStringLiteral("DELETE FROM Cta WHERE NumCta = ?"), {QStringLiteral("1"), QStringLiteral("2")});
-    }), err::kParametros);
+                  cnn->Ejecuta(QStringLiteral("DELETE FROM Cta WHERE NumCta = ?"),
+                               {QStringLiteral("1"), QStringLiteral("2")});
+              }),
+              err::kParametros);
     EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("SELEC 1")); }), SQLITE_ERROR);
     EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("DELETE FROM Cta WHERE NumCta = ?"), {QTime(1, 2)}); }),
               err::kValorInvalido);
@@ -340,9 +354,10 @@ TEST(ComandoBD, TextoLargoRehusadoYParametrosQueNoCuadran) {
 TEST(ComandoBD, VariasSentenciasCorrenEnOrdenYSeCuentanLosAfectados) {
     CreaBD(QStringLiteral("Bd"), kDdl);
     auto cnn = Abre(QStringLiteral("Bd"));
-    EXPECT_EQ(cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1'); INSERT INTO Cta (NumCta) VALUES ('2');"
-                                          " -- fin\n UPDATE Cta SET Nivel = 1;")),
-              2);
+    EXPECT_EQ(
+        cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1'); INSERT INTO Cta (NumCta) VALUES ('2');"
+                                    " -- fin\n UPDATE Cta SET Nivel = 1;")),
+        2);
     EXPECT_EQ(cnn->Ejecuta(QStringLiteral("CREATE TABLE X (a INTEGER); INSERT INTO X VALUES (1)"), {}), 1);
     EXPECT_EQ(cnn->Ejecuta(QStringLiteral("CREATE TABLE Y (a INTEGER)")), 0);
     EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QStringLiteral("DELETE FROM X; DELETE FROM Y WHERE a = ?"), {1}); }),
@@ -383,10 +398,13 @@ TEST(ColacionBD, IgnoraMayusculasYBlancosFinalesTambienFueraDeAscii) {
     EXPECT_EQ(rs->RecordCount(), 1);
     // The key is the server's: the same text in another case is a duplicate.
     EXPECT_EQ(NumeroDeError([&] {
-        cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES (?)"), {QStringLiteral("ñandú  ")});
-    }), SQLITE_CONSTRAINT_PRIMARYKEY);
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES (?)"), {QStringLiteral("ñandú  ")});
+              }),
+              SQLITE_CONSTRAINT_PRIMARYKEY);
     EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT 1 WHERE ? = ? COLLATE LDV"),
-                            {QStringLiteral("Cía"), QStringLiteral("CÍA ")})->RecordCount(), 1);
+                            {QStringLiteral("Cía"), QStringLiteral("CÍA ")})
+                  ->RecordCount(),
+              1);
 }
 
 // ---- Transactions
@@ -579,8 +597,7 @@ TEST(RecordsetBD, UnResultadoGrandeSeGuardaEnteroYSeLeeTalCual) {
     };
     cnn->IniciaTrans();
     // The layer binds doubles as money: the REAL column is computed by SQLite.
-    Comando ins(*cnn,
-                QStringLiteral("INSERT INTO G VALUES (?1, ?2, ?3, CASE WHEN ?1 % 7 <> 0 THEN ?1 / 8.0 END)"));
+    Comando ins(*cnn, QStringLiteral("INSERT INTO G VALUES (?1, ?2, ?3, CASE WHEN ?1 % 7 <> 0 THEN ?1 / 8.0 END)"));
     for (int i = 0; i < kFilas; ++i) {
         ins.setParametros({i, texto(i), dato(i)});
         ins.Ejecuta();
@@ -599,8 +616,7 @@ TEST(RecordsetBD, UnResultadoGrandeSeGuardaEnteroYSeLeeTalCual) {
                         rs->EsNuloCrudo(i, 2) == be.isNull() && rs->EsNuloCrudo(i, 3) == (i % 7 == 0);
             bien = bien && (te.isNull() ? !t.isValid() : (t.typeId() == QMetaType::QString && t == te));
             bien = bien && (be.isNull() ? !b.isValid()
-                                        : (b.typeId() == QMetaType::QByteArray &&
-                                           b.toByteArray() == be.toByteArray()));
+                                        : (b.typeId() == QMetaType::QByteArray && b.toByteArray() == be.toByteArray()));
             bien = bien && (i % 7 == 0 ? !r.isValid() : r == QVariant(i / 8.0));
             if (!bien && ++distintos <= 5) ADD_FAILURE() << "fila " << i;
         }
@@ -693,7 +709,8 @@ TEST(CreacionBDPrueba, PublicarDejaSoloElArchivoConSusTablas) {
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});
     auto cnn = Abre(QStringLiteral("empresa invalida s.a"));
     EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT * FROM Cta"))->RecordCount(), 1);
-    EXPECT_EQ(cnn->Consulta(QStringLiteral("PRAGMA journal_mode"))->Campos(0).Valor().toString(), QStringLiteral("wal"));
+    EXPECT_EQ(cnn->Consulta(QStringLiteral("PRAGMA journal_mode"))->Campos(0).Valor().toString(),
+              QStringLiteral("wal"));
     EXPECT_EQ(NumeroDeError([] { CreacionBD c(QStringLiteral("SRV"), QStringLiteral("Master")); }), err::kBDExiste);
     cnn.reset();
     EXPECT_EQ(Archivos(), QStringList{QStringLiteral("Empresa Invalida S.A.sqlite")});  // no journal left

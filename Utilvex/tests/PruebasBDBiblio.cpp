@@ -52,17 +52,29 @@ TEST(NomTabla, NombresDeTablas) {
         const char* per;
         const char* nombre;
     };
-    for (const Caso& c : {
-             Caso{CTA_DAT, 1, "Ajt2002", "Cta001Ajt2002"}, Caso{DPZ_DAT, 1, "Ajt2002", "Dpz001Ajt2002"},
-             Caso{TPZ_DAT, 1, "Ajt2002", "Tpz0012002"}, Caso{TPZ_DAT, 1, "ene2002", "Tpz0012002"},
-             Caso{CTA_DAT, 1, "ene2002", "Cta001ene2002"}, Caso{DPT_DAT, 2, "feb2003", "Cdp002feb2003"},
-             Caso{CPZ_DAT, 3, "mar2004", "Cpz003mar2004"}, Caso{DEP_DAT, 4, "", "Dpt004"},
-             Caso{MON_DAT, 12, "", "Mon012"}, Caso{RAN_DAT, 1, "", "Ran001"}, Caso{TPA_DAT, 1, "", "Tpa001"},
-             Caso{INP_DAT, 1, "", "Inp001"}, Caso{ACT_DAT, 1, "ene2002", "Act0012002"},
-             Caso{USU_DAT, 255, "", "Usu255"}, Caso{PER_DAT, 3, "Ajt2002", "Per003"},
-             Caso{EMP_DAT, 7, "", "Empresasm"}, Caso{EMP_DAT, 1, "Ajt2002", "Empresasm"},
-             Caso{TPZ_DAT, 1, "", "Tpz001"}, Caso{TPZ_DAT, 1, "02", "Tpz00102"}, Caso{15, 1, "", ""},
-             Caso{0, 1, "ene2002", ""}, Caso{-1, 1, "", ""}, Caso{CTA_DAT, 1000, "ene2002", "Cta1000ene2002"}}) {
+    for (const Caso& c : {Caso{CTA_DAT, 1, "Ajt2002", "Cta001Ajt2002"},
+                          Caso{DPZ_DAT, 1, "Ajt2002", "Dpz001Ajt2002"},
+                          Caso{TPZ_DAT, 1, "Ajt2002", "Tpz0012002"},
+                          Caso{TPZ_DAT, 1, "ene2002", "Tpz0012002"},
+                          Caso{CTA_DAT, 1, "ene2002", "Cta001ene2002"},
+                          Caso{DPT_DAT, 2, "feb2003", "Cdp002feb2003"},
+                          Caso{CPZ_DAT, 3, "mar2004", "Cpz003mar2004"},
+                          Caso{DEP_DAT, 4, "", "Dpt004"},
+                          Caso{MON_DAT, 12, "", "Mon012"},
+                          Caso{RAN_DAT, 1, "", "Ran001"},
+                          Caso{TPA_DAT, 1, "", "Tpa001"},
+                          Caso{INP_DAT, 1, "", "Inp001"},
+                          Caso{ACT_DAT, 1, "ene2002", "Act0012002"},
+                          Caso{USU_DAT, 255, "", "Usu255"},
+                          Caso{PER_DAT, 3, "Ajt2002", "Per003"},
+                          Caso{EMP_DAT, 7, "", "Empresasm"},
+                          Caso{EMP_DAT, 1, "Ajt2002", "Empresasm"},
+                          Caso{TPZ_DAT, 1, "", "Tpz001"},
+                          Caso{TPZ_DAT, 1, "02", "Tpz00102"},
+                          Caso{15, 1, "", ""},
+                          Caso{0, 1, "ene2002", ""},
+                          Caso{-1, 1, "", ""},
+                          Caso{CTA_DAT, 1000, "ene2002", "Cta1000ene2002"}}) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(bf.ArmaNomTabla(c.tabla, c.emp, QString::fromUtf8(c.per)), QString::fromUtf8(c.nombre));
     }

@@ -15,8 +15,8 @@
 
 using utilvex::ErrorLdv;
 using utilvex::bd::ClaseDato;
-using utilvex::bd::LeeTipoDeclarado;
 using utilvex::bd::Criterio;
+using utilvex::bd::LeeTipoDeclarado;
 using utilvex::bd::Orden;
 namespace errores = utilvex::errores;
 
@@ -31,8 +31,8 @@ QVector<QVector<QVariant>> Filas() {
         {"100000000000000000001", "Caja", 1LL, 0LL, "2024-03-03 00:00:00", 15000000LL, "Ana"},
         {"100000500000000000002", "Caja chica", 1LL, 1LL, "2024-03-10 00:00:00", -25000LL, "O'Brien"},
         {"110000000000000000001", "Bancos", 2LL, 0LL, "2024-03-05 18:00:00", 0LL, QString::fromUtf8("ÑANDÚ  ")},
-        {"110000100000000000002", QString::fromUtf8("Banamex dólares"), 2LL, 1LL, "2024-03-01 00:00:00",
-         1234567LL, nulo},
+        {"110000100000000000002", QString::fromUtf8("Banamex dólares"), 2LL, 1LL, "2024-03-01 00:00:00", 1234567LL,
+         nulo},
         {"120000000000000000001", "Clientes", 1LL, 1LL, nulo, 10000LL, QString::fromUtf8("Straße")},
     };
 }
@@ -166,17 +166,19 @@ TEST(Criterio, AnidamientoLimitadoYCadenasLargas) {
         return partes.join(union_);
     };
     constexpr int kClausulas = 200000;
-    EXPECT_EQ(Filtra(cadena(kClausulas, QStringLiteral(" Or "), QStringLiteral("Moneda =9"),
-                            QStringLiteral("Moneda =2"))),
-              QStringLiteral("2,3"));
+    EXPECT_EQ(
+        Filtra(cadena(kClausulas, QStringLiteral(" Or "), QStringLiteral("Moneda =9"), QStringLiteral("Moneda =2"))),
+        QStringLiteral("2,3"));
     EXPECT_EQ(Filtra(cadena(kClausulas, QStringLiteral(" And "), QStringLiteral("Moneda >0"),
                             QStringLiteral("Afectable =1"))),
               QStringLiteral("1,3,4"));
     // Chains inside parentheses, each level a chain of its own.
-    EXPECT_EQ(Filtra(QStringLiteral("(") + cadena(1000, QStringLiteral(" Or "), QStringLiteral("Moneda =9"),
-                                                  QStringLiteral("(Moneda =1 And Afectable =1)")) +
-                     QStringLiteral(") And ") + cadena(1000, QStringLiteral(" And "), QStringLiteral("Moneda <3"),
-                                                      QStringLiteral("(Moneda =1 Or Moneda =2)"))),
+    EXPECT_EQ(Filtra(QStringLiteral("(") +
+                     cadena(1000, QStringLiteral(" Or "), QStringLiteral("Moneda =9"),
+                            QStringLiteral("(Moneda =1 And Afectable =1)")) +
+                     QStringLiteral(") And ") +
+                     cadena(1000, QStringLiteral(" And "), QStringLiteral("Moneda <3"),
+                            QStringLiteral("(Moneda =1 Or Moneda =2)"))),
               QStringLiteral("1,4"));
 }
 
@@ -212,14 +214,22 @@ TEST(Criterio, ClaseDeCadaTipoDeclarado) {
         int ancho;
     };
     const Caso casos[] = {
-        {"CHAR(21)", ClaseDato::Texto, 21},    {" nchar ( 3 ) ", ClaseDato::Texto, 3},
-        {"varchar(60)", ClaseDato::Texto, 0},  {"TEXT", ClaseDato::Texto, 0},
-        {"MONEY", ClaseDato::Moneda, 0},       {"SMALLMONEY", ClaseDato::Moneda, 0},
-        {"BIT", ClaseDato::Bit, 0},            {"bit(1)", ClaseDato::Bit, 0},
-        {"SMALLDATETIME", ClaseDato::Fecha, 0}, {"DATE", ClaseDato::Fecha, 0},
-        {"TINYINT", ClaseDato::Entero, 0},     {"INTEGER", ClaseDato::Entero, 0},
-        {"NUMERIC", ClaseDato::Real, 0},       {"DECIMAL(19,4)", ClaseDato::Real, 0},
-        {"", ClaseDato::SinTipo, 0},           {"IMAGE", ClaseDato::SinTipo, 0},
+        {"CHAR(21)", ClaseDato::Texto, 21},
+        {" nchar ( 3 ) ", ClaseDato::Texto, 3},
+        {"varchar(60)", ClaseDato::Texto, 0},
+        {"TEXT", ClaseDato::Texto, 0},
+        {"MONEY", ClaseDato::Moneda, 0},
+        {"SMALLMONEY", ClaseDato::Moneda, 0},
+        {"BIT", ClaseDato::Bit, 0},
+        {"bit(1)", ClaseDato::Bit, 0},
+        {"SMALLDATETIME", ClaseDato::Fecha, 0},
+        {"DATE", ClaseDato::Fecha, 0},
+        {"TINYINT", ClaseDato::Entero, 0},
+        {"INTEGER", ClaseDato::Entero, 0},
+        {"NUMERIC", ClaseDato::Real, 0},
+        {"DECIMAL(19,4)", ClaseDato::Real, 0},
+        {"", ClaseDato::SinTipo, 0},
+        {"IMAGE", ClaseDato::SinTipo, 0},
     };
     for (const Caso& c : casos) {
         const auto t = LeeTipoDeclarado(QString::fromLatin1(c.tipo));
@@ -249,7 +259,7 @@ TEST(Orden, OrdenaEstableConVariasColumnas) {
         {"moneda", {0, 1, 4, 2, 3}},  // equal keys keep their order
         {"SaldoFin", {1, 2, 4, 3, 0}},
         {"SaldoFin DESC", {0, 3, 4, 2, 1}},
-        {"Nombre", {3, 0, 1, 4, 2}},   // null first, then by the folded letters: ana, o'brien, strasse, ñandú
+        {"Nombre", {3, 0, 1, 4, 2}},  // null first, then by the folded letters: ana, o'brien, strasse, ñandú
         {"FechaPol ASC", {4, 3, 0, 2, 1}},
         {"Afectable DESC, Descripcion DESC", {4, 1, 3, 0, 2}},
     };
@@ -291,9 +301,9 @@ TEST(Criterio, LikeVeElRellenoDeChar) {
 TEST(Criterio, ComparaComoLaColacionDeLaCapa) {
     // Every relational operator on a text column agrees with the layer's collation,
     // whichever side is ASCII.
-    const QStringList textos = {"caja", "CAJA  ", "Caja chica", "cajas", "Ñandú", "ñandú ", "nandu",
-                                "Straße", "STRASSE", "strasse x", "", "  ", "O'Brien", "o'brien", "Ángel",
-                                "angel", "Zeta", "zeta"};
+    const QStringList textos = {"caja",    "CAJA  ",  "Caja chica", "cajas",     "Ñandú", "ñandú ",
+                                "nandu",   "Straße",  "STRASSE",    "strasse x", "",      "  ",
+                                "O'Brien", "o'brien", "Ángel",      "angel",     "Zeta",  "zeta"};
     const QStringList nombres = {"T"};
     const QStringList tipos = {"VARCHAR(20)"};
     for (const QString& valor : textos) {
@@ -318,12 +328,37 @@ TEST(Criterio, LikeEsElMismoConTextosAsciiYConLosDemas) {
     // Each pattern keeps the values whose folded form (blank-padded to n in a
     // char(n) column) begins with, ends with or contains its folded core, whether
     // the value is plain ASCII (read on its bytes) or not (read as a text).
-    const QStringList valores = {"Caja", "caja chica", "CAJA  ", "Bancos", QString::fromUtf8("Ñandú"),
-                                 QString::fromUtf8("ñandú "), QString::fromUtf8("Straße x"), "STRASSE",
-                                 "", "  ", "ja", QString::fromUtf8("Ája"), "a  b", "xCAJAx"};
-    const QStringList patrones = {"caja*", "*JA", "*aja*", "caja *", "*a  *", QString::fromUtf8("ñan*"),
-                                  QString::fromUtf8("*DÚ"), "*ss*", QString::fromUtf8("*ß*"), "%an%", "str*",
-                                  "* ", "*  *", "cAjA", "*", "a  *", "*b"};
+    const QStringList valores = {"Caja",
+                                 "caja chica",
+                                 "CAJA  ",
+                                 "Bancos",
+                                 QString::fromUtf8("Ñandú"),
+                                 QString::fromUtf8("ñandú "),
+                                 QString::fromUtf8("Straße x"),
+                                 "STRASSE",
+                                 "",
+                                 "  ",
+                                 "ja",
+                                 QString::fromUtf8("Ája"),
+                                 "a  b",
+                                 "xCAJAx"};
+    const QStringList patrones = {"caja*",
+                                  "*JA",
+                                  "*aja*",
+                                  "caja *",
+                                  "*a  *",
+                                  QString::fromUtf8("ñan*"),
+                                  QString::fromUtf8("*DÚ"),
+                                  "*ss*",
+                                  QString::fromUtf8("*ß*"),
+                                  "%an%",
+                                  "str*",
+                                  "* ",
+                                  "*  *",
+                                  "cAjA",
+                                  "*",
+                                  "a  *",
+                                  "*b"};
     auto pliega = [](const QString& s) {
         qsizetype blancos = 0;
         while (blancos < s.size() && s[s.size() - 1 - blancos] == u' ') ++blancos;
@@ -343,11 +378,16 @@ TEST(Criterio, LikeEsElMismoConTextosAsciiYConLosDemas) {
             for (const QString& valor : valores) {
                 const QString v = pliega(valor).leftJustified(relleno, u' ');
                 bool esperado;
-                if (patron == QLatin1String("*")) esperado = true;
-                else if (alInicio && alFinal) esperado = v.contains(pliega(nucleo));
-                else if (alFinal) esperado = v.startsWith(pliega(nucleo));
-                else if (alInicio) esperado = sinBlancos(v).endsWith(sinBlancos(pliega(nucleo)));
-                else esperado = utilvex::bd::ComparaTexto(valor, nucleo) == 0;
+                if (patron == QLatin1String("*"))
+                    esperado = true;
+                else if (alInicio && alFinal)
+                    esperado = v.contains(pliega(nucleo));
+                else if (alFinal)
+                    esperado = v.startsWith(pliega(nucleo));
+                else if (alInicio)
+                    esperado = sinBlancos(v).endsWith(sinBlancos(pliega(nucleo)));
+                else
+                    esperado = utilvex::bd::ComparaTexto(valor, nucleo) == 0;
                 EXPECT_EQ(c.Cumple(QVector<QVariant>{valor}), esperado)
                     << tipo << " " << valor.toStdString() << " like " << patron.toStdString();
             }
@@ -358,10 +398,10 @@ TEST(Criterio, LikeEsElMismoConTextosAsciiYConLosDemas) {
 TEST(Orden, TextosAsciiYNoAsciiOrdenanComoLaColacion) {
     // ASCII texts are compared on their bytes and the others by their folded form:
     // together they come out in the collation's order, equal ones in their order.
-    const QStringList textos = {"caja", QString::fromUtf8("Ñandú"), "CAJA  ", "Zeta",
-                                QString::fromUtf8("Straße"), "STRASSE", "", "angel",
-                                QString::fromUtf8("Ángel"), "nandu", "zeta",
-                                QString::fromUtf8("ñandú "), "strasse x", "  ", "Caja chica"};
+    const QStringList textos = {
+        "caja",      QString::fromUtf8("Ñandú"), "CAJA  ", "Zeta", QString::fromUtf8("Straße"), "STRASSE",   "",
+        "angel",     QString::fromUtf8("Ángel"), "nandu",  "zeta", QString::fromUtf8("ñandú "), "strasse x", "  ",
+        "Caja chica"};
     QVector<QVector<QVariant>> filas;
     QVector<int> indices;
     for (int i = 0; i < textos.size(); ++i) {

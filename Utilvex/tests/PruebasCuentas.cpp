@@ -143,8 +143,8 @@ TEST(Cuentas, CapturaConMascara432) {
 }
 
 TEST(Cuentas, CapturaRechazada) {
-    for (const char* tecleada : {"1000-", "10000", "1000--5", "1a00", "", "-5", " 1000", "1000 ", "1000-5 ",
-                                 "+100", "1000-1234", "1000-\xd9\xa3"}) {
+    for (const char* tecleada : {"1000-", "10000", "1000--5", "1a00", "", "-5", " 1000", "1000 ", "1000-5 ", "+100",
+                                 "1000-1234", "1000-\xd9\xa3"}) {
         const Capturada r = Captura(kMascara432, QString::fromUtf8(tecleada));
         EXPECT_FALSE(r.ok) << tecleada;
         EXPECT_TRUE(r.conFormato.isEmpty()) << tecleada;

@@ -59,7 +59,8 @@ TEST(DefinicionTabla, LaTablaCreadaTieneSusDefectosIndicesYReglas) {
     auto indices = cnn.Consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"),
                                 {QStringLiteral("Cta 001")});
     QStringList nombres;
-    for (indices->MoveFirst(); !indices->EOF_(); indices->MoveNext()) nombres << indices->Valor(QStringLiteral("name")).toString();
+    for (indices->MoveFirst(); !indices->EOF_(); indices->MoveNext())
+        nombres << indices->Valor(QStringLiteral("name")).toString();
     EXPECT_TRUE(nombres.contains(QStringLiteral("Cta 001_Nombre"))) << nombres.join(u',').toStdString();
     // The unique index compares without regard to case and trailing blanks; widths and bits are enforced.
     const char* rehusadas[] = {

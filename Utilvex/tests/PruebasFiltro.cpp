@@ -43,19 +43,18 @@ void CreaBase() {
     const QVariant nulo;
     const Cuenta cuentas[] = {
         {"100000000000000000001", "Caja", 1, false, QDateTime(QDate(2024, 3, 3), QTime(9, 30)), 1500.0, "Ana"},
-        {"100000500000000000002", "Caja chica", 1, true, QDateTime(QDate(2024, 3, 10), QTime(0, 0)), -2.5,
-         "O'Brien"},
+        {"100000500000000000002", "Caja chica", 1, true, QDateTime(QDate(2024, 3, 10), QTime(0, 0)), -2.5, "O'Brien"},
         {"110000000000000000001", "Bancos", 2, false, QDateTime(QDate(2024, 12, 31), QTime(18, 0)), 0.0,
          QString::fromUtf8("ÑANDÚ")},
-        {"110000100000000000002", "Banamex dólares", 2, true, QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
-         123.4567, nulo},
+        {"110000100000000000002", "Banamex dólares", 2, true, QDateTime(QDate(2024, 3, 5), QTime(0, 0)), 123.4567,
+         nulo},
         {"120000000000000000001", "Clientes", 1, true, QDateTime(QDate(2025, 1, 1), QTime(0, 0)), 1.0,
          QString::fromUtf8("Straße")},
     };
     for (const Cuenta& c : cuentas) {
         Comando cmd(cnn, QStringLiteral("INSERT INTO Cta VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        cmd.setParametros({QString::fromUtf8(c.numCta), QString::fromUtf8(c.descripcion), c.moneda,
-                           c.afectable, c.fecha, c.saldo, c.nombre});
+        cmd.setParametros({QString::fromUtf8(c.numCta), QString::fromUtf8(c.descripcion), c.moneda, c.afectable,
+                           c.fecha, c.saldo, c.nombre});
         cmd.Ejecuta();
     }
     nueva.Publica();
@@ -164,8 +163,7 @@ TEST_F(Filtro, CriterioRechazadoNoCambiaNada) {
         EXPECT_EQ(rs_->Bookmark(), marca);
     }
     EXPECT_EQ(Rechazo([&] { rs_->setSort(QStringLiteral("Cuenta DESC")); }), errores::kColumnaDesconocida);
-    EXPECT_EQ(Rechazo([&] { rs_->Find(QStringLiteral("Moneda =1 And Afectable =0")); }),
-              errores::kCriterioInvalido);
+    EXPECT_EQ(Rechazo([&] { rs_->Find(QStringLiteral("Moneda =1 And Afectable =0")); }), errores::kCriterioInvalido);
     EXPECT_EQ(Rechazo([&] { rs_->Find(QStringLiteral("Cuenta =1")); }), errores::kColumnaDesconocida);
     EXPECT_EQ(rs_->Bookmark(), marca);
     EXPECT_EQ(rs_->Sort(), QString());

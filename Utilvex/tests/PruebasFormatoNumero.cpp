@@ -60,16 +60,10 @@ TEST(FormatoNumero, MascarasDelSistema) {
 
 TEST(FormatoNumero, RedondeaMitadLejosDeCeroSobreElValorDecimal) {
     const Caso casos[] = {
-        {2.675, kMon, "$2.68"},    // the binary double is 2.67499999...
-        {-2.675, kMon, "$-2.68"},
-        {1.005, kMon, "$1.01"},
-        {0.125, kMon, "$0.13"},
-        {-0.125, kMon, "$-0.13"},
-        {2.5, kMonSinDec, "$3"},
-        {-2.5, kMonSinDec, "$-3"},
-        {0.0001, kTipoCamb, "0.0001"},
-        {0.00005, kTipoCamb, "0.0001"},
-        {0.00004, kTipoCamb, "0.0000"},
+        {2.675, kMon, "$2.68"},  // the binary double is 2.67499999...
+        {-2.675, kMon, "$-2.68"},      {1.005, kMon, "$1.01"},         {0.125, kMon, "$0.13"},
+        {-0.125, kMon, "$-0.13"},      {2.5, kMonSinDec, "$3"},        {-2.5, kMonSinDec, "$-3"},
+        {0.0001, kTipoCamb, "0.0001"}, {0.00005, kTipoCamb, "0.0001"}, {0.00004, kTipoCamb, "0.0000"},
         {9999.995, kCan, "10,000.00"},
     };
     for (const auto& c : casos) {
@@ -118,7 +112,7 @@ TEST(FormatoNumero, DineroEscalado) {
 
 TEST(FormatoNumero, SignosDePatronYUnaSolaSeccion) {
     const Caso casos[] = {
-        {-5, QStringLiteral("#,##0.00"), "-5.00"},         // one section: "-" in front
+        {-5, QStringLiteral("#,##0.00"), "-5.00"},  // one section: "-" in front
         {-1234.5, QStringLiteral("$#,##0.00"), "-$1,234.50"},
         {5, QStringLiteral("0000"), "0005"},
         {0.5, QStringLiteral("#.00"), ".50"},
@@ -127,8 +121,8 @@ TEST(FormatoNumero, SignosDePatronYUnaSolaSeccion) {
         {1.25, QStringLiteral("0.0#"), "1.25"},
         {1.2, QStringLiteral("0.##"), "1.2"},
         {-7, QStringLiteral("#,##0;(#,##0)"), "(7)"},
-        {-7, QStringLiteral("#,##0;"), "-7"},                // an empty negative section is absent
-        {7, QStringLiteral("#,##0;-#,##0;cero"), "7"},       // further sections are ignored
+        {-7, QStringLiteral("#,##0;"), "-7"},           // an empty negative section is absent
+        {7, QStringLiteral("#,##0;-#,##0;cero"), "7"},  // further sections are ignored
         {1e15, kCan, "1,000,000,000,000,000.00"},
         {123, QString(), "123"},
         {2.675, QString(), "2.675"},

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "utilvex/ErrorLdv.h"
 #include "utilvex/CampoEnlazadoRegistro.h"
+#include "utilvex/ErrorLdv.h"
 #include "utilvex/EventosConsulta.h"
 #include "utilvex/FormatoDatos.h"
 #include "utilvex/RejillaRegistro.h"
@@ -33,8 +33,7 @@ std::unique_ptr<bd::Conexion> AbreFrutas() {
         const std::vector<std::pair<QString, double>> filas = {
             {QStringLiteral("Mango"), 12.5}, {QStringLiteral("Pera"), 8.0}, {QStringLiteral("Uva"), 30.25}};
         for (const auto& [nombre, precio] : filas)
-            nueva.Cnn().Ejecuta(QStringLiteral("INSERT INTO Frutas (Nombre, Precio) VALUES (?, ?)"),
-                                {nombre, precio});
+            nueva.Cnn().Ejecuta(QStringLiteral("INSERT INTO Frutas (Nombre, Precio) VALUES (?, ?)"), {nombre, precio});
         nueva.Publica();
     }
     auto cnn = std::make_unique<bd::Conexion>();
@@ -225,8 +224,7 @@ TEST(EventosConsulta, ReportaTodosOElPrimeroYLimpiaLaLista) {
 
 TEST(EventosConsulta, UnaBaseQueNoExisteDejaSusErroresEnLaLista) {
     bd::Conexion cnn;
-    EXPECT_THROW(cnn.Abrir(QStringLiteral("SQLOLEDB"), QStringLiteral("local"), QStringLiteral("NoHay")),
-                 ErrorLdv);
+    EXPECT_THROW(cnn.Abrir(QStringLiteral("SQLOLEDB"), QStringLiteral("local"), QStringLiteral("NoHay")), ErrorLdv);
     Oyente o;
     utilvex::ReportaErrores(&o, cnn, utilvex::AlcanceErrores::Todos);
     ASSERT_EQ(o.vistos.size(), 1);

@@ -13,11 +13,10 @@ using namespace utilvex::bd;
 
 TEST(TablaCeldas, GuardaCadaClaseDeValorYMoverLaDejaVacia) {
     const QVariant nulo;
-    TablaCeldas t = TablaCeldas::DeVariantes(
-        {{qlonglong(-5), 2.5, QStringLiteral("añil"), QByteArray("\x00\x01", 2)},
-         {nulo, QString(QLatin1String("")), QByteArray(), true},
-         {qlonglong(1)}},  // a short row reads null past its end
-        4);
+    TablaCeldas t = TablaCeldas::DeVariantes({{qlonglong(-5), 2.5, QStringLiteral("añil"), QByteArray("\x00\x01", 2)},
+                                              {nulo, QString(QLatin1String("")), QByteArray(), true},
+                                              {qlonglong(1)}},  // a short row reads null past its end
+                                             4);
     ASSERT_EQ(t.Filas(), 3);
     EXPECT_EQ(t.Variante(0, 0), QVariant(qlonglong(-5)));
     EXPECT_EQ(t.Variante(0, 1), QVariant(2.5));
@@ -43,15 +42,14 @@ TEST(TablaCeldas, GuardaCadaClaseDeValorYMoverLaDejaVacia) {
 }
 
 TEST(TablaCeldas, FechasGuardadasSeLeenComoLasLeeTextoAFecha) {
-    const char* textos[] = {"2024-03-05 18:07:09", "2024-03-05", "2024-03-05 18:07", "2024-03-05T18:07:09",
-                            "2024-02-30 00:00:00", "2024-03-05 24:00:00", "2024-03-05 18:60:00",
-                            " 2024-03-05", "2024-03-05 18:07:09.5", "2024-3-05", "abcd-ef-gh ij:kl:mn",
-                            "0000-01-01", "2024-13-01 00:00:00", "2024-03-05 18:07:0x",
-                            "2079-06-06 23:59:00", ""};
+    const char* textos[] = {
+        "2024-03-05 18:07:09",   "2024-03-05",          "2024-03-05 18:07",    "2024-03-05T18:07:09",
+        "2024-02-30 00:00:00",   "2024-03-05 24:00:00", "2024-03-05 18:60:00", " 2024-03-05",
+        "2024-03-05 18:07:09.5", "2024-3-05",           "abcd-ef-gh ij:kl:mn", "0000-01-01",
+        "2024-13-01 00:00:00",   "2024-03-05 18:07:0x", "2079-06-06 23:59:00", ""};
     for (const char* texto : textos) {
         const QByteArray b(texto);
-        EXPECT_EQ(TextoUtf8AFecha(b.constData(), static_cast<std::size_t>(b.size())),
-                  TextoAFecha(QString::fromUtf8(b)))
+        EXPECT_EQ(TextoUtf8AFecha(b.constData(), static_cast<std::size_t>(b.size())), TextoAFecha(QString::fromUtf8(b)))
             << texto;
     }
     EXPECT_EQ(TextoUtf8AFecha("2024-03-05 18:07:09", 19), QDateTime(QDate(2024, 3, 5), QTime(18, 7, 9)));

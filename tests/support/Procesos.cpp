@@ -42,8 +42,7 @@ std::vector<int> EnProcesos(int n, const std::function<int(int)>& cuerpo) {
         hijos.push_back(IniciaProceso([&, i] {
             ::close(salida[1]);
             char c;
-            while (::read(salida[0], &c, 1) < 0 && errno == EINTR) {
-            }
+            while (::read(salida[0], &c, 1) < 0 && errno == EINTR) {}
             ::close(salida[0]);
             return cuerpo(i);
         }));

@@ -10,11 +10,11 @@ namespace asentix::errores {
 // ---- Chart of accounts and balance queries (cuentas/)
 
 // Thrown by the records (31000 series).
-constexpr long kDeptoRepetido = 31001;    // a department already in the collection
+constexpr long kDeptoRepetido = 31001;     // a department already in the collection
 constexpr long kDeptoInexistente = 31002;  // a position or key the collection lacks
-constexpr long kNivelInvalido = 31003;    // an account key that does not end in its level digit
-constexpr long kSinRejilla = 31004;       // a grid operation with no grid handed over
-constexpr long kSinConsulta = 31005;      // work on a set the query has not opened
+constexpr long kNivelInvalido = 31003;     // an account key that does not end in its level digit
+constexpr long kSinRejilla = 31004;        // a grid operation with no grid handed over
+constexpr long kSinConsulta = 31005;       // work on a set the query has not opened
 
 // The account query's own checks (clsCnsCtas).
 constexpr long kCtasConexion = 1000;

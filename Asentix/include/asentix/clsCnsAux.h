@@ -89,9 +89,22 @@ public:
 
     // ---- Controls, not owned, in the order Despliega binds them.
     enum Control {
-        CtlDescNumCta, CtlNomMoneda, CtlNomDepto, CtlSalIniLoc, CtlDebeLoc, CtlAbonosLoc, CtlSalFinLoc,
-        CtlSalIniExt, CtlDebeExt, CtlAbonosExt, CtlSalFinExt, CtlConPol, CtlFecCapPol, CtlAuditada,
-        CtlNomUsuCap, NumControles
+        CtlDescNumCta,
+        CtlNomMoneda,
+        CtlNomDepto,
+        CtlSalIniLoc,
+        CtlDebeLoc,
+        CtlAbonosLoc,
+        CtlSalFinLoc,
+        CtlSalIniExt,
+        CtlDebeExt,
+        CtlAbonosExt,
+        CtlSalFinExt,
+        CtlConPol,
+        CtlFecCapPol,
+        CtlAuditada,
+        CtlNomUsuCap,
+        NumControles
     };
     utilvex::Rejilla* GridCnsAux() const { return grid_; }
     void setGridCnsAux(utilvex::Rejilla* grid) { grid_ = grid; }

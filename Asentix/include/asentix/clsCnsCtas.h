@@ -44,9 +44,9 @@ class clsDepartamentos;
 // The events of the account query (the names are the interface's, spelled so).
 class clsCnsCtasEventos : public EventosFiltrado {
 public:
-    virtual void NohayDeptos() {}       // AbreTablaDeptos found no department
-    virtual void NohayMonExt() {}       // AbreTablaMon found no foreign currency
-    virtual void IniActulizacion() {}   // a write begins
+    virtual void NohayDeptos() {}      // AbreTablaDeptos found no department
+    virtual void NohayMonExt() {}      // AbreTablaMon found no foreign currency
+    virtual void IniActulizacion() {}  // a write begins
     virtual void FinActualizacion(bool /*Exito*/) {}
     // The grid is about to show a value of a column that uses FmtNumCta: the
     // screen replaces it by the text to show (the key with its dashes).

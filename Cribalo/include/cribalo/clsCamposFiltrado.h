@@ -30,8 +30,7 @@ public:
     // Appends a field with the next Id ("C" and the counter with at least three
     // digits: C001, C012, C1000), Defecto and Valor both ValorxDefecto. Past
     // 32767 fields ever added it throws ErrorLdv (kDesbordamiento) and adds nothing.
-    clsCampoFiltrado& Add(const QString& Nombre, TipoEnum Tipo, OperadorEnum Operador,
-                          const QVariant& ValorxDefecto);
+    clsCampoFiltrado& Add(const QString& Nombre, TipoEnum Tipo, OperadorEnum Operador, const QVariant& ValorxDefecto);
     std::int32_t Count() const { return static_cast<std::int32_t>(campos_.size()); }
     // Removes a field. An index that is not in the collection throws ErrorLdv (kIndiceInvalido).
     void Delete(const QVariant& Index);

@@ -32,8 +32,7 @@ namespace rolvane {
 
 // The quoted name of the catalog table `id` of the company; the period's text
 // ends it when a period is given (the year of the types table).
-QString NombreTablaCatalogo(const umbrava::ClsEmpresa& empresa, std::int32_t id,
-                            const umbrava::ClsPeriodo* periodo);
+QString NombreTablaCatalogo(const umbrava::ClsEmpresa& empresa, std::int32_t id, const umbrava::ClsPeriodo* periodo);
 
 template <class Eventos>
 class CatalogoLista : public umbrava::ConsultaLista<Eventos> {

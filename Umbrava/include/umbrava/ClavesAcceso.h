@@ -43,8 +43,8 @@ using VerificacionesClave = QHash<QString, bool>;
 // added: a writer verifies before its transaction and, under the write lock,
 // verifies only what changed meanwhile (one check costs about 10 ms). Database
 // errors reach the caller.
-std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa,
-                                            const QString& tecleada, VerificacionesClave* hechas = nullptr);
+std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int16_t empresa, const QString& tecleada,
+                                            VerificacionesClave* hechas = nullptr);
 
 // The administrator key of the installation: [INSTALACION] ClaveAdmin of the
 // settings file, holding the hash only, read whole.

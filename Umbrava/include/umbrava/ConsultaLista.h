@@ -90,12 +90,12 @@ enum class Aperturas { TodasSeIntentan, EnSecuencia };
 struct PasosInicializa {
     InicioConsulta inicio = InicioConsulta::TrasVerificar;
     Verificacion sinEmpresa;
-    std::optional<Verificacion> sinPeriodo;    // unset: the object takes no period
+    std::optional<Verificacion> sinPeriodo;  // unset: the object takes no period
     Aperturas aperturas = Aperturas::TodasSeIntentan;
-    std::vector<std::function<bool()>> abre;   // connection first, then the sets
-    std::function<void()> controles;           // may be empty
-    std::function<void()> filtros;             // may be empty
-    std::function<bool()> faltaRejilla;        // empty: the object has no grid check
+    std::vector<std::function<bool()>> abre;  // connection first, then the sets
+    std::function<void()> controles;          // may be empty
+    std::function<void()> filtros;            // may be empty
+    std::function<bool()> faltaRejilla;       // empty: the object has no grid check
     Verificacion sinRejilla;
 };
 
@@ -150,8 +150,7 @@ public:
     void setEventos(Eventos* eventos) { eventos_ = eventos; }
 
 protected:
-    explicit ConsultaLista(Eventos* eventos)
-        : eventos_(eventos), cnn_(std::make_unique<utilvex::bd::Conexion>()) {}
+    explicit ConsultaLista(Eventos* eventos) : eventos_(eventos), cnn_(std::make_unique<utilvex::bd::Conexion>()) {}
     ~ConsultaLista() = default;
     ConsultaLista(const ConsultaLista&) = delete;
     ConsultaLista& operator=(const ConsultaLista&) = delete;

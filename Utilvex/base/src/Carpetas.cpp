@@ -12,8 +12,7 @@ QString DeEntorno(const char* variable, const char* xdg, const char* porOmision)
     if (!propia.isEmpty()) return QDir::cleanPath(propia);
     const QString base = qEnvironmentVariable(xdg);
     if (!base.isEmpty()) return QDir::cleanPath(base + QStringLiteral("/ledvora"));
-    return QDir::cleanPath(QDir::homePath() + u'/' + QString::fromLatin1(porOmision) +
-                           QStringLiteral("/ledvora"));
+    return QDir::cleanPath(QDir::homePath() + u'/' + QString::fromLatin1(porOmision) + QStringLiteral("/ledvora"));
 }
 
 }  // namespace
@@ -22,9 +21,7 @@ QString CarpetaConfiguracion() { return DeEntorno("LEDVORA_DIR", "XDG_CONFIG_HOM
 
 QString CarpetaDatos() { return DeEntorno("LEDVORA_DATOS", "XDG_DATA_HOME", ".local/share"); }
 
-QString RutaConfiguracion(const QString& nombreArchivo) {
-    return CarpetaConfiguracion() + u'/' + nombreArchivo;
-}
+QString RutaConfiguracion(const QString& nombreArchivo) { return CarpetaConfiguracion() + u'/' + nombreArchivo; }
 
 bool AseguraCarpeta(const QString& carpeta) {
     QFileInfo info(carpeta);

@@ -5,10 +5,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "base/Carpetas.h"
 
@@ -270,8 +270,7 @@ bool EscribeValores(const QString& archivo, const QString& seccion, const ParesC
     return EscribeSecciones(archivo, {{seccion, pares}});
 }
 
-bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave,
-                  const QString& valor) {
+bool EscribeValor(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) {
     return EscribeValores(archivo, seccion, {{clave, valor}});
 }
 

@@ -7,11 +7,9 @@ namespace {
 
 const char16_t* const kAbrev[12] = {u"ene", u"feb", u"mar", u"abr", u"may", u"jun",
                                     u"jul", u"ago", u"sep", u"oct", u"nov", u"dic"};
-const char16_t* const kCompleto[12] = {u"enero",   u"febrero", u"marzo",     u"abril",
-                                       u"mayo",    u"junio",   u"julio",     u"agosto",
-                                       u"septiembre", u"octubre", u"noviembre", u"diciembre"};
-const char16_t* const kDias[7] = {u"lunes", u"martes", u"miércoles", u"jueves",
-                                  u"viernes", u"sábado", u"domingo"};
+const char16_t* const kCompleto[12] = {u"enero", u"febrero", u"marzo",      u"abril",   u"mayo",      u"junio",
+                                       u"julio", u"agosto",  u"septiembre", u"octubre", u"noviembre", u"diciembre"};
+const char16_t* const kDias[7] = {u"lunes", u"martes", u"miércoles", u"jueves", u"viernes", u"sábado", u"domingo"};
 
 std::optional<QTime> LeeHora(const QString& h, const QString& m, const QString& s) {
     if (h.isEmpty()) return QTime(0, 0);
@@ -22,17 +20,11 @@ std::optional<QTime> LeeHora(const QString& h, const QString& m, const QString& 
 
 }  // namespace
 
-QString MesAbreviado(int mes) {
-    return mes >= 1 && mes <= 12 ? QString::fromUtf16(kAbrev[mes - 1]) : QString();
-}
+QString MesAbreviado(int mes) { return mes >= 1 && mes <= 12 ? QString::fromUtf16(kAbrev[mes - 1]) : QString(); }
 
-QString MesCompleto(int mes) {
-    return mes >= 1 && mes <= 12 ? QString::fromUtf16(kCompleto[mes - 1]) : QString();
-}
+QString MesCompleto(int mes) { return mes >= 1 && mes <= 12 ? QString::fromUtf16(kCompleto[mes - 1]) : QString(); }
 
-QString DiaSemana(int diaQt) {
-    return diaQt >= 1 && diaQt <= 7 ? QString::fromUtf16(kDias[diaQt - 1]) : QString();
-}
+QString DiaSemana(int diaQt) { return diaQt >= 1 && diaQt <= 7 ? QString::fromUtf16(kDias[diaQt - 1]) : QString(); }
 
 QString FechaCorta(const QDate& fecha) {
     if (!fecha.isValid()) return QString();
@@ -62,10 +54,10 @@ QString FechaHora(const QDateTime& momento) {
 }
 
 std::optional<QDateTime> LeeFechaHora(const QString& texto) {
-    static const QRegularExpression dmy(QStringLiteral(
-        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2}))?(?:\.\d+)?)?\s*$)"));
+    static const QRegularExpression dmy(
+        QStringLiteral(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2}))?(?:\.\d+)?)?\s*$)"));
     int d = 0, m = 0, y = 0;
     QString hh, mm, ss;
     if (const auto r = dmy.match(texto); r.hasMatch()) {

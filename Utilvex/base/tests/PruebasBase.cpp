@@ -16,8 +16,9 @@ namespace {
 QString Ini() { return base::RutaConfiguracion(QStringLiteral("Ledvora.ini")); }
 
 TEST(Perfil, LecturaRecortaCortaYDistingueVacio) {
-    pruebas::EscribeIni(QStringLiteral("[acceso]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
-                                       "Otra\n[EMPRESADEF]\nRazonSocial=\"Con comillas\"\n"));
+    pruebas::EscribeIni(
+        QStringLiteral("[acceso]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
+                       "Otra\n[EMPRESADEF]\nRazonSocial=\"Con comillas\"\n"));
     EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "ultempsel", {3}), QStringLiteral("123"));
     EXPECT_EQ(base::LeeValor(Ini(), "ACCESO", "Vacia"), QString());
     EXPECT_FALSE(base::LeeValorNoVacio(Ini(), "ACCESO", "Vacia", 5).has_value());
@@ -29,8 +30,7 @@ TEST(Perfil, LecturaRecortaCortaYDistingueVacio) {
 }
 
 TEST(Perfil, EscrituraConservaLasDemasLineas) {
-    pruebas::EscribeIni(
-        QStringLiteral("; comentario\n[ACCESO]\nServidor=local\n\n[EMPRESADEF]\nEmail=a@b\n"));
+    pruebas::EscribeIni(QStringLiteral("; comentario\n[ACCESO]\nServidor=local\n\n[EMPRESADEF]\nEmail=a@b\n"));
     ASSERT_TRUE(base::EscribeValores(Ini(), "acceso", {{"UltEmpSel", "7"}, {"Servidor", "otro"}}));
     ASSERT_TRUE(base::EscribeValor(Ini(), "NUEVA", "K", "v"));
     EXPECT_EQ(pruebas::LeeArchivoConfig("Ledvora.ini"),
@@ -42,8 +42,13 @@ TEST(Perfil, EscrituraConservaLasDemasLineas) {
 TEST(Perfil, EscrituraRechazaLoQueRomperiaLasLineas) {
     pruebas::EscribeIni(QStringLiteral("[A]\nK=v\n"));
     const base::ParesClaveValor malos[] = {
-        {{"Leyenda", "uno\n[ACCESO]\nUltEmpSel=9"}}, {{"Leyenda", "uno\rdos"}}, {{"K=1", "v"}},
-        {{"", "v"}}, {{"  ", "v"}}, {{"[X]", "v"}}, {{"Bien", "v"}, {"Mal\nK", "v"}},
+        {{"Leyenda", "uno\n[ACCESO]\nUltEmpSel=9"}},
+        {{"Leyenda", "uno\rdos"}},
+        {{"K=1", "v"}},
+        {{"", "v"}},
+        {{"  ", "v"}},
+        {{"[X]", "v"}},
+        {{"Bien", "v"}, {"Mal\nK", "v"}},
     };
     for (const auto& pares : malos) EXPECT_FALSE(base::EscribeValores(Ini(), "A", pares)) << qPrintable(pares[0].first);
     EXPECT_FALSE(base::EscribeValor(Ini(), "B]\n[A", "K", "v"));
@@ -78,9 +83,10 @@ TEST(Perfil, CarpetaNuevaConModo0700) {
 
 // The file parsed once answers every read as the key-by-key reader does.
 TEST(Perfil, LecturaDeUnaVezComoLaDeCadaClave) {
-    pruebas::EscribeIni(QStringLiteral("K=sin seccion\n[ACCESO]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
-                                       "Otra\nultempsel=segunda\n[ empresadef ]\nRazonSocial=\"Con comillas\"\n"
-                                       "[Acceso]\nServidor=local\nVacia=tarde\n"));
+    pruebas::EscribeIni(
+        QStringLiteral("K=sin seccion\n[ACCESO]\n UltEmpSel = 1234 \nVacia=\nNombre=  Ñandú años  \n"
+                       "Otra\nultempsel=segunda\n[ empresadef ]\nRazonSocial=\"Con comillas\"\n"
+                       "[Acceso]\nServidor=local\nVacia=tarde\n"));
     const base::PerfilLeido leido(Ini());
     EXPECT_TRUE(leido.Leido());
     EXPECT_EQ(leido.Secciones(), QStringList({"ACCESO", "empresadef", "Acceso"}));
@@ -89,10 +95,17 @@ TEST(Perfil, LecturaDeUnaVezComoLaDeCadaClave) {
         const char* clave;
         base::OpcionesLectura op;
     } casos[] = {
-        {"ACCESO", "ultempsel", {3}},  {"acceso", "UltEmpSel", {}},       {"ACCESO", "Vacia", {}},
-        {"ACCESO", "Falta", {}},       {"NOHAY", "K", {}},                {"ACCESO", "Nombre", {6}},
-        {"EMPRESADEF", "RazonSocial", {-1, true}}, {"EMPRESADEF", "RazonSocial", {}},
-        {"ACCESO", "Servidor", {}},    {"", "K", {}},                     {"ACCESO", "Otra", {}},
+        {"ACCESO", "ultempsel", {3}},
+        {"acceso", "UltEmpSel", {}},
+        {"ACCESO", "Vacia", {}},
+        {"ACCESO", "Falta", {}},
+        {"NOHAY", "K", {}},
+        {"ACCESO", "Nombre", {6}},
+        {"EMPRESADEF", "RazonSocial", {-1, true}},
+        {"EMPRESADEF", "RazonSocial", {}},
+        {"ACCESO", "Servidor", {}},
+        {"", "K", {}},
+        {"ACCESO", "Otra", {}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(leido.Valor(c.seccion, c.clave, c.op), base::LeeValor(Ini(), c.seccion, c.clave, c.op))

@@ -50,7 +50,7 @@ bool AbreConexionConsulta(EventosConsulta* eventos, bd::Conexion& cnn, const QSt
 // On failure raises Error with the first error of the connection, clears them and
 // answers nullptr. On a closed connection: nullptr, with no event of its own (the
 // failed connection has told its errors already).
-std::unique_ptr<bd::Recordset> AbreRecordsetConsulta(EventosConsulta* eventos, bd::Conexion& cnn,
-                                                     const QString& sql, const QVariantList& parametros = {});
+std::unique_ptr<bd::Recordset> AbreRecordsetConsulta(EventosConsulta* eventos, bd::Conexion& cnn, const QString& sql,
+                                                     const QVariantList& parametros = {});
 
 }  // namespace utilvex

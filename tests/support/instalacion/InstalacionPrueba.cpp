@@ -137,8 +137,7 @@ std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBa
     return numero;
 }
 
-void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa, const QString& claveAdmin,
-                     const QString& servidor) {
+void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa, const QString& claveAdmin, const QString& servidor) {
     utilvex::bd::CreacionBD creacion(servidor, nombre);
     {
         TransaccionEnCurso trans(creacion.Cnn());
@@ -171,11 +170,11 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
     CreaRegistro();
     {
         auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
-        reg->Ejecuta(QStringLiteral("UPDATE Empresasm SET NomEmp = ?, NomCEmp = ?, Servidor = ?, NomBaseDatos = ?,"
-                                    " MascCta = ?, NumNiveles = 3, PerAjuste = 1, Deptos = 1, Multimoneda = 1,"
-                                    " ContabEnLinea = 1 WHERE NumEmp = ?"),
-                     {QStringLiteral("Empresa de Prueba"), QStringLiteral("Prueba"), kServidor, kBaseDatos,
-                      kMascara, kEmpresa});
+        reg->Ejecuta(
+            QStringLiteral("UPDATE Empresasm SET NomEmp = ?, NomCEmp = ?, Servidor = ?, NomBaseDatos = ?,"
+                           " MascCta = ?, NumNiveles = 3, PerAjuste = 1, Deptos = 1, Multimoneda = 1,"
+                           " ContabEnLinea = 1 WHERE NumEmp = ?"),
+            {QStringLiteral("Empresa de Prueba"), QStringLiteral("Prueba"), kServidor, kBaseDatos, kMascara, kEmpresa});
     }
 
     utilvex::bd::CreacionBD creacion(kServidor, kBaseDatos);
@@ -190,8 +189,9 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
         esq::CreaTablaMon(cnn, e);
         esq::InsertaMonedaNacional(cnn, e);
         for (const Moneda& m : kMonedasExtranjeras)
-            cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (Nombre, TipoCambio) VALUES (?, ?)").arg(Cita(Tabla(utilvex::MON_DAT))),
-                        {QString::fromUtf8(m.nombre), m.tipoCambio});
+            cnn.Ejecuta(
+                QStringLiteral("INSERT INTO %1 (Nombre, TipoCambio) VALUES (?, ?)").arg(Cita(Tabla(utilvex::MON_DAT))),
+                {QString::fromUtf8(m.nombre), m.tipoCambio});
         esq::CreaTablaDpt(cnn, e);
         esq::InsertaDeptoNinguno(cnn, e);
         for (const char* depto : kDeptos)
@@ -209,9 +209,10 @@ InstalacionPrueba::InstalacionPrueba() : d_(std::make_unique<Datos>()) {
             esq::CreaTablaCpz(cnn, e, per);
             esq::CreaTablaDpz(cnn, e, per);
             const bool abierto = mes > kMesesCerrados;
-            cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (IDPer, Abierto, FecIni, FecFin, SigPerCre) VALUES (?, ?, ?, ?, ?)")
-                            .arg(Cita(Tabla(utilvex::PER_DAT))),
-                        {p.ClvIniPer(), abierto, p.FechaInicial(), p.FechaFinal(), mes < kMesAjuste});
+            cnn.Ejecuta(
+                QStringLiteral("INSERT INTO %1 (IDPer, Abierto, FecIni, FecFin, SigPerCre) VALUES (?, ?, ?, ?, ?)")
+                    .arg(Cita(Tabla(utilvex::PER_DAT))),
+                {p.ClvIniPer(), abierto, p.FechaInicial(), p.FechaFinal(), mes < kMesAjuste});
             if (abierto) d_->abiertos << mes;
         }
         trans.Confirma();
@@ -293,9 +294,9 @@ void InstalacionPrueba::AgregaCuenta(const CuentaPrueba& c) {
                     {clave, c.tipo, c.naturaleza, c.descripcion, c.detalle, c.departamental, c.moneda});
         if (c.departamental)
             for (int depto : kDeptosDeCuenta)
-                cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (NumCta, Depto, Afectable) VALUES (?, ?, ?)")
-                                .arg(d_->cdp[mes]),
-                            {clave, depto, c.detalle});
+                cnn.Ejecuta(
+                    QStringLiteral("INSERT INTO %1 (NumCta, Depto, Afectable) VALUES (?, ?, ?)").arg(d_->cdp[mes]),
+                    {clave, depto, c.detalle});
     }
     if (trans) trans->Confirma();
 }
@@ -310,8 +311,7 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
 
     std::optional<TransaccionEnCurso> trans;
     if (!cnn.EnTransaccion()) trans.emplace(cnn);
-    cnn.Ejecuta(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TipoPol = ?")
-                    .arg(d_->tpz, esq::ColumnaUltNumPol(mes)),
+    cnn.Ejecuta(QStringLiteral("UPDATE %1 SET %2 = ? WHERE TipoPol = ?").arg(d_->tpz, esq::ColumnaUltNumPol(mes)),
                 {poliza.numero, poliza.tipo});
     cnn.Ejecuta(QStringLiteral("INSERT INTO %1 (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
                                " VALUES (?, ?, ?, ?, 0, ?, ?)")
@@ -321,9 +321,9 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
                               "INSERT INTO %1 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, ConcepMov, Referencia,"
                               " TipoCambio, CargoMov, AbonoMov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                               .arg(d_->dpz[mes]);
-    const QString movimiento =
-        QStringLiteral("UPDATE %1 SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?,"
-                       " HaberComp = HaberComp + ?, BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+    const QString movimiento = QStringLiteral(
+        "UPDATE %1 SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?,"
+        " HaberComp = HaberComp + ?, BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
     for (const PartidaPrueba& p : poliza.partidas) {
         QStringList& cadena = d_->cadenas[p.cuenta];
         if (cadena.isEmpty()) {
@@ -333,8 +333,8 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
                 k = BiblioFunc().NumCtaPapa(d_->digitos, k);
             }
         }
-        cnn.Ejecuta(linea, {poliza.tipo, poliza.numero, poliza.fecha, cadena.front(), p.depto, p.concepto,
-                            p.referencia, p.tipoCambio, p.cargo, p.abono});
+        cnn.Ejecuta(linea, {poliza.tipo, poliza.numero, poliza.fecha, cadena.front(), p.depto, p.concepto, p.referencia,
+                            p.tipoCambio, p.cargo, p.abono});
         const QVariantList importes{p.cargo, Complemento(p.cargo, p.tipoCambio), p.abono,
                                     Complemento(p.abono, p.tipoCambio)};
         for (int m : alcance) {
@@ -346,8 +346,7 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
         }
     }
     for (int m : alcance)
-        cnn.Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 1 WHERE IDPer = ?").arg(d_->per),
-                    {kAnio * 100 + m});
+        cnn.Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 1 WHERE IDPer = ?").arg(d_->per), {kAnio * 100 + m});
     if (trans) trans->Confirma();
 }
 

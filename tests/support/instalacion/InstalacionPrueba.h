@@ -81,8 +81,13 @@ struct CuentaPrueba {
     CuentaPrueba(QString numero_, QString descripcion_, QString tipo_ = QStringLiteral("A"),
                  QString naturaleza_ = QStringLiteral("D"), bool detalle_ = true, bool departamental_ = false,
                  int moneda_ = 1)
-        : numero(std::move(numero_)), descripcion(std::move(descripcion_)), tipo(std::move(tipo_)),
-          naturaleza(std::move(naturaleza_)), detalle(detalle_), departamental(departamental_), moneda(moneda_) {}
+        : numero(std::move(numero_)),
+          descripcion(std::move(descripcion_)),
+          tipo(std::move(tipo_)),
+          naturaleza(std::move(naturaleza_)),
+          detalle(detalle_),
+          departamental(departamental_),
+          moneda(moneda_) {}
     QString numero;
     QString descripcion;
     QString tipo;        // one of "APCREO"
@@ -108,8 +113,13 @@ inline const std::vector<int> kDeptosDeCuenta = {1, 2};
 struct PartidaPrueba {
     PartidaPrueba(QString cuenta_, int depto_, double cargo_, double abono_, double tipoCambio_ = 1.0,
                   QString concepto_ = QString(), QString referencia_ = QString())
-        : cuenta(std::move(cuenta_)), depto(depto_), cargo(cargo_), abono(abono_), tipoCambio(tipoCambio_),
-          concepto(std::move(concepto_)), referencia(std::move(referencia_)) {}
+        : cuenta(std::move(cuenta_)),
+          depto(depto_),
+          cargo(cargo_),
+          abono(abono_),
+          tipoCambio(tipoCambio_),
+          concepto(std::move(concepto_)),
+          referencia(std::move(referencia_)) {}
     QString cuenta;  // shown form
     int depto;
     double cargo;
@@ -184,7 +194,7 @@ std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBa
                                      const QString& servidor = QString());
 // A company database with its users table (the administrator, key `claveAdmin`)
 // and its empty periods table.
-void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa = kEmpresa,
-                     const QString& claveAdmin = kClaveAdmin, const QString& servidor = kServidor);
+void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa = kEmpresa, const QString& claveAdmin = kClaveAdmin,
+                     const QString& servidor = kServidor);
 
 }  // namespace pruebas

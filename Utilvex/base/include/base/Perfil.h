@@ -16,7 +16,8 @@ struct OpcionesLectura {
 };
 
 // Value of `clave` in `seccion` of the file `archivo` (full path). Section and key
-// names match trimmed and without regard to letter case (in reader and writer alike); the value is the text after the first
+// names match trimmed and without regard to letter case (in reader and writer alike); the value is the text after the
+// first
 // "=", with the blanks around it removed, cut to maxCaracteres and trimmed again.
 // std::nullopt: no file, no section or no key. An empty value gives "".
 std::optional<QString> LeeValor(const QString& archivo, const QString& seccion, const QString& clave,

@@ -56,9 +56,9 @@ public:
     void Cerrar();  // no-op when closed; a transaction still open is rolled back
     EstadoConexion Estado() const;
     bool EstaAbierta() const;
-    bool EsCatalogo() const;  // the "master" connection
-    QString BaseDatos() const;   // trimmed name as opened
-    QString RutaArchivo() const; // file of the database ("" for master)
+    bool EsCatalogo() const;      // the "master" connection
+    QString BaseDatos() const;    // trimmed name as opened
+    QString RutaArchivo() const;  // file of the database ("" for master)
 
     // Transactions: every write transaction begins IMMEDIATE (the write lock is
     // taken at once, waiting up to the busy timeout for another writer); on a
@@ -88,16 +88,16 @@ public:
     std::unique_ptr<Recordset> Consulta(const QString& sql, const QVariantList& parametros = {});
 
     // The catalog (what the server keeps in master).
-    QStringList TablasDeUsuario();          // sysobjects: user tables, without SQLite's own
-    bool ExisteTabla(const QString& nombre); // name compared without regard to case
+    QStringList TablasDeUsuario();            // sysobjects: user tables, without SQLite's own
+    bool ExisteTabla(const QString& nombre);  // name compared without regard to case
     // The user tables as a recordset of one column "name", in name order.
     std::unique_ptr<Recordset> ConsultaTablasDeUsuario();
     // The server's catalog through this connection (any connection, "master"
     // included): the functions of CreacionBD.h on this connection's server, with
     // failures entered in Errores() as well.
-    bool ExisteBaseDatos(const QString& nombre);      // sysdatabases
-    QString RutaBaseDatos(const QString& nombre);     // folder of its file, "" when it does not exist
-    QStringList Servidores();                         // sysservers
+    bool ExisteBaseDatos(const QString& nombre);   // sysdatabases
+    QString RutaBaseDatos(const QString& nombre);  // folder of its file, "" when it does not exist
+    QStringList Servidores();                      // sysservers
 
     // Internal: expires when this connection object is destroyed (recordsets test it).
     std::weak_ptr<void> Vida() const;

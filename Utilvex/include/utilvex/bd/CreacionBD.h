@@ -19,7 +19,7 @@ public:
     CreacionBD(const QString& servidor, const QString& nombre);
     ~CreacionBD();
     Conexion& Cnn();
-    void Publica();   // throws kBDExiste when the name was taken meanwhile
+    void Publica();  // throws kBDExiste when the name was taken meanwhile
     void Descarta();
 
 private:

@@ -49,8 +49,8 @@ enum class TipoColumna {
 struct Columna {
     QString nombre;
     TipoColumna tipo = TipoColumna::Int;
-    int ancho = 0;    // n of char(n) and varchar(n); precision of decimal
-    int escala = 0;   // scale of decimal
+    int ancho = 0;   // n of char(n) and varchar(n); precision of decimal
+    int escala = 0;  // scale of decimal
     bool nula = false;
     // The default: invalid for none; a text for char/varchar, a number for the
     // integer types, an amount (a double) for money.
@@ -60,8 +60,8 @@ struct Columna {
     bool clave = false;         // the table's one-column primary key
     QString refTabla;           // the table and column it references, if any
     QString refColumna;
-    QString condicion;          // a further CHECK over the row, in SQL
-    QString formula;            // Calculada: SQL over the columns
+    QString condicion;  // a further CHECK over the row, in SQL
+    QString formula;    // Calculada: SQL over the columns
 
     static Columna Char(const QString& nombre, int n);
     static Columna VarChar(const QString& nombre, int n);

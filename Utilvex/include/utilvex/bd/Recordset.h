@@ -24,7 +24,7 @@ public:
     // Fields
     int NumCampos() const;
     Campo Campos(int indice) const;
-    Campo Campos(const QString& nombre) const;  // name without regard to case; throws when unknown
+    Campo Campos(const QString& nombre) const;     // name without regard to case; throws when unknown
     int IndiceCampo(const QString& nombre) const;  // -1 when unknown
     QVariant Valor(const QString& nombre) const { return Campos(nombre).Valor(); }
 
@@ -37,9 +37,9 @@ public:
     void MovePrevious();
     void MoveLast();
     bool BOF() const;
-    bool EOF_() const;  // EOF is a macro of <cstdio>
-    int RecordCount() const;        // visible rows
-    int AbsolutePosition() const;   // 1-based among the visible rows; -1 at BOF/EOF
+    bool EOF_() const;             // EOF is a macro of <cstdio>
+    int RecordCount() const;       // visible rows
+    int AbsolutePosition() const;  // 1-based among the visible rows; -1 at BOF/EOF
     void setAbsolutePosition(int posicion);
     // Typed value (as Campo::Valor gives it) of column `columna` at the visible row
     // `posicion` (1-based, as AbsolutePosition), without moving the cursor: grids
@@ -49,7 +49,7 @@ public:
     std::int64_t MonedaEnPosicion(int posicion, int columna) const;
 
     // Bookmarks: 1-based position of the row in the result as fetched.
-    int Bookmark() const;  // throws at BOF/EOF
+    int Bookmark() const;         // throws at BOF/EOF
     void setBookmark(int marca);  // moves to that row; throws when it is not visible
 
     void Requery();  // runs the query again; filter and sort are kept
@@ -72,10 +72,10 @@ public:
     Conexion& ConexionActiva() const;
 
     // Internal: raw row access used by Campo and the criterion evaluator.
-    QVariant ValorCrudo(int fila, int columna) const;  // fetched row index (0-based)
-    QVariant ValorTipado(int fila, int columna) const; // the same, typed as Campo::Valor gives it
+    QVariant ValorCrudo(int fila, int columna) const;   // fetched row index (0-based)
+    QVariant ValorTipado(int fila, int columna) const;  // the same, typed as Campo::Valor gives it
     bool EsNuloCrudo(int fila, int columna) const;      // whether it is null, without reading it
-    int FilaActual() const;  // fetched row index of the current row, -1 at BOF/EOF
+    int FilaActual() const;                             // fetched row index of the current row, -1 at BOF/EOF
     QString NombreColumna(int columna) const;
     QString TipoColumna(int columna) const;
 
