@@ -1,6 +1,6 @@
 #pragma once
 // What the account-query tests share: a listener that writes every event down
-// as text ("Error(1002)", "FinConsulta(0)") and lets a test act inside events,
+// as text ("Error(1002)", "FinConsulta(False)") and lets a test act inside events,
 // and the installation with the access component's connections open.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "EntornoInstalacion.h"
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "asentix/clsCnsCtas.h"
 #include "umbrava/Conexiones.h"
 #include "utilvex/RejillaRegistro.h"
@@ -24,25 +25,17 @@ using asentix::clsCnsCtas;
 using pruebas::ClaveCuenta;
 using pruebas::InstalacionPrueba;
 
-class OyenteCtas : public asentix::clsCnsCtasEventos {
+class OyenteCtas : public pruebas::OyenteConsulta<asentix::clsCnsCtasEventos> {
 public:
-    QStringList vistos;
-    QStringList descripciones;  // of each Error, in order
     std::function<void()> alInitCtls;
     std::function<void(cribalo::clsCamposFiltrado&)> alDeclarar;
     std::function<void(cribalo::clsCamposFiltrado&, QString&)> alArmar;
     std::function<void()> alEditar;
 
-    void Error(long n, const QString& d) override {
-        vistos << QStringLiteral("Error(%1)").arg(n);
-        descripciones << d;
-    }
-    void InitCtls(utilvex::bd::Recordset&) override {
-        vistos << QStringLiteral("InitCtls");
+    void InitCtls(utilvex::bd::Recordset& campos) override {
+        OyenteConsulta::InitCtls(campos);
         if (alInitCtls) alInitCtls();
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool e) override { vistos << QStringLiteral("FinConsulta(%1)").arg(e ? 1 : 0); }
     void EnEditFilt() override {
         vistos << QStringLiteral("EnEditFilt");
         if (alEditar) alEditar();
@@ -58,7 +51,7 @@ public:
     void NohayDeptos() override { vistos << QStringLiteral("NohayDeptos"); }
     void NohayMonExt() override { vistos << QStringLiteral("NohayMonExt"); }
     void IniActulizacion() override { vistos << QStringLiteral("IniActulizacion"); }
-    void FinActualizacion(bool e) override { vistos << QStringLiteral("FinActualizacion(%1)").arg(e ? 1 : 0); }
+    void FinActualizacion(bool e) override { vistos << Evento("FinActualizacion", e); }
     void FmtNumCta(QVariant& v) override { v = QStringLiteral("<") + v.toString().left(4) + u'>'; }
 };
 

@@ -6,31 +6,23 @@
 #include <functional>
 
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "utilvex/EventosConsulta.h"
 #include "utilvex/bd/Recordset.h"
 
 namespace pruebas_ledger {
 
 template <class Base>
-class Registro : public Base {
+class Registro : public pruebas::OyenteConsulta<Base> {
 public:
-    QStringList vistos;
-    QStringList descripciones;
     std::function<void(utilvex::bd::Recordset&)> alInitCtls;
 
-    // A query's own InitCtls with more arguments stays visible beside this one.
-    using Base::InitCtls;
+    using pruebas::OyenteConsulta<Base>::InitCtls;
 
-    void Error(long n, const QString& d) override {
-        vistos << QStringLiteral("Error(%1)").arg(n);
-        descripciones << d;
-    }
     void InitCtls(utilvex::bd::Recordset& campos) override {
-        vistos << QStringLiteral("InitCtls");
+        pruebas::OyenteConsulta<Base>::InitCtls(campos);
         if (alInitCtls) alInitCtls(campos);
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool e) override { vistos << QStringLiteral("FinConsulta(%1)").arg(e ? 1 : 0); }
 };
 
 // A balanced entry of two lines: `importe` from `abono` to `cargo`.

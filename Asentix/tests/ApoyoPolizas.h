@@ -14,6 +14,7 @@
 #include "EntornoPruebas.h"
 #include "ErroresPrueba.h"
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "asentix/clsCnsCabPol.h"
 #include "cribalo/Pestanias.h"
 #include "umbrava/Conexiones.h"
@@ -30,23 +31,15 @@ using pruebas::InstalacionPrueba;
 // The events of the journal-entry query as texts: "IniConsulta", "InitCtls",
 // "IniCamposFiltrado", "FinConsulta(True)", "Error(1006)", "IniContabilizacion",
 // "FinContabilizacion(False)", ...
-class Oyente : public asentix::clsCnsCabPolEventos {
+class Oyente : public pruebas::OyenteConsulta<asentix::clsCnsCabPolEventos> {
 public:
-    void Error(long Numero, const QString& Descripcion) override {
-        vistos << QStringLiteral("Error(%1)").arg(Numero);
-        descripciones << Descripcion;
-    }
-    void InitCtls(utilvex::bd::Recordset&) override {
-        vistos << QStringLiteral("InitCtls");
+    void InitCtls(utilvex::bd::Recordset& campos) override {
+        OyenteConsulta::InitCtls(campos);
         if (cns && conRejilla) cns->setGridCnsCabPol(&rejilla);
         if (cns && pestanias) cns->AdminFiltros().setPestanias(pestanias);
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool Exito) override { vistos << QStringLiteral("FinConsulta(%1)").arg(Texto(Exito)); }
     void IniContabilizacion() override { vistos << QStringLiteral("IniContabilizacion"); }
-    void FinContabilizacion(bool Exito) override {
-        vistos << QStringLiteral("FinContabilizacion(%1)").arg(Texto(Exito));
-    }
+    void FinContabilizacion(bool Exito) override { vistos << Evento("FinContabilizacion", Exito); }
     void EnEditFilt() override {
         vistos << QStringLiteral("EnEditFilt");
         if (alEditar) alEditar();
@@ -65,10 +58,6 @@ public:
         lcstrCriEvalBusc = criterioBusqueda;
     }
 
-    static QString Texto(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
-
-    QStringList vistos;
-    QStringList descripciones;
     asentix::clsCnsCabPol* cns = nullptr;
     bool conRejilla = true;
     utilvex::RejillaRegistro rejilla;

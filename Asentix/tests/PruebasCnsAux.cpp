@@ -62,7 +62,7 @@ TEST_F(CnsAux, LineasEnOrdenDeFechaConLosControlesEnLaFilaActual) {
     inst->Contabiliza(Traspaso(4, QDate(pruebas::kAnio, 5, 2), kCaja, QStringLiteral("3000-001-01"), 40));
     auto aux = Ledger(kCaja);
     ASSERT_TRUE(aux->Inicializa(&emp, &abril));
-    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(1)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(True)"}));
     EXPECT_EQ(aux->RsCnsAux()->NumCampos(), 28);
     EXPECT_EQ(aux->RsCnsAux()->Campos(24).Nombre(), QStringLiteral("DescDepto"));
     EXPECT_EQ(aux->RsCnsAux()->Campos(27).Nombre(), QStringLiteral("BandMov"));
@@ -81,13 +81,13 @@ TEST_F(CnsAux, LineasEnOrdenDeFechaConLosControlesEnLaFilaActual) {
 TEST_F(CnsAux, SinLineasError2007YNingunInitCtls) {
     auto aux = Ledger(kCaja);
     EXPECT_FALSE(aux->Inicializa(&emp, &abril));
-    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "Error(2007)", "FinConsulta(0)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "Error(2007)", "FinConsulta(False)"}));
     EXPECT_EQ(registro.descripciones, QStringList{"No existen registros auxiliares"});
 
     clsCnsAux sinEmpresa(&registro);
     registro.vistos.clear();
     EXPECT_FALSE(sinEmpresa.Inicializa(nullptr, &abril));
-    EXPECT_EQ(registro.vistos, (QStringList{"FinConsulta(0)", "Error(2002)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"FinConsulta(False)", "Error(2002)"}));
 }
 
 TEST_F(CnsAux, RejillaOpcionalYEmpresaPuestaAntes) {
@@ -98,7 +98,7 @@ TEST_F(CnsAux, RejillaOpcionalYEmpresaPuestaAntes) {
     aux.setFechaInicial(QDate(pruebas::kAnio, 4, 1));
     aux.setFechaFinal(QDate(pruebas::kAnio, 4, 30));
     EXPECT_FALSE(aux.Inicializa(&emp, &abril));
-    EXPECT_EQ(registro.vistos.mid(2), (QStringList{"FinConsulta(0)", "Error(2004)"}));
+    EXPECT_EQ(registro.vistos.mid(2), (QStringList{"FinConsulta(False)", "Error(2004)"}));
 
     clsCnsAux sinRejilla(&registro);
     umbrava::ClsEmpresa otra = emp;

@@ -85,16 +85,16 @@ protected:
 TEST_F(CnsBalComp, InicializaNoConsultaYPideLosCampos) {
     clsCnsBalComp sinPeriodo(&oyente);
     EXPECT_FALSE(sinPeriodo.Inicializa(&emp, nullptr));
-    EXPECT_EQ(oyente.vistos, (QStringList{"FinConsulta(0)", "Error(1003)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"FinConsulta(False)", "Error(1003)"}));
     EXPECT_EQ(oyente.descripciones, QStringList{"El objeto período actual utilizado por la consulta es inválido"});
     oyente.vistos.clear();
     ASSERT_TRUE(bal.Inicializa(&emp, &mes));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniConsulta", "IniCamposFiltrado", "FinConsulta(1)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniConsulta", "IniCamposFiltrado", "FinConsulta(True)"}));
     EXPECT_EQ(bal.Resultado(), nullptr);
     EXPECT_EQ(bal.CamposDeFiltrado().Count(), 1);
     oyente.vistos.clear();
     EXPECT_FALSE(bal.Inicializa(&emp, &mes));  // connected already
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniConsulta", "FinConsulta(0)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"}));
 }
 
 TEST_F(CnsBalComp, CargosIgualAAbonosEnCadaNivelYCadaMayorSumaSusHijas) {

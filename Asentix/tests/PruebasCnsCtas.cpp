@@ -28,21 +28,26 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
         QStringList eventos;
         bool abierta;  // the accounts set was opened
     } casos[] = {
-        {"sin empresa", nullptr, true, true, {"IniConsulta", "FinConsulta(0)", "Error(1002)"}, false},
-        {"sin periodo", &emp, false, true, {"IniConsulta", "FinConsulta(0)", "Error(1003)"}, false},
+        {"sin empresa", nullptr, true, true, {"IniConsulta", "FinConsulta(False)", "Error(1002)"}, false},
+        {"sin periodo", &emp, false, true, {"IniConsulta", "FinConsulta(False)", "Error(1003)"}, false},
         {"base inalcanzable",
          &inalcanzable,
          true,
          true,
-         {"IniConsulta", "Error(" + falla + ")", "FinConsulta(0)"},
+         {"IniConsulta", "Error(" + falla + ")", "FinConsulta(False)"},
          false},
         {"sin rejilla",
          &emp,
          true,
          false,
-         {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(0)", "Error(1004)"},
+         {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(False)", "Error(1004)"},
          true},
-        {"todo en orden", &emp, true, true, {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(1)"}, true},
+        {"todo en orden",
+         &emp,
+         true,
+         true,
+         {"IniConsulta", "InitCtls", "IniCamposFiltrado", "FinConsulta(True)"},
+         true},
     };
     for (const Caso& k : casos) {
         OyenteCtas o;
@@ -51,7 +56,7 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
         clsCnsCtas c(&o);
         if (k.entregaRejilla) o.alInitCtls = [&] { c.setGrid(&r); };
         const bool ok = c.Inicializa(k.empresa, k.periodo ? &abril : nullptr);
-        EXPECT_EQ(ok, k.eventos.last() == QStringLiteral("FinConsulta(1)")) << k.que;
+        EXPECT_EQ(ok, k.eventos.last() == QStringLiteral("FinConsulta(True)")) << k.que;
         EXPECT_EQ(o.vistos, k.eventos) << k.que;
         EXPECT_EQ(c.TablaCuentas() != nullptr, k.abierta) << k.que;
         // The saved filters are set up once the sets are open, grid or not.
@@ -70,7 +75,7 @@ TEST_F(CnsCtas, OrdenDeEventosDeInicializa) {
             EXPECT_EQ(c.Periodo(), &abril);  // held, not copied
             o.vistos.clear();
             EXPECT_FALSE(c.Inicializa(k.empresa, &abril)) << "segunda vez";
-            EXPECT_EQ(o.vistos, (QStringList{"IniConsulta", "FinConsulta(0)"}));
+            EXPECT_EQ(o.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"}));
         }
     }
 }

@@ -48,7 +48,7 @@ TEST_F(CnsSldHist, LosMesesYLuegoElAjusteDelAnio) {
     h.setCtaHasta(ClaveCuenta(QStringLiteral("1000-001-01")));
     h.setNumPerAdelante(20);
     ASSERT_TRUE(Corre(h, 1));
-    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(1)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(True)"}));
     ASSERT_EQ(h.RsSldHist()->NumCampos(), 8);
     EXPECT_EQ(h.RsSldHist()->Campos(4).Nombre(), QStringLiteral("SaldoIni"));
     EXPECT_EQ(
@@ -94,7 +94,7 @@ TEST_F(CnsSldHist, PorDepartamento) {
         h.setQueDepto(k.queDepto);
         EXPECT_EQ(Corre(h, 11), k.ok) << k.queDepto;
         if (!k.ok) {
-            EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(0)"})) << k.queDepto;
+            EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"})) << k.queDepto;
             continue;
         }
         ASSERT_EQ(h.RsSldHist()->NumCampos(), 9);
@@ -112,19 +112,19 @@ TEST_F(CnsSldHist, SinPeriodosOSinCuentasFalsoSinError) {
     despues.CreaConClvPer(200601, 200601);
     tarde.setPerIniCon(&despues);
     EXPECT_FALSE(tarde.Inicializa(&emp));
-    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(0)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"}));
 
     clsCnsSldHist vacia(&registro);
     registro.vistos.clear();
     vacia.setCtaDesde(QStringLiteral("8"));
     vacia.setCtaHasta(QStringLiteral("8"));
     EXPECT_FALSE(Corre(vacia, 1));
-    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(0)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"}));
 
     clsCnsSldHist sinPeriodo(&registro);
     registro.vistos.clear();
     EXPECT_FALSE(sinPeriodo.Inicializa(&emp));
-    EXPECT_EQ(registro.vistos, (QStringList{"FinConsulta(0)", "Error(2003)"}));
+    EXPECT_EQ(registro.vistos, (QStringList{"FinConsulta(False)", "Error(2003)"}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(MantenimientoCtas, AgregarEnLineaEscribeCadaMesAbiertoDelEjercicio) {
     Abre(6);  // months 1-3 closed; April on open, before and after June
     clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
     ASSERT_TRUE(cns->Agregar(c));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(1)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(True)"}));
     EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
@@ -84,7 +84,7 @@ TEST_F(MantenimientoCtas, UnaClaveYaPresenteEnUnMesPosteriorNoDejaNadaEscrito) {
     EXPECT_FALSE(cns->Agregar(c));
     ASSERT_EQ(oyente.vistos.size(), 3);
     EXPECT_EQ(oyente.vistos[0], QStringLiteral("IniActulizacion"));
-    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(0)"));
+    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(False)"));
     EXPECT_TRUE(oyente.vistos[2].startsWith(QStringLiteral("Error(")));
     EXPECT_EQ(MesesCon(clave), QList<int>{11});
     EXPECT_TRUE(MesesMarcados().isEmpty());
@@ -176,7 +176,7 @@ TEST_F(MantenimientoCtas, UnaCuentaConHijasNoSeVuelveDeDetalle) {
     clsDepartamentos ninguno;
     oyente.vistos.clear();
     EXPECT_FALSE(cns->Modifica(circulante, ninguno, ninguno));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1010)", "FinActualizacion(0)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1010)", "FinActualizacion(False)"}));
     EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta tiene hijas no puede ser de detalle"});
     EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 4)),
                     {circulante.Numero()})
@@ -223,7 +223,7 @@ TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
         oyente.vistos.clear();
         oyente.descripciones.clear();
         EXPECT_FALSE(cns->Elimina(c, k.modo)) << k.cuenta;
-        EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(" + k.numero + ")", "FinActualizacion(0)"}))
+        EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(" + k.numero + ")", "FinActualizacion(False)"}))
             << k.cuenta;
         EXPECT_EQ(oyente.descripciones, QStringList{k.texto}) << k.cuenta;
         EXPECT_EQ(MesesCon(c.Numero()).size(), pruebas::kMesAjuste) << k.cuenta;
@@ -235,7 +235,7 @@ TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
     oyente.vistos.clear();
     EXPECT_FALSE(cns->Elimina(clientes, asentix::ModElimFisica));
     ASSERT_EQ(oyente.vistos.size(), 3);
-    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(0)"));
+    EXPECT_EQ(oyente.vistos[1], QStringLiteral("FinActualizacion(False)"));
     EXPECT_TRUE(oyente.vistos[2].startsWith(QStringLiteral("Error(")));
     EXPECT_EQ(MesesCon(clientes.Numero()).size(), pruebas::kMesAjuste);
 
@@ -243,14 +243,14 @@ TEST_F(MantenimientoCtas, RechazosDeEliminaEnSuOrden) {
     clsCuenta proveedores = Actual(QStringLiteral("2000-001-01"));
     oyente.vistos.clear();
     EXPECT_FALSE(cns->Elimina(proveedores, 7));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(0)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(False)"}));
 }
 
 TEST_F(MantenimientoCtas, EliminaFisicaYLogicaSoloEnElPeriodoDeLaConsulta) {
     Abre(5);
     clsCuenta proveedores = Actual(QStringLiteral("2000-001-01"));
     ASSERT_TRUE(cns->Elimina(proveedores, asentix::ModElimFisica));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(1)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(True)"}));
     EXPECT_EQ(MesesCon(proveedores.Numero()).size(), pruebas::kMesAjuste - 1);
     EXPECT_FALSE(MesesCon(proveedores.Numero()).contains(5));
 
@@ -267,7 +267,7 @@ TEST_F(MantenimientoCtas, EliminaFisicaYLogicaSoloEnElPeriodoDeLaConsulta) {
     // A row already gone.
     oyente.vistos.clear();
     EXPECT_FALSE(cns->Elimina(proveedores, asentix::ModElimFisica));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1011)", "FinActualizacion(0)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1011)", "FinActualizacion(False)"}));
 }
 
 TEST_F(MantenimientoCtas, PreguntasDeLaJerarquiaConLaMascara432) {

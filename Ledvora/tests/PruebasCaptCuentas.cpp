@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "VistaCuentasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "cuentas_polizas/FrmCaptCuentas.h"
 #include "shell/OpcCaptura.h"
 
@@ -22,10 +22,10 @@ using pruebas::Caja;
 using pruebas::Hijo;
 using pruebas::kAbril;
 
-class CapturaCuentas : public pruebas::VistaCuentas {
+class CapturaCuentas : public pruebas::PantallasInstalacion {
 protected:
     void SetUp() override {
-        VistaCuentas::SetUp();
+        PantallasInstalacion::SetUp();
         // A new account starts empty unless a test asks for the proposal.
         pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("SugSigNumCta"), false);
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(CapturaCuentas, NumerosInvalidosOSinAntecedenteSeRehusanYElFocoSeQueda) {
     inst->AgregaCuenta({QStringLiteral("1000-004"), QStringLiteral("Inversiones")});  // a detail account
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     struct Caso {
         const char* numero;
@@ -90,7 +90,7 @@ TEST_F(CapturaCuentas, NumerosInvalidosOSinAntecedenteSeRehusanYElFocoSeQueda) {
 }
 
 TEST_F(CapturaCuentas, UnNumeroDeNivelUnoTomaLosValoresDeUnaCuentaDeMayor) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
         // First under a parent in dollars, then over it a top-level number.
@@ -116,7 +116,7 @@ TEST_F(CapturaCuentas, UnNumeroDeNivelUnoTomaLosValoresDeUnaCuentaDeMayor) {
 TEST_F(CapturaCuentas, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
     inst->AgregaCuenta({QStringLiteral("2000-003"), QStringLiteral("En euros"), QStringLiteral("P"),
                         QStringLiteral("A"), false, false, 3});
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
         Teclea(d, "txtNumCta", QStringLiteral("2000-003-01"));
@@ -150,7 +150,7 @@ TEST_F(CapturaCuentas, BajoUnaCuentaAcumulativaSeHeredanTipoNaturalezaYMoneda) {
 // ---- Handlers
 
 TEST_F(CapturaCuentas, AcumulativaEnUltimoNivelOEnDepartamentalVuelveAAfectable) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     struct Caso {
         const char* numero;
@@ -176,7 +176,7 @@ TEST_F(CapturaCuentas, AcumulativaEnUltimoNivelOEnDepartamentalVuelveAAfectable)
 }
 
 TEST_F(CapturaCuentas, LaDescripcionTecleadaAlUltimoSeGuarda) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
         Teclea(d, "txtNumCta", QStringLiteral("6000"));
@@ -188,7 +188,7 @@ TEST_F(CapturaCuentas, LaDescripcionTecleadaAlUltimoSeGuarda) {
 }
 
 TEST_F(CapturaCuentas, ElPresupuestoNegativoQuedaEnCeroYElAnualDaElMensual) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EnCaptura(*v, ledvora::opcAgregar, [&](FrmCaptCuentas& d) {
         Teclea(d, "txtNumCta", QStringLiteral("6000"));
@@ -209,7 +209,7 @@ TEST_F(CapturaCuentas, ElPresupuestoNegativoQuedaEnCeroYElAnualDaElMensual) {
 // ---- Modify
 
 TEST_F(CapturaCuentas, ModificarCambiaLosDepartamentosSinRepetirlos) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     VeA(*v, QStringLiteral("1000-001-03"));  // departments 1 and 2
     EnCaptura(*v, ledvora::opcModificar, [&](FrmCaptCuentas& d) {
@@ -237,7 +237,7 @@ TEST_F(CapturaCuentas, BloqueosDeModificar) {
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET PreAnual = ? WHERE NumCta = ?")
                             .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
                         {1200.0, pruebas::ClaveCuenta(QStringLiteral("5000-001-01"))});
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     // An account with children cannot become a detail account.
     VeA(*v, QStringLiteral("1000-001-00"));
@@ -275,7 +275,7 @@ TEST_F(CapturaCuentas, EliminarConCancelarSiYNo) {
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 0.0, 50.0}, {QStringLiteral("5000-001-01"), 0, 50.0, 0.0}};
     inst->Contabiliza(pol);
     inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Orden")});
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     const int todas = v->dgCnsCuentas()->NumFilas();
     // Cancel: nothing happens and the dialog stays.
@@ -320,7 +320,7 @@ TEST_F(CapturaCuentas, EliminarConCancelarSiYNo) {
 TEST_F(CapturaCuentas, LaPropuestaDeLaSiguienteCuenta) {
     pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("SugSigNumCta"), true);
     inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Orden")});
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     QString numero;
     auto tomaNumero = [&](FrmCaptCuentas& d) { numero = Caja(d, "txtNumCta")->text(); };

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "ArnesPantallas.h"
-#include "VistaCuentasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "asentix/clsCnsCtas.h"
 #include "cuentas_polizas/FrmCaptCuentas.h"
 #include "cuentas_polizas/FrmCnsCuentas.h"
@@ -73,10 +73,10 @@ QList<int> Ids(const asentix::clsDepartamentos& deptos) {
     return ids;
 }
 
-class CaptCuentas : public pruebas::VistaCuentas {
+class CaptCuentas : public pruebas::PantallasInstalacion {
 protected:
     FrmCnsCuentas* Abre() {
-        vista = VistaCuentas::Abre();
+        vista = AbreCuentas();
         return vista;
     }
     // Runs the capture in mode `opcion` on the account `cuenta` of the grid; the

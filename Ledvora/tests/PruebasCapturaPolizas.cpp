@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ApoyoPolizasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "asentix/clsPoliza.h"
 #include "cuentas_polizas/FrmCnsDetPol.h"
 #include "cuentas_polizas/RejillaDetalle.h"
@@ -24,7 +24,7 @@ using pruebas::kAbril;
 using pruebas::kAnio;
 namespace col = ledvora;
 
-class Captura : public pruebas::PruebaPolizas {
+class Captura : public pruebas::PantallasInstalacion {
 protected:
     // Keys as a user types them: each to the widget that has the focus.
     static void Tecla(Qt::Key tecla) { QTest::keyClick(QApplication::focusWidget(), tecla); }
@@ -81,7 +81,7 @@ TEST_F(Captura, SinNumeracionElNumeroSeCapturaYConSecuencialSePropone) {
         SCOPED_TRACE(secuencial ? "Secuencial" : "sin numeración");
         pruebas::ReiniciaTodo();
         Numeracion(secuencial, false);
-        FrmCnsPolizas* v = Abre();
+        FrmCnsPolizas* v = AbrePolizas();
         ASSERT_NE(v, nullptr);
         Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Detalle de pólizas"));
@@ -106,7 +106,7 @@ TEST_F(Captura, SinNumeracionElNumeroSeCapturaYConSecuencialSePropone) {
 // entries of one type and day are both posted instead of both being number 0.
 TEST_F(Captura, UnaSerieUnicaSinSecuencialSeNumeraAMano) {
     Numeracion(false, true);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     for (const QString& numero : {QStringLiteral("1"), QStringLiteral("2")}) {
         SCOPED_TRACE(numero.toStdString());
@@ -126,7 +126,7 @@ TEST_F(Captura, UnaSerieUnicaSinSecuencialSeNumeraAMano) {
 }
 
 TEST_F(Captura, UnaFechaFueraDelPeriodoEsInvalidaAlDejarla) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         auto* fecha = Hijo<QDateEdit>(w, "dpFechPol");
@@ -144,7 +144,7 @@ TEST_F(Captura, LasCeldasRevisanLaCuentaElDepartamentoYLaMoneda) {
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Estatus = 0 WHERE NumCta = ?")
                             .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)),
                         {pruebas::ClaveCuenta(QStringLiteral("5000-001-01"))});
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         struct Caso {
@@ -206,7 +206,7 @@ TEST_F(Captura, LasCeldasRevisanLaCuentaElDepartamentoYLaMoneda) {
 }
 
 TEST_F(Captura, LosImportesEnDolaresYLaLecturaHaciaAtras) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         ASSERT_TRUE(Celda(w, 0, col::colCuenta, QStringLiteral("1000-001-02")));
@@ -251,7 +251,7 @@ TEST_F(Captura, LosImportesEnDolaresYLaLecturaHaciaAtras) {
 TEST_F(Captura, ContabilizarRevisaLasPartidasYDejaUnaPolizaNueva) {
     Numeracion(true, false);
     Guarda(QStringLiteral("Dr"), 1);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         EXPECT_FALSE(w.Contabilizar());
@@ -293,7 +293,7 @@ TEST_F(Captura, UnaPolizaModificadaConservaSuTipoNumeroYBloqueos) {
     p.partidas = {{QStringLiteral("1000-001-02"), 0, 100.0, 0.0, 17.2345},
                   {QStringLiteral("3000-001-01"), 0, 0.0, 1723.45}};
     inst->Contabiliza(p);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Filas(*v), 1);
     Captura_(*v, "IDMODIFICAR", [&](FrmCnsDetPol& w) {
@@ -340,7 +340,7 @@ TEST_F(Captura, SinTiposLaVentanaAbreYNoPierdeLaPoliza) {
     Numeracion(true, false);
     inst->Cnn().Ejecuta(
         QStringLiteral("DELETE FROM %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::TPZ_DAT, kAbril)));
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         EXPECT_EQ(Hijo<QComboBox>(w, "cmbTipoPol")->count(), 0);
@@ -357,7 +357,7 @@ TEST_F(Captura, SinTiposLaVentanaAbreYNoPierdeLaPoliza) {
 // A look-up that fails inside a cell check (the accounts table gone under the
 // window) is shown as "n: desc"; the cell is refused and the window stays.
 TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         inst->Cnn().Ejecuta(
@@ -374,7 +374,7 @@ TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
 
 TEST_F(Captura, CerrarConSiYUnaPolizaQueNoCuadraNoLaPierde) {
     Numeracion(false, false);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         Cuadrada(w);
@@ -397,7 +397,7 @@ TEST_F(Captura, CerrarConSiYUnaPolizaQueNoCuadraNoLaPierde) {
 
 TEST_F(Captura, ContabilizarConfirmaLaCeldaAbiertaYSuprBorraLaLinea) {
     Numeracion(false, false);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         auto* grid = Hijo<ledvora::RejillaDetalle>(w, "dgDetalle");
@@ -430,7 +430,7 @@ TEST_F(Captura, ContabilizarConfirmaLaCeldaAbiertaYSuprBorraLaLinea) {
 }
 
 TEST_F(Captura, UnaPartidaSeTecleaCeldaPorCeldaConTabulador) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
         auto* grid = Hijo<ledvora::RejillaDetalle>(w, "dgDetalle");

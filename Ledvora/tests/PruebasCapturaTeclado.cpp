@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ApoyoPolizasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "asentix/clsPoliza.h"
 #include "cuentas_polizas/FilaDetalle.h"
 #include "cuentas_polizas/FrmCnsDetPol.h"
@@ -17,7 +17,7 @@ using ledvora::FrmCnsPolizas;
 using ledvora::RejillaDetalle;
 using pruebas::Hijo;
 
-class CapturaTeclado : public pruebas::PruebaPolizas {
+class CapturaTeclado : public pruebas::PantallasInstalacion {
 protected:
     // Opens the capture window for a new entry from the list's toolbar.
     void Nueva(FrmCnsPolizas& v, std::function<void(FrmCnsDetPol&, RejillaDetalle&)> manejador) {
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(CapturaTeclado, TresPartidasTecleadasSeContabilizan) {
     pruebas::FijaSwitchEmpresa(*inst, QStringLiteral("Secuencial"), true);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Nueva(*v, [&](FrmCnsDetPol& w, RejillaDetalle& g) {
         using std::pair;
@@ -122,7 +122,7 @@ TEST_F(CapturaTeclado, TresPartidasTecleadasSeContabilizan) {
 // The posting button takes no focus: an account still in its editor is checked
 // first, and a refusal there stops the posting.
 TEST_F(CapturaTeclado, ContabilizarConLaCeldaAbiertaLaRevisaPrimero) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Nueva(*v, [&](FrmCnsDetPol& w, RejillaDetalle& g) {
         Teclea(QStringLiteral("1000-001"));

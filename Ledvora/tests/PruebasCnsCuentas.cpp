@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "VistaCuentasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "asentix/clsCnsCtas.h"
 #include "cribalo/clsCamposFiltrado.h"
 #include "cuentas_polizas/FrmBuscaCtas.h"
@@ -31,7 +31,7 @@ using pruebas::Hijo;
 
 using pruebas::kAbril;
 
-class Cuentas : public pruebas::VistaCuentas {
+class Cuentas : public pruebas::PantallasInstalacion {
 protected:
     // A user's click on a month tab (0-based).
     static void ClicMes(FrmCnsCuentas& v, int indice) {
@@ -53,7 +53,7 @@ TEST_F(Cuentas, PestaniasDeMesesConYSinPeriodoDeAjuste) {
          {Caso{false, kAbril, 12, 3}, Caso{true, kAbril, 13, 3}, Caso{true, pruebas::kMesAjuste, 13, 12}}) {
         SCOPED_TRACE(c.mes);
         ReiniciaDeNuevo(c.perAjuste);
-        FrmCnsCuentas* v = Abre(c.mes);
+        FrmCnsCuentas* v = AbreCuentas(c.mes);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->tabPeriodos()->count(), c.pestanias);
         EXPECT_EQ(v->tabPeriodos()->tabText(0), "Enero");
@@ -72,7 +72,7 @@ TEST_F(Cuentas, PestaniasDeMesesConYSinPeriodoDeAjuste) {
 }
 
 TEST_F(Cuentas, UnMesElegidoMueveLaConsultaYUnoQueNoExisteVuelveAlPeriodoMostrado) {
-    FrmCnsCuentas* v = Abre(kAbril);
+    FrmCnsCuentas* v = AbreCuentas(kAbril);
     ASSERT_NE(v, nullptr);
     ClicMes(*v, 5);  // June
     EXPECT_EQ(v->pfoCnsCtas->Periodo()->FechaInicial(), QDate(pruebas::kAnio, 6, 1));
@@ -92,7 +92,7 @@ TEST_F(Cuentas, UnMesElegidoMueveLaConsultaYUnoQueNoExisteVuelveAlPeriodoMostrad
 }
 
 TEST_F(Cuentas, DesdeElAjusteUnMesFallidoVuelveAlAjuste) {
-    FrmCnsCuentas* v = Abre(pruebas::kMesAjuste);
+    FrmCnsCuentas* v = AbreCuentas(pruebas::kMesAjuste);
     ASSERT_NE(v, nullptr);
     v->dtpEjercicio()->setDate(QDate(pruebas::kAnio - 1, 1, 1));
     ClicMes(*v, 2);
@@ -112,7 +112,7 @@ TEST_F(Cuentas, LaRejillaMuestraCadaNivelDeLaMascaraYElSaldoEnPesos) {
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 0.0, 10.125}, {QStringLiteral("5000-001-01"), 0, 10.125, 0.0}};
     inst->Contabiliza(pol);
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), "Catálogo de cuentas");
     EXPECT_EQ(v->Tag(), "10200");
@@ -134,7 +134,7 @@ TEST_F(Cuentas, LaRejillaMuestraCadaNivelDeLaMascaraYElSaldoEnPesos) {
 // ---- Capture: mode and rights
 
 TEST_F(Cuentas, ModificarOEliminarEnCatalogoVacioAvisaYAgrega) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     VaciaCatalogo(*v);
     struct Caso {
@@ -162,7 +162,7 @@ TEST_F(Cuentas, ModificarOEliminarEnCatalogoVacioAvisaYAgrega) {
 TEST_F(Cuentas, UnDerechoNegadoNoAbreLaCaptura) {
     pruebas::AgregaUsuario(pruebas::kEmpresa, QStringLiteral("CAP001"), QStringLiteral("Capturista"),
                            QStringLiteral("10200020100"));
-    FrmCnsCuentas* v = Abre(kAbril, QStringLiteral("CAP001"));
+    FrmCnsCuentas* v = AbreCuentas(kAbril, QStringLiteral("CAP001"));
     ASSERT_NE(v, nullptr);
     guion.AlAbrir(QStringLiteral("FrmCaptCuentas"), [](QDialog&) {});
     v->Barra()->findChild<QAction*>(QStringLiteral("IDAGREGAR"))->trigger();
@@ -177,7 +177,7 @@ TEST_F(Cuentas, UnDerechoNegadoNoAbreLaCaptura) {
 }
 
 TEST_F(Cuentas, ModificarEntregaLosDepartamentosDeLaCuenta) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     v->dgCnsCuentas()->setFilaActual(Fila(*v, QStringLiteral("1000-001-03")));
     QList<int> originales;
@@ -210,7 +210,7 @@ public:
 };
 
 TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     const auto anterior = ledvora::RegistroVentanas::Hija(QStringLiteral("FrmCnsAuxiliares"));
     LibroPrueba::Abiertas().clear();
@@ -264,7 +264,7 @@ protected:
 }  // namespace
 
 TEST_F(FiltroCuentas, UnDialogoNuevoMuestraLosValoresPorDefectoYCancelarLosDeja) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     const QStringList defecto = ValoresFiltro(*v);
     EnDialogo(*v, [](QDialog& d) {
@@ -290,7 +290,7 @@ TEST_F(FiltroCuentas, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
     pol.fecha = QDate(pruebas::kAnio, kAbril, 5);
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 0.0, 100.0}, {QStringLiteral("5000-001-01"), 0, 100.0, 0.0}};
     inst->Contabiliza(pol);
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     const int todas = v->dgCnsCuentas()->NumFilas();
     EnDialogo(*v, [](QDialog& d) {
@@ -311,7 +311,7 @@ TEST_F(FiltroCuentas, MonedaLocalConSaldoNegativoYTodasQuitaAmbasCondiciones) {
 }
 
 TEST_F(FiltroCuentas, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     EnDialogo(*v, [](QDialog& d) {
         auto* monedas = Hijo<QComboBox>(d, "cmbMonedas");
@@ -332,7 +332,7 @@ TEST_F(FiltroCuentas, UnaMonedaExtranjeraSeEscribeConSuNumeroYSeVuelveAMostrar) 
 }
 
 TEST_F(FiltroCuentas, ValoresGuardadosComoTextoSeMuestranComoSiFueranNumeros) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     // A saved filter comes back from its file as text.
     cribalo::clsCamposFiltrado& campos = v->pfoCnsCtas->CamposDeFiltrado();
@@ -360,7 +360,7 @@ TEST_F(FiltroCuentas, ValoresGuardadosComoTextoSeMuestranComoSiFueranNumeros) {
 }
 
 TEST_F(FiltroCuentas, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     const int todas = v->dgCnsCuentas()->NumFilas();
     EnDialogo(*v, [](QDialog& d) {
@@ -378,7 +378,7 @@ TEST_F(FiltroCuentas, CancelarNoFiltraPeroGuardaLosCambiosParaLaSiguienteVez) {
 }
 
 TEST_F(FiltroCuentas, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     bool abierto = false;
     EnDialogo(*v, [&](QDialog& d) {
@@ -402,7 +402,7 @@ TEST_F(FiltroCuentas, UnaCuentaInvalidaEnElRangoSeRehusaYElDialogoSigue) {
 // ---- Search bar
 
 TEST_F(Cuentas, LaBarraDeBusquedaMueveElCursorYRecuerdaElCampo) {
-    FrmCnsCuentas* v = Abre();
+    FrmCnsCuentas* v = AbreCuentas();
     ASSERT_NE(v, nullptr);
     v->CsBuscar();
     ledvora::FrmBuscaCtas* b = v->BarraBusqueda();

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ApoyoPolizasPrueba.h"
+#include "PantallasInstalacion.h"
 #include "cribalo/clsCamposFiltrado.h"
 #include "cuentas_polizas/FrmBuscaPol.h"
 #include "umbrava/ClsPeriodo.h"
@@ -18,7 +18,7 @@ using pruebas::Hijo;
 using pruebas::kAbril;
 using pruebas::kAnio;
 
-class Polizas : public pruebas::PruebaPolizas {
+class Polizas : public pruebas::PantallasInstalacion {
 protected:
     // Runs the filter dialog from the toolbar; `manejador` works on it as a user.
     void Filtro(FrmCnsPolizas& v, std::function<void(QDialog&)> manejador) {
@@ -42,7 +42,7 @@ TEST_F(Polizas, LaColumnaAuditadaMuestraSiYNo) {
     Guarda(QStringLiteral("Dr"), 1);
     Guarda(QStringLiteral("Dr"), 2);
     Ejecuta(QStringLiteral("UPDATE %1 SET BandAudi = 1 WHERE NumPol = 2"));
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Pólizas"));
     EXPECT_EQ(v->Tag(), QStringLiteral("10300"));
@@ -55,7 +55,7 @@ TEST_F(Polizas, LaColumnaAuditadaMuestraSiYNo) {
 }
 
 TEST_F(Polizas, ModificarYEliminarSinPolizasDicenQueLaTablaEstaVacia) {
-    FrmCnsPolizas* v = Abre(5);
+    FrmCnsPolizas* v = AbrePolizas(5);
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Filas(*v), 0);
     Boton(*v, "IDMODIFICAR");
@@ -68,7 +68,7 @@ TEST_F(Polizas, ModificarYEliminarSinPolizasDicenQueLaTablaEstaVacia) {
 
 TEST_F(Polizas, EliminarPreguntaYBorraSoloEnUnPeriodoAbierto) {
     Guarda(QStringLiteral("Dr"), 1);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     // No changes nothing.
     guion.Responde(QMessageBox::No);
@@ -88,7 +88,7 @@ TEST_F(Polizas, EliminarPreguntaYBorraSoloEnUnPeriodoAbierto) {
 
 TEST_F(Polizas, EliminarEnUnPeriodoCerradoMuestraElErrorYLaPolizaSeQueda) {
     Guarda(QStringLiteral("Dr"), 1, 3);
-    FrmCnsPolizas* v = Abre(3);
+    FrmCnsPolizas* v = AbrePolizas(3);
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Filas(*v), 1);
     guion.Responde(QMessageBox::Yes);
@@ -106,7 +106,7 @@ TEST_F(Polizas, EliminarEnUnPeriodoCerradoMuestraElErrorYLaPolizaSeQueda) {
 TEST_F(Polizas, SinElDerechoDeEliminarNoTieneDerecho) {
     Guarda(QStringLiteral("Dr"), 1);
     pruebas::AgregaUsuario(1, QStringLiteral("PRU001"), QStringLiteral("Prueba"), QStringLiteral("10300020300"));
-    FrmCnsPolizas* v = Abre(kAbril, QStringLiteral("PRU001"));
+    FrmCnsPolizas* v = AbrePolizas(kAbril, QStringLiteral("PRU001"));
     ASSERT_NE(v, nullptr);
     Boton(*v, "IDELIMINAR");
     EXPECT_EQ(guion.TextosMensajes(), QStringList(QStringLiteral("No tiene derecho")));
@@ -116,7 +116,7 @@ TEST_F(Polizas, SinElDerechoDeEliminarNoTieneDerecho) {
 // ---- The filter dialog
 
 TEST_F(Polizas, ElFiltroMuestraLosValoresPorDefectoYCancelarLosDeja) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     bool visto = false;
     Filtro(*v, [&](QDialog& d) {
@@ -149,7 +149,7 @@ TEST_F(Polizas, ElFiltroMuestraLosValoresPorDefectoYCancelarLosDeja) {
 }
 
 TEST_F(Polizas, ElFiltroRechazaNumerosYFechasFueraDeOrdenODeRango) {
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     struct Caso {
         const char* nombre;
@@ -220,7 +220,7 @@ TEST_F(Polizas, CancelarNoFiltraPeroElSiguienteAceptarAplicaElCambio) {
     Guarda(QStringLiteral("Dr"), 1);
     Guarda(QStringLiteral("Dr"), 2);
     Guarda(QStringLiteral("In"), 1);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Filas(*v), 3);
     Filtro(*v, [](QDialog& d) {
@@ -264,7 +264,7 @@ TEST_F(Polizas, ConLosValoresPorDefectoUnaPolizaCapturadaDespuesDelAnioQuedaOcul
     Guarda(QStringLiteral("Dr"), 1);
     Guarda(QStringLiteral("Dr"), 2);
     Ejecuta(QStringLiteral("UPDATE %1 SET FechaCapt = '2005-01-10 00:00:00' WHERE NumPol = 2"));
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(Filas(*v), 2);
     Filtro(*v, [](QDialog& d) { pruebas::Pulsa(d, "btnAceptar"); });
@@ -278,7 +278,7 @@ TEST_F(Polizas, LaBarraEncuentraLaPolizaConAmbosBotonesYQuitaElFiltro) {
     Guarda(QStringLiteral("Dr"), 1);
     Guarda(QStringLiteral("Dr"), 2, kAbril, 50.0, 9);
     Guarda(QStringLiteral("In"), 1);
-    FrmCnsPolizas* v = Abre();
+    FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     // A filter first: only type "In".
     Campos(*v).Item(1).setValor(QStringLiteral("In"));

@@ -4,6 +4,7 @@
 #include "EntornoPeriodos.h"
 #include "ErroresPrueba.h"
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "periflux/NumerosError.h"
 #include "periflux/clsCnsPeriodos.h"
 #include "utilvex/NumerosError.h"
@@ -17,22 +18,14 @@ using umbrava::ClsPeriodo;
 namespace err = periflux::errores::periodos;
 
 // The events of the list, as texts, and the screen's InitCtls: the grid handed over.
-class OyenteLista : public periflux::clsCnsPeriodosEventos {
+class OyenteLista : public pruebas::OyenteConsulta<periflux::clsCnsPeriodosEventos> {
 public:
-    void Error(long Numero, const QString& Descripcion) override {
-        vistos << QStringLiteral("Error(%1)").arg(Numero);
-        descripciones << Descripcion;
-    }
     void InitCtls(utilvex::bd::Recordset& Campos) override {
-        vistos << QStringLiteral("InitCtls");
+        OyenteConsulta::InitCtls(Campos);
         for (int i = 0; i < Campos.NumCampos(); ++i) campos << Campos.Campos(i).Nombre();
         if (lista && rejilla) lista->setGridCnsPeriodos(rejilla);
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool Exito) override {
-        vistos << (Exito ? QStringLiteral("FinConsulta(True)") : QStringLiteral("FinConsulta(False)"));
-    }
-    QStringList vistos, descripciones, campos;
+    QStringList campos;
     clsCnsPeriodos* lista = nullptr;
     utilvex::Rejilla* rejilla = nullptr;
 };

@@ -36,6 +36,12 @@ bool SoloBlancos(const QString& texto) {
     return true;
 }
 
+// The thread's state when its start ended well, else nullptr: then a call runs nothing.
+VarGlb* Arrancado() {
+    VarGlb& v = ModVarGlb();
+    return v.Estado == edoSrvBien ? &v : nullptr;
+}
+
 void LimpiaErrores(VarGlb* v) {
     if (v && v->Cnn) v->Cnn->LimpiaErrores();
 }
@@ -54,8 +60,8 @@ Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEs
     QueError = NoErr;
     VarGlb* v = nullptr;
     try {
-        v = &ModVarGlb();
-        if (v->Estado != edoSrvBien) {
+        v = Arrancado();
+        if (!v) {
             QueError = ErrSrvNoIniBien;
             return {};
         }
@@ -110,8 +116,8 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
     QueError = NoErr;
     VarGlb* v = nullptr;
     try {
-        v = &ModVarGlb();
-        if (v->Estado != edoSrvBien) {
+        v = Arrancado();
+        if (!v) {
             QueError = ErrSrvNoIniBien;
             return {};
         }

@@ -1,6 +1,6 @@
 #pragma once
 // What the catalog tests share: a listener that writes every event down as text
-// ("Error(3002)", "FinConsulta(0)") with each Error's description, and the
+// ("Error(3002)", "FinConsulta(False)") with each Error's description, and the
 // installation with the company and a period of it; a brand-new company (its
 // tables just made by the company record) for what only a new one shows.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Conexiones.h"
@@ -25,20 +26,14 @@ namespace pruebas_catalogos {
 using pruebas::InstalacionPrueba;
 
 template <class Base>
-class Oyente : public Base {
+class Oyente : public pruebas::OyenteConsulta<Base> {
 public:
-    QStringList vistos;
-    QStringList descripciones;  // of each Error, in order
     std::function<void()> alInitCtls;
     // Given a grid, InitCtls gives it one column per field, as the screens do.
     utilvex::Rejilla* rejilla = nullptr;
 
-    void Error(long n, const QString& d) override {
-        this->vistos << QStringLiteral("Error(%1)").arg(n);
-        descripciones << d;
-    }
     void InitCtls(utilvex::bd::Recordset& campos) override {
-        vistos << QStringLiteral("InitCtls");
+        pruebas::OyenteConsulta<Base>::InitCtls(campos);
         if (rejilla) {
             QList<utilvex::ColumnaRejilla> columnas;
             for (int i = 0; i < campos.NumCampos(); ++i)
@@ -47,11 +42,9 @@ public:
         }
         if (alInitCtls) alInitCtls();
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool e) override { vistos << QStringLiteral("FinConsulta(%1)").arg(e ? 1 : 0); }
     void Limpia() {
-        vistos.clear();
-        descripciones.clear();
+        this->vistos.clear();
+        this->descripciones.clear();
     }
 };
 

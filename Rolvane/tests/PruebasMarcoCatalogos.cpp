@@ -116,28 +116,28 @@ TYPED_TEST(MarcoCatalogo, ListaEnOrdenDeClaveTrasLosEventosDeInicio) {
     this->oyente.alInitCtls = [this] { TypeParam::AsignaRejilla(*this->cns, &this->rejilla); };
     ASSERT_TRUE(TypeParam::Inicializa(*this->cns, &this->emp, &this->per));
     EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("InitCtls"),
-                                                QStringLiteral("FinConsulta(1)")}));
+                                                QStringLiteral("FinConsulta(True)")}));
     this->cns->Despliega();
     EXPECT_EQ(PrimeraColumna(this->rejilla), TypeParam::Inicial());
 }
 
 TYPED_TEST(MarcoCatalogo, SinEmpresaSoloFinConsultaYError) {
     EXPECT_FALSE(TypeParam::Inicializa(*this->cns, nullptr, &this->per));
-    EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("FinConsulta(0)"), QStringLiteral("Error(3002)")}));
+    EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("FinConsulta(False)"), QStringLiteral("Error(3002)")}));
     EXPECT_EQ(this->oyente.descripciones, QStringList{err::kTextoEmpresa});
 }
 
 TYPED_TEST(MarcoCatalogo, SinRejillaFallaTrasInitCtls) {
     EXPECT_FALSE(TypeParam::Inicializa(*this->cns, &this->emp, &this->per));
     EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("InitCtls"),
-                                                QStringLiteral("FinConsulta(0)"), QStringLiteral("Error(3004)")}));
+                                                QStringLiteral("FinConsulta(False)"), QStringLiteral("Error(3004)")}));
     EXPECT_EQ(this->oyente.descripciones, QStringList{err::kTextoRejilla});
 }
 
 TYPED_TEST(MarcoCatalogo, SegundaLlamadaNoAbreNada) {
     this->Abre();
     EXPECT_FALSE(TypeParam::Inicializa(*this->cns, &this->emp, &this->per));
-    EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(0)")}));
+    EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("FinConsulta(False)")}));
 }
 
 TYPED_TEST(MarcoCatalogo, BaseInexistenteDaLosErroresDeLaConexion) {
@@ -146,7 +146,7 @@ TYPED_TEST(MarcoCatalogo, BaseInexistenteDaLosErroresDeLaConexion) {
     this->oyente.alInitCtls = [this] { TypeParam::AsignaRejilla(*this->cns, &this->rejilla); };
     EXPECT_FALSE(TypeParam::Inicializa(*this->cns, &this->emp, &this->per));
     EXPECT_EQ(this->oyente.vistos, QStringList({QStringLiteral("IniConsulta"), QStringLiteral("Error(-2147467259)"),
-                                                QStringLiteral("FinConsulta(0)")}));
+                                                QStringLiteral("FinConsulta(False)")}));
 }
 
 TYPED_TEST(MarcoCatalogo, AgregaConfirmaYRefrescaLaLista) {

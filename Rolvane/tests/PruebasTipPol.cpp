@@ -63,7 +63,7 @@ TEST_F(CatalogoTipos, SinPeriodoNoHayIniConsulta) {
     oyente.rejilla = &rejilla;
     oyente.alInitCtls = [&] { sinPer.setGridTipPol(&rejilla); };
     EXPECT_FALSE(sinPer.Inicializa(&emp, nullptr));
-    EXPECT_EQ(oyente.vistos, QStringList({QStringLiteral("FinConsulta(0)"), QStringLiteral("Error(3003)")}));
+    EXPECT_EQ(oyente.vistos, QStringList({QStringLiteral("FinConsulta(False)"), QStringLiteral("Error(3003)")}));
     EXPECT_EQ(oyente.descripciones, QStringList{rolvane::errores::kTextoPeriodo});
 }
 

@@ -7,6 +7,7 @@
 
 #include "EntornoPruebas.h"
 #include "InstalacionPrueba.h"
+#include "OyenteConsulta.h"
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Conexiones.h"
@@ -26,29 +27,20 @@ inline const QString kServidor = QStringLiteral("local");
 // Every test starts with the component as a fresh process would have it.
 using pruebas::ReiniciaComponente;
 
-// The events of a query object, as texts: "IniConsulta", "InitCtls",
-// "FinConsulta(True)", "FinConsulta(False)", "Error(<number>)".
+// The events of a query object as texts, with the field names InitCtls was handed.
 template <class Eventos>
-class Oyente : public Eventos {
+class Oyente : public pruebas::OyenteConsulta<Eventos> {
 public:
     void Error(long Numero, const QString& Descripcion) override {
-        vistos << QStringLiteral("Error(%1)").arg(Numero);
-        descripciones << Descripcion;
+        pruebas::OyenteConsulta<Eventos>::Error(Numero, Descripcion);
         if (alError) alError(Numero);
     }
     void InitCtls(utilvex::bd::Recordset& Campos) override {
-        vistos << QStringLiteral("InitCtls");
+        pruebas::OyenteConsulta<Eventos>::InitCtls(Campos);
         campos.clear();
         for (int i = 0; i < Campos.NumCampos(); ++i) campos << Campos.Campos(i).Nombre();
         if (alInitCtls) alInitCtls();
     }
-    void IniConsulta() override { vistos << QStringLiteral("IniConsulta"); }
-    void FinConsulta(bool Exito) override {
-        vistos << (Exito ? QStringLiteral("FinConsulta(True)") : QStringLiteral("FinConsulta(False)"));
-    }
-
-    QStringList vistos;
-    QStringList descripciones;
     QStringList campos;                // field names handed to InitCtls
     std::function<void()> alInitCtls;  // what the screen does there (hand over its grid)
     std::function<void(long)> alError;

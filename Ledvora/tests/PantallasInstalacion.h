@@ -1,17 +1,22 @@
 #pragma once
-// The fixture of the account screens' tests: the test installation (mask 4-3-2,
-// April of kAnio open, posting on line), a login on one of its months and the
-// chart-of-accounts view opened through the main window, with readers of the
-// grid's texts and of the company tables.
+// The fixture of the account and journal-entry screens' tests: the test
+// installation (mask 4-3-2, April of kAnio the first open month, posting on line),
+// a login on one of its months with the chart-of-accounts or the journal-entry list
+// view opened through the main window, readers of the views' grids and of the
+// company tables, and the entries it stores beforehand.
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QLabel>
 #include <QStringList>
 #include <QTest>
 #include <memory>
 
 #include "ArnesPantallas.h"
+#include "asentix/clsCnsCabPol.h"
 #include "asentix/clsCnsCtas.h"
 #include "cribalo/clsCamposFiltrado.h"
 #include "cuentas_polizas/FrmCnsCuentas.h"
+#include "cuentas_polizas/FrmCnsPolizas.h"
 #include "shell/FrmMainTovalix.h"
 #include "shell/RejillaQt.h"
 #include "utilvex/bd/Conexion.h"
@@ -22,7 +27,7 @@ namespace pruebas {
 
 inline constexpr int kAbril = 4;
 
-class VistaCuentas : public PruebaPantallas {
+class PantallasInstalacion : public PruebaPantallas {
 protected:
     void SetUp() override {
         PruebaPantallas::SetUp();
@@ -43,16 +48,18 @@ protected:
         guion.Limpia();
     }
 
-    // Logs in (as the administrator or the key given) on month `mes` and opens the view.
-    ledvora::FrmCnsCuentas* Abre(int mes = kAbril, const QString& clave = kClaveAdmin) {
-        ledvora::FrmMainTovalix* principal = EntraEnInstalacion(guion, mes, clave);
-        EXPECT_NE(principal, nullptr);
-        if (!principal) return nullptr;
-        auto* vista = qobject_cast<ledvora::FrmCnsCuentas*>(principal->MuestraHija(QStringLiteral("FrmCnsCuentas")));
-        EXPECT_NE(vista, nullptr);
-        return vista;
+    // Logs in (as the administrator or the key given) on month `mes` and opens the accounts view.
+    ledvora::FrmCnsCuentas* AbreCuentas(int mes = kAbril, const QString& clave = kClaveAdmin) {
+        return AbreVista<ledvora::FrmCnsCuentas>("FrmCnsCuentas", mes, clave);
+    }
+    // The same with the journal-entry list view, the messages so far forgotten.
+    ledvora::FrmCnsPolizas* AbrePolizas(int mes = kAbril, const QString& clave = kClaveAdmin) {
+        auto* v = AbreVista<ledvora::FrmCnsPolizas>("FrmCnsPolizas", mes, clave);
+        guion.Limpia();
+        return v;
     }
 
+    // ---- The accounts view.
     static QString Celda(ledvora::FrmCnsCuentas& v, int fila, int columna) {
         QAbstractItemModel* m = v.dgCnsCuentas()->model();
         return m->data(m->index(fila, columna)).toString();
@@ -84,7 +91,7 @@ protected:
                                            .arg(columna, InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes)),
                                        {ClaveCuenta(cuenta)});
         if (rs->EOF_()) return {};
-        return rs->Campos(0).Valor();
+        return rs->Campos(columna).Valor();
     }
     // The departments of an account's rows in month `mes`'s account-by-department table.
     QList<int> DeptosCuenta(const QString& cuenta, int mes = kAbril) {
@@ -92,11 +99,52 @@ protected:
                                            .arg(InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes)),
                                        {ClaveCuenta(cuenta)});
         QList<int> deptos;
-        for (; !rs->EOF_(); rs->MoveNext()) deptos << rs->Campos(0).Valor().toInt();
+        for (; !rs->EOF_(); rs->MoveNext()) deptos << rs->Campos(QStringLiteral("Depto")).Valor().toInt();
         return deptos;
     }
 
+    // ---- The journal-entry list view.
+    // A balanced entry of `mes` (day 5), one debit to Caja and one credit to Capital suscrito.
+    void Guarda(const QString& tipo, int numero, int mes = kAbril, double importe = 100.0, int dia = 5) {
+        PolizaPrueba p;
+        p.tipo = tipo;
+        p.numero = numero;
+        p.fecha = QDate(kAnio, mes, dia);
+        p.concepto = QStringLiteral("Póliza %1 %2").arg(tipo).arg(numero);
+        p.partidas = {{QStringLiteral("1000-001-01"), 0, importe, 0.0},
+                      {QStringLiteral("3000-001-01"), 0, 0.0, importe}};
+        inst->Contabiliza(p);
+    }
+    void Ejecuta(const QString& sql, int mes = kAbril) {
+        inst->Cnn().Ejecuta(sql.arg(InstalacionPrueba::Tabla(utilvex::CPZ_DAT, mes)));
+    }
+
+    static ledvora::RejillaQt* Grid(ledvora::FrmCnsPolizas& v) {
+        return v.findChild<ledvora::RejillaQt*>(QStringLiteral("dgCnsPolizas"));
+    }
+    static int Filas(ledvora::FrmCnsPolizas& v) { return Grid(v)->NumFilas(); }
+    static QString Mostrado(ledvora::FrmCnsPolizas& v, int fila, int columna) {
+        return Grid(v)->ValorMostrado(fila, columna).toString().trimmed();
+    }
+    static void Boton(ledvora::FrmCnsPolizas& v, const char* clave) {
+        QAction* a = v.findChild<QAction*>(QString::fromLatin1(clave));
+        ASSERT_NE(a, nullptr) << clave;
+        a->trigger();
+    }
+    static QString Panel1() { return ledvora::VentanaPrincipal()->Panel(1)->text(); }
+
     std::unique_ptr<InstalacionPrueba> inst;
+
+private:
+    template <class Vista>
+    Vista* AbreVista(const char* nombre, int mes, const QString& clave) {
+        ledvora::FrmMainTovalix* principal = EntraEnInstalacion(guion, mes, clave);
+        EXPECT_NE(principal, nullptr);
+        if (!principal) return nullptr;
+        auto* vista = qobject_cast<Vista*>(principal->MuestraHija(QString::fromLatin1(nombre)));
+        EXPECT_NE(vista, nullptr);
+        return vista;
+    }
 };
 
 }  // namespace pruebas
