@@ -175,7 +175,7 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
     bal.EjecCnsBalComp();
     auto* rs = bal.Resultado();
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-        const long long c = utilvex::bd::Centavos(rs->Campos(5).Valor().toDouble());
+        const long long c = utilvex::bd::Centavos(rs->Campos(5).Valor().toDouble()).value_or(0);
         if (c != 0) nuestros[u'C' + rs->Campos(0).Valor().toString().left(4)] = c;
     }
     const QString porMayor = Ledger({QStringLiteral("-f"), e.diario, QStringLiteral("bal"), QStringLiteral("--depth"),
@@ -183,19 +183,19 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
                                      QStringLiteral("%(account)\t%(quantity(display_total))\n")});
     for (const QString& linea : porMayor.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList p = linea.split(u'\t');
-        if (p.size() == 2) suyos[p[0]] = utilvex::bd::Centavos(p[1].toDouble());
+        if (p.size() == 2) suyos[p[0]] = utilvex::bd::Centavos(p[1].toDouble()).value_or(0);
     }
     // The ledger's lines of the account, and their net amount.
     long long netoNuestro = 0, netoSuyo = 0;
     int lineasNuestras = 0, lineasSuyas = 0;
     auto* lineas = aux.RsCnsAux();
     for (lineas->MoveFirst(); !lineas->EOF_(); lineas->MoveNext(), ++lineasNuestras)
-        netoNuestro += utilvex::bd::Centavos(lineas->Valor(QStringLiteral("CargoMov")).toDouble()) -
-                       utilvex::bd::Centavos(lineas->Valor(QStringLiteral("AbonoMov")).toDouble());
+        netoNuestro += utilvex::bd::Centavos(lineas->Valor(QStringLiteral("CargoMov")).toDouble()).value_or(0) -
+                       utilvex::bd::Centavos(lineas->Valor(QStringLiteral("AbonoMov")).toDouble()).value_or(0);
     for (const QString& l :
          Ledger(argsReg + QStringList{QStringLiteral("--format"), QStringLiteral("%(quantity(amount))\n")})
              .split(u'\n', Qt::SkipEmptyParts)) {
-        netoSuyo += utilvex::bd::Centavos(l.toDouble());
+        netoSuyo += utilvex::bd::Centavos(l.toDouble()).value_or(0);
         ++lineasSuyas;
     }
     const bool coinciden = !nuestros.isEmpty() && nuestros == suyos && lineasNuestras == lineasSuyas &&

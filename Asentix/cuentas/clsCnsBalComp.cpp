@@ -158,7 +158,8 @@ bool clsCnsBalComp::Totales(double& SalIni, double& Debe, double& Haber, double&
     const int marca = alFinal ? 0 : rs_->Bookmark();
     std::int64_t centavos[4] = {0, 0, 0, 0};
     for (rs_->MoveFirst(); !rs_->EOF_(); rs_->MoveNext()) {
-        for (int i = 0; i < 4; ++i) centavos[i] += utilvex::bd::Centavos(rs_->Campos(primera + i).Valor().toDouble());
+        for (int i = 0; i < 4; ++i)
+            centavos[i] += utilvex::bd::Centavos(rs_->Campos(primera + i).Valor().toDouble()).value_or(0);
         if (!alFinal && rs_->Bookmark() == marca) break;
     }
     if (!alFinal) rs_->setBookmark(marca);

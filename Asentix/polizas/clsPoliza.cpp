@@ -13,7 +13,8 @@ bool clsPoliza::Cuadra() const {
     double cargos = 0;
     double abonos = 0;
     partidas_.TotCargosyAbonos(partidas_.Count(), cargos, abonos);
-    return utilvex::bd::Centavos(cargos) == utilvex::bd::Centavos(abonos);
+    const auto c = utilvex::bd::Centavos(cargos), a = utilvex::bd::Centavos(abonos);
+    return c && a && *c == *a;
 }
 
 }  // namespace asentix

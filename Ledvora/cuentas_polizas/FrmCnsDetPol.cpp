@@ -336,7 +336,8 @@ void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldVal
     case colDebe:
     case colHaber: {
         const auto n = NumeroDeTexto(texto);
-        if (!n) return rechaza(QString());
+        // An amount money cannot hold is no amount.
+        if (!n || !utilvex::bd::Centavos(*n)) return rechaza(QString());
         const int otra = ColIndex == colDebe ? colHaber : colDebe;
         // A line has a debit or a credit, never both.
         PonBloqueo(Marca, otra, *n != 0);

@@ -7,7 +7,8 @@ namespace ledvora {
 
 QString FormatoCentavos::Texto(double valor, const QString& mascara) {
     // Cents times 100 is the layer's scaled money value (amount x 10,000).
-    return utilvex::FormateaNumero(utilvex::bd::Centavos(valor) * 100, mascara);
+    const auto centavos = utilvex::bd::Centavos(valor);
+    return centavos ? utilvex::FormateaNumero(*centavos * 100, mascara) : utilvex::FormateaNumero(valor, mascara);
 }
 
 void FormatoCentavos::Formatea(QVariant& Valor) {

@@ -134,4 +134,31 @@ TEST_F(CapturaTeclado, ContabilizarConLaCeldaAbiertaLaRevisaPrimero) {
     EXPECT_EQ(Filas(*v), 0);
 }
 
+// An amount money cannot hold is refused as a text that is no number is: silently,
+// the cell kept open, and a right amount then goes in.
+TEST_F(CapturaTeclado, UnImporteFueraDelIntervaloDeLaMonedaSeRehusaEnSilencio) {
+    FrmCnsPolizas* v = AbrePolizas();
+    ASSERT_NE(v, nullptr);
+    Nueva(*v, [&](FrmCnsDetPol& w, RejillaDetalle& g) {
+        using std::pair;
+        Teclea(QStringLiteral("1000-001-01"));
+        for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Cursor(g), pair(0, int(ledvora::colDebe)));
+        for (const char* malo : {"abc", "1e20", "9.3e16", "1e300", "-922337203685478"}) {
+            SCOPED_TRACE(malo);
+            Tecla(Qt::Key_A, Qt::ControlModifier);
+            Teclea(QString::fromLatin1(malo));
+            Tecla(Qt::Key_Tab);
+            EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colDebe)));
+            EXPECT_TRUE(guion.TextosMensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
+        }
+        Tecla(Qt::Key_A, Qt::ControlModifier);
+        Teclea(QStringLiteral("150"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Cursor(g), pair(1, int(ledvora::colCuenta)));
+        ASSERT_EQ(w.NumLineas(), 1);
+        EXPECT_EQ(w.pfoPolAct->Partidas().Item(1).CargoMov(), 150.0);
+    });
+}
+
 }  // namespace

@@ -149,13 +149,14 @@ QString RedondeaDecimal(double valor, int decimales) {
     return texto;
 }
 
-std::int64_t Centavos(double valor) {
+std::optional<std::int64_t> Centavos(double valor) {
     // Within money's range the shortest fixed text has few digits: the cents are its
     // integer part and first two decimals, and the digits after them decide.
-    if (!std::isfinite(valor)) return 0;
-    if (std::fabs(valor) >= 1e15) return static_cast<std::int64_t>(std::nearbyint(valor * 100.0));
-    char buf[64];
+    std::int64_t escalado = 0;
+    if (!EscalaDecimal(valor, 4, escalado)) return std::nullopt;
+    char buf[400];  // the longest fixed text of a double (4.9e-324) fits
     const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
+    if (res.ec != std::errc()) return std::nullopt;
     const char* p = buf;
     const char* const fin = res.ptr;
     const bool negativo = (p < fin && *p == '-');
@@ -175,7 +176,10 @@ std::int64_t Centavos(double valor) {
     return negativo ? -cents : cents;
 }
 
-double RedondeaCentavos(double valor) { return static_cast<double>(Centavos(valor)) / 100.0; }
+double RedondeaCentavos(double valor) {
+    const auto c = Centavos(valor);
+    return c ? static_cast<double>(*c) / 100.0 : valor;
+}
 
 std::int64_t CentavosEscalado(std::int64_t escalado) {
     std::int64_t centavos = escalado / 100;

@@ -307,6 +307,25 @@ TEST(ComandoBD, LaMonedaEsExacta) {
     EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT Saldo FROM Cta"))->Campos(0).MonedaEscalada(), 9223372036854775000);
 }
 
+TEST(ValoresBD, CentavosDeCualquierDobleSinDesbordeNiBasura) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        double valor;
+        std::optional<std::int64_t> centavos;  // nothing: refused
+    };
+    for (const Caso& c :
+         {Caso{1e-63, 0}, Caso{4.9e-324, 0}, Caso{0.005, 0}, Caso{0.015, 2}, Caso{9.2e13, 9200000000000000},
+          Caso{-9.2e13, -9200000000000000}, Caso{922337203685477.5, 92233720368547750}, Caso{9.22e16, std::nullopt},
+          Caso{-9.22e16, std::nullopt}, Caso{9.3e16, std::nullopt}, Caso{1e20, std::nullopt}, Caso{inf, std::nullopt},
+          Caso{-inf, std::nullopt}, Caso{std::numeric_limits<double>::quiet_NaN(), std::nullopt}, Caso{-0.0, 0}}) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(Centavos(c.valor), c.centavos);
+        // The refusal follows money's own range.
+        EXPECT_EQ(c.centavos.has_value(), NumeroDeError([&] { DobleAMoneda(c.valor); }) == 0);
+    }
+    EXPECT_EQ(RedondeaCentavos(1e20), 1e20);
+}
+
 TEST(ComandoBD, UnParametroConSqlSeGuardaComoTexto) {
     CreaBD(QStringLiteral("Bd"), kDdl);
     auto cnn = Abre(QStringLiteral("Bd"));

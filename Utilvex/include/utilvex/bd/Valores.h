@@ -16,10 +16,10 @@ double MonedaADoble(std::int64_t escalado);
 QString RedondeaDecimal(double valor, int decimales);
 // An amount in whole cents, rounded on its shortest decimal text with an exact
 // half going to the even cent (10.125 -> 1012, 10.135 -> 1014, -0.005 -> 0): the
-// rounding of the balance test and of the totals the screens show. Values beyond
-// the range of money are rounded on their binary value.
-std::int64_t Centavos(double valor);
-// The same as an amount: Centavos(valor) / 100.
+// rounding of the balance test and of the totals the screens show. Nothing for a
+// value outside money's range (the range of DobleAMoneda), infinity or NaN.
+std::optional<std::int64_t> Centavos(double valor);
+// The same as an amount: Centavos(valor) / 100; a value Centavos refuses is returned unchanged.
 double RedondeaCentavos(double valor);
 // A money value x 10,000 rounded to whole cents, an exact half going to the even
 // cent, still x 10,000 (101250 -> 101200, 101350 -> 101400): the amounts the
