@@ -118,6 +118,11 @@ bool ReemplazaArchivo(const QString& archivo, const QString& texto) {
     if (!AseguraCarpeta(info.absolutePath())) return false;
     QSaveFile f(archivo);
     if (!f.open(QIODevice::WriteOnly)) return false;
+    // The settings hold the administrator key's hash: owner only, whatever the umask or the old mode.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        f.cancelWriting();
+        return false;
+    }
     const QByteArray bytes = texto.toUtf8();
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();

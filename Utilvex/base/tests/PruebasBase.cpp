@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,24 @@ TEST(Perfil, CarpetaNuevaConModo0700) {
     ASSERT_TRUE(base::EscribeValor(Ini(), "A", "K", "v"));
     EXPECT_EQ(QFile::permissions(pruebas::CarpetaConfig() + "/sub/dir") & 0x0FFF,
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// The settings hold the administrator key's hash: owner only, in a folder that was wider
+// already, under a lax umask, and after the mode was widened by hand.
+TEST(Perfil, ElArchivoSoloLoLeeSuDuenio) {
+    auto modo = [](const QString& ruta) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(pruebas::CarpetaConfig()).constData(), 0755), 0);
+    const mode_t antes = ::umask(0);
+    ASSERT_TRUE(base::EscribeValor(Ini(), "INSTALACION", "ClaveAdmin", "hash"));
+    EXPECT_EQ(modo(Ini()), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(Ini()).constData(), 0644), 0);
+    ASSERT_TRUE(base::EscribeValor(Ini(), "ACCESO", "UltEmpSel", "1"));
+    EXPECT_EQ(modo(Ini()), 0600u);
+    ::umask(antes);
+    EXPECT_EQ(base::LeeValor(Ini(), "INSTALACION", "ClaveAdmin"), QStringLiteral("hash"));
 }
 
 // The file parsed once answers every read as the key-by-key reader does.
