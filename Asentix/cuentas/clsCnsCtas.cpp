@@ -164,6 +164,8 @@ std::unique_ptr<clsCuenta> clsCnsCtas::ObtCtaAct() {
 
 bool clsCnsCtas::Buscar(const QString& Criterio, utilvex::bd::DireccionBusqueda Sentido) {
     if (Vacio(ctas_.get())) return false;
+    // The error told is this search's, not one an earlier call left.
+    cnn_->LimpiaErrores();
     try {
         if (!grid_)
             throw utilvex::ErrorLdv(errores::kSinRejilla, QStringLiteral("La consulta no tiene rejilla asignada"));

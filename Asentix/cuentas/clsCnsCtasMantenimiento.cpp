@@ -38,6 +38,8 @@ const QString kTextoDeptos = QStringLiteral("La cuenta tiene departamentos asign
 const QString kTextoMovimientos = QStringLiteral("La cuenta tiene movimientos en el mes, no puede ser eliminada");
 const QString kTextoHijasDetalle = QStringLiteral("La cuenta tiene hijas no puede ser de detalle");
 const QString kTextoNoExiste = QStringLiteral("La cuenta ya no existe en el período, no puede ser eliminada");
+const QString kTextoNoExisteCambio = QStringLiteral("La cuenta ya no existe en el período, no puede ser modificada");
+const QString kTextoClaveInvalida = QStringLiteral("La cuenta es inválida");
 
 // A refusal of a write, thrown from inside its transaction.
 struct Rechazo {
@@ -130,6 +132,15 @@ umbrava::ClsPeriodo PeriodoDeClave(std::int32_t clave) {
 }
 
 int Bit(bool b) { return b ? 1 : 0; }
+
+// A key of level 1 or more that the mask gives back unchanged from its own shown form.
+bool ClaveDeLaMascara(const umbrava::ClsEmpresa& empresa, const QString& numCta) {
+    if (numCta.size() != utilvex::TotDigNumCta || numCta.endsWith(u'0')) return false;
+    auto digitos = Digitos(empresa);
+    QString mostrada, clave, sinUso;
+    utilvex::BiblioFunc().FormatNumCta(mostrada, sinUso, digitos, numCta, utilvex::OrgTabla);
+    return utilvex::BiblioFunc().FormatNumCta(sinUso, clave, digitos, mostrada, utilvex::OrgCaptura) && clave == numCta;
+}
 
 // An amount as the money column holds it is exactly zero.
 bool EsCeroMoneda(double importe) { return utilvex::bd::DobleAMoneda(importe) == 0; }
@@ -312,6 +323,10 @@ void clsCnsCtas::InsertaDeptos(const umbrava::ClsPeriodo& per, const clsCuenta& 
 }
 
 bool clsCnsCtas::Agregar(clsCuenta& Cuenta) {
+    if (!ClaveDeLaMascara(*empresa_, Cuenta.Numero())) {
+        Ev().Error(errores::kCtasClaveInvalida, kTextoClaveInvalida);
+        return false;
+    }
     if (!PerEstaAbierto()) {
         Ev().Error(errores::kCtasPeriodoCerrado,
                    kTextoCerradoAlta + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
@@ -345,13 +360,17 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
             // Posting into an account with children would break parent = sum of children.
             if (Cuenta.Detalle() && TieneHijasEn(per, Cuenta.Numero()))
                 throw Rechazo{errores::kCtasHijasDetalle, kTextoHijasDetalle};
-            cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET Tipo = ?, Naturaleza = ?, Descripcion = ?, Afectable = ?, "
-                                         "Deptal = ?, Moneda = ?, PreAnual = ?, ReqTrasSaldos = ?, AfePolAjuCam = ? "
-                                         "WHERE NumCta = ?")
-                              .arg(TablaDe(utilvex::CTA_DAT, &per)),
-                          {Cuenta.Tipo(), Cuenta.Naturaleza(), Cuenta.Descripcion(), Bit(Cuenta.Detalle()),
-                           Bit(Cuenta.Departamental()), static_cast<int>(Cuenta.Moneda()), Cuenta.PreAnual(),
-                           Bit(Cuenta.ReqTrasSaldos()), Bit(Cuenta.AfePolAjuCam()), Cuenta.Numero()});
+            const long long cambiadas = cnn_->Ejecuta(
+                QStringLiteral("UPDATE %1 SET Tipo = ?, Naturaleza = ?, Descripcion = ?, Afectable = ?, "
+                               "Deptal = ?, Moneda = ?, PreAnual = ?, ReqTrasSaldos = ?, AfePolAjuCam = ? "
+                               "WHERE NumCta = ?")
+                    .arg(TablaDe(utilvex::CTA_DAT, &per)),
+                {Cuenta.Tipo(), Cuenta.Naturaleza(), Cuenta.Descripcion(), Bit(Cuenta.Detalle()),
+                 Bit(Cuenta.Departamental()), static_cast<int>(Cuenta.Moneda()), Cuenta.PreAnual(),
+                 Bit(Cuenta.ReqTrasSaldos()), Bit(Cuenta.AfePolAjuCam()), Cuenta.Numero()});
+            // A change that finds no row in the query's own period saved nothing.
+            if (cambiadas == 0 && per.ClvIniPer() == periodo_->ClvIniPer())
+                throw Rechazo{errores::kCtasNoExiste, kTextoNoExisteCambio};
             const QString borra =
                 QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND Depto = ?").arg(TablaDe(utilvex::DPT_DAT, &per));
             for (const clsDepartamento& d : DeptoElim)

@@ -159,6 +159,17 @@ TEST_F(CnsCtas, BuscarDesdeLaFilaActualYSinCoincidenciaDejaLaFila) {
     EXPECT_FALSE(cns->Buscar(QStringLiteral("like '*'")));
 }
 
+// Each refused search tells its own reason, not the first one's.
+TEST_F(CnsCtas, CadaBusquedaRehusadaDiceSuPropiaCausa) {
+    Abre(4);
+    cns->setColumnaActiva(1);
+    for (const QString& c : {QStringLiteral("= = 3"), QStringLiteral("like 'Caja"), QStringLiteral("= = 3")})
+        EXPECT_FALSE(cns->Buscar(c)) << c.toStdString();
+    ASSERT_EQ(oyente.descripciones.size(), 3);
+    EXPECT_NE(oyente.descripciones[1], oyente.descripciones[0]);
+    EXPECT_EQ(oyente.descripciones[2], oyente.descripciones[0]);
+}
+
 TEST_F(CnsCtas, FiltrarYRestaurarConLosCamposDeLaPantalla) {
     oyente.alDeclarar = [](cribalo::clsCamposFiltrado& c) {
         c.Add(QStringLiteral("Descripcion"), cribalo::tCadena, cribalo::opPatron, QStringLiteral("*"));

@@ -117,6 +117,87 @@ TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {
     EXPECT_TRUE(MesesMarcados().isEmpty());
 }
 
+// The object is the gate: a key the company's mask (4-3-2) cannot give is never stored.
+TEST_F(MantenimientoCtas, AgregarRehusaClavesQueLaMascaraNoDa) {
+    Abre(6);
+    const QString buena = ClaveCuenta(QStringLiteral("1000-001-04"));
+    const QString malas[] = {
+        QString(),                                                // empty
+        QString(buena).replace(4, 1, u'A'),                       // a letter
+        buena.left(20) + u'4',                                    // a level beyond the mask's three
+        u'-' + buena.mid(1),                                      // a leading "-"
+        QString(21, u'0'),                                        // level 0: no account
+        buena.left(19) + u'3',                                    // level 3 whose third segment is zeros
+        buena.left(20),                                           // short
+        ClaveCuenta(QStringLiteral("1000-001")).left(20) + u'3',  // level digit past its digits
+    };
+    for (const QString& clave : malas) {
+        SCOPED_TRACE(clave.toStdString());
+        oyente.vistos.clear();
+        oyente.descripciones.clear();
+        clsCuenta c;
+        c.setDescripcion(QStringLiteral("Mala"));
+        if (!clave.isEmpty()) c.setNumero(clave);
+        EXPECT_FALSE(cns->Agregar(c));
+        EXPECT_EQ(oyente.vistos, QStringList{"Error(1012)"});
+        EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta es inválida"});
+        EXPECT_EQ(
+            Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Descripcion = 'Mala'").arg(Tabla(utilvex::CTA_DAT, 6)))
+                .toInt(),
+            0);
+    }
+    EXPECT_TRUE(MesesMarcados().isEmpty());
+    clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
+    EXPECT_TRUE(cns->Agregar(c));
+}
+
+// A change to an account another workstation deleted meanwhile is a failure, not a save;
+// on line only the query period's row decides.
+TEST_F(MantenimientoCtas, ModificarUnaCuentaQueYaNoExisteFalla) {
+    Abre(6);
+    clsDepartamentos ninguno;
+    auto borra = [&](const QString& clave, int mes) {
+        inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)),
+                            {clave});
+    };
+    auto cambiadas = [&](const QString& descripcion) {
+        QList<int> meses;
+        for (int mes = 1; mes <= 12; ++mes)
+            if (Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Descripcion = ?").arg(Tabla(utilvex::CTA_DAT, mes)),
+                      {descripcion})
+                    .toInt() > 0)
+                meses << mes;
+        return meses;
+    };
+    for (const bool enLinea : {true, false}) {
+        SCOPED_TRACE(enLinea);
+        emp.setContabilizarEnLinea(enLinea);
+        const QString mostrada = enLinea ? QStringLiteral("1000-001-04") : QStringLiteral("1000-001-05");
+        const QString clave = ClaveCuenta(mostrada);
+        clsCuenta cta = Nueva(mostrada);
+        ASSERT_TRUE(cns->Agregar(cta));
+        if (!enLinea)
+            inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (NumCta) VALUES (?)").arg(Tabla(utilvex::CTA_DAT, 9)),
+                                {clave});
+        // Gone from a later month only: the query period's row is there, so it is saved.
+        borra(clave, 9);
+        cta.setDescripcion(mostrada + QStringLiteral(" cambiada"));
+        EXPECT_TRUE(cns->Modifica(cta, ninguno, ninguno));
+        EXPECT_EQ(cambiadas(cta.Descripcion()), enLinea ? (QList<int>{4, 5, 6, 7, 8, 10, 11, 12}) : QList<int>{6});
+        // Gone from the query period: a failure, and nothing written anywhere.
+        inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 0").arg(Tabla(utilvex::PER_DAT)));
+        borra(clave, 6);
+        cta.setDescripcion(mostrada + QStringLiteral(" otra vez"));
+        oyente.vistos.clear();
+        oyente.descripciones.clear();
+        EXPECT_FALSE(cns->Modifica(cta, ninguno, ninguno));
+        EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1011)", "FinActualizacion(False)"}));
+        EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta ya no existe en el período, no puede ser modificada"});
+        EXPECT_TRUE(MesesMarcados().isEmpty());
+        EXPECT_TRUE(cambiadas(cta.Descripcion()).isEmpty());
+    }
+}
+
 TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConNoSeEscribe) {
     // A period of the next year, with its accounts table.
     umbrava::esquema::CreaTablaCta(inst->Cnn(), pruebas::kEmpresa, QStringLiteral("ene2005"));

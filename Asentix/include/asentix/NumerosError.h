@@ -28,7 +28,8 @@ constexpr long kCtasDeptos = 1007;
 constexpr long kCtasMovimientos = 1008;
 constexpr long kCtasPeriodoCerrado = 1009;
 constexpr long kCtasHijasDetalle = 1010;
-constexpr long kCtasNoExiste = 1011;
+constexpr long kCtasNoExiste = 1011;  // the row is gone from the period ("... no puede ser eliminada / modificada")
+constexpr long kCtasClaveInvalida = 1012;  // "La cuenta es inválida": a key the company's mask does not give
 
 // The subsidiary-ledger and historic-balance queries (clsCnsAux, clsCnsSldHist).
 constexpr long kAuxConexion = 2000;
