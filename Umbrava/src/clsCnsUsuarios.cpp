@@ -5,6 +5,7 @@
 
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsEmpresa.h"
+#include "umbrava/Derechos.h"
 #include "umbrava/EscrituraLista.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
@@ -24,8 +25,25 @@ const QString kTextoSinLista = QStringLiteral("La lista de usuarios no está abi
 const QString kTextoClaveExiste = QStringLiteral("Existe un usuario con esta clave");
 const QString kTextoUltimoUsuario =
     QStringLiteral("No se puede eliminar al único usuario de la empresa: sin él nadie podría volver a entrar a ella");
+const QString kTextoUsuarioNoExiste = QStringLiteral("El usuario ya no existe en la empresa, no puede ser modificado");
+const QString kTextoSinAdministrador =
+    QStringLiteral("La empresa debe conservar al menos un usuario que pueda administrar a los usuarios");
 const QString kTextoFotoIlegible = QStringLiteral("No se pudo leer el archivo de la fotografía: %1");
 const QString kTextoFotoGrande = QStringLiteral("El archivo de la fotografía excede el máximo de 32,767 bytes: %1");
+
+// The profile opens the users' list (its menu item, under its menu) and adds or changes users.
+bool PuedeAdministrarUsuarios(const QString& Perfil) {
+    const auto tiene = [&](const char* id) { return !PerfilNiega(Perfil, QString::fromLatin1(id)); };
+    return tiene("010000") && tiene("010200") && (tiene("10100020100") || tiene("10100020200"));
+}
+
+// Inside the write: some user left in the table can still administer the users.
+void ExigeAdministrador(Conexion& cnn, const QString& tabla) {
+    const auto rs = cnn.Consulta(QStringLiteral("SELECT Perfil FROM %1").arg(tabla));
+    for (; !rs->EOF_(); rs->MoveNext())
+        if (PuedeAdministrarUsuarios(rs->Valor(QStringLiteral("Perfil")).toString())) return;
+    throw RechazoEscritura{clsCnsUsuarios::kErrSinAdministrador, kTextoSinAdministrador};
+}
 
 }  // namespace
 
@@ -185,9 +203,12 @@ bool clsCnsUsuarios::Modificar(ClsUsuario& QueUsu, const QString& ClvUsu) {
             const std::optional<QString> duenio = BuscaUsuarioPorClave(*cnn_, empresa_->Clave(), *clave, &hechas);
             if (duenio && *duenio != actual) throw RechazoEscritura{kErrClaveExiste, kTextoClaveExiste};
         }
-        cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")
-                          .arg(Tabla(), asignaciones.join(QStringLiteral(", "))),
-                      valores);
+        const long long cambiadas = cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE ClvAcceso = ?")
+                                                      .arg(Tabla(), asignaciones.join(QStringLiteral(", "))),
+                                                  valores);
+        // Deleted from another workstation meanwhile: nothing was saved.
+        if (cambiadas == 0) throw RechazoEscritura{kErrUsuarioNoExiste, kTextoUsuarioNoExiste};
+        ExigeAdministrador(*cnn_, Tabla());
     });
     if (hecho && clave) {
         QueUsu.setClave(hash);
@@ -205,6 +226,7 @@ bool clsCnsUsuarios::Eliminar(const QString& ClvUsu) {
         // A company with no user row can never be opened again: no key would match.
         if (borradas > 0 && cnn_->Consulta(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tabla()))->EOF_())
             throw RechazoEscritura{kErrUltimoUsuario, kTextoUltimoUsuario};
+        if (borradas > 0) ExigeAdministrador(*cnn_, Tabla());
     });
 }
 

@@ -338,9 +338,76 @@ TEST_F(CnsUsuarios, ElUltimoUsuarioNoSeEliminaYLosDemasSi) {
     EXPECT_EQ(FilaDe(QStringLiteral("Fer")).clave, u.Clave());
 }
 
-TEST_F(CnsUsuarios, ModificarUnUsuarioQueNoEstaNoCambiaNada) {
+// A change to a user deleted meanwhile (another workstation) saved nothing: a failure.
+TEST_F(CnsUsuarios, ModificarUnUsuarioQueYaNoEstaFalla) {
+    ClsUsuario u = Nuevo(QStringLiteral("FER"), QStringLiteral("Fer"));
+    ASSERT_TRUE(cns->Agregar(u));
+    Abre(kBD)->Ejecuta(QStringLiteral("DELETE FROM Usu001 WHERE ClvAcceso = ?"), {u.Clave()});
+    oyente.vistos.clear();
+    u.setNombre(QStringLiteral("Fernando"));
+    EXPECT_FALSE(cns->Modificar(u, u.Clave()));
+    EXPECT_EQ(oyente.vistos, QStringList{QStringLiteral("Error(4010)")});
+    EXPECT_EQ(oyente.descripciones,
+              QStringList{QStringLiteral("El usuario ya no existe en la empresa, no puede ser modificado")});
     ClsUsuario nadie = Nuevo(QString(), QStringLiteral("Nadie"));
-    EXPECT_TRUE(cns->Modificar(nadie, QStringLiteral("no es de nadie")));
+    EXPECT_FALSE(cns->Modificar(nadie, QStringLiteral("no es de nadie")));
+    EXPECT_EQ(Filas().size(), 1);
+}
+
+// Some user must always be able to administer the users: open the list (its menu
+// and item) and add or change users. The check sees the table as the write leaves it.
+TEST_F(CnsUsuarios, SiempreQuedaQuienAdministreALosUsuarios) {
+    const QString admin = FilaDe(QStringLiteral("Usuario")).clave;
+    auto perfil = [&](const QString& p) {
+        ClsUsuario u;
+        u.CreaUsuVirtual(admin, QStringLiteral("Usuario"), p, 1);
+        return u;
+    };
+    struct Caso {
+        const char* perfil;
+        bool administra;
+    } casos[] = {
+        {"", true},
+        {"010300;10100020300", true},
+        {"10100020100", true},               // modify is left
+        {"10100020200", true},               // add is left
+        {"10100020100;10100020200", false},  // neither add nor modify
+        {"010200", false},                   // the item
+        {"010000", false},                   // the menu above it
+        {"0102000", true},                   // whole ids only
+        {";;010200;;", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        oyente.vistos.clear();
+        oyente.descripciones.clear();
+        ClsUsuario u = perfil(QString::fromLatin1(c.perfil));
+        EXPECT_EQ(cns->Modificar(u, admin), c.administra);
+        EXPECT_EQ(FilaDe(QStringLiteral("Usuario")).perfil, c.administra ? QString::fromLatin1(c.perfil) : QString());
+        if (!c.administra) {
+            EXPECT_EQ(oyente.vistos, QStringList{QStringLiteral("Error(4011)")});
+            EXPECT_EQ(oyente.descripciones,
+                      QStringList{QStringLiteral(
+                          "La empresa debe conservar al menos un usuario que pueda administrar a los usuarios")});
+        }
+        ClsUsuario vuelta = perfil(QString());
+        ASSERT_TRUE(cns->Modificar(vuelta, admin));
+    }
+
+    // With a second user who cannot administer, the administrator can neither strip himself nor go.
+    ClsUsuario otro = Nuevo(QStringLiteral("FER"), QStringLiteral("Fer"));
+    otro.setPerfil(QStringLiteral("010200"));
+    ASSERT_TRUE(cns->Agregar(otro));
+    oyente.vistos.clear();
+    EXPECT_FALSE(cns->Eliminar(admin));
+    ClsUsuario sinDerecho = perfil(QStringLiteral("010000"));
+    EXPECT_FALSE(cns->Modificar(sinDerecho, admin));
+    EXPECT_EQ(oyente.vistos, QStringList(2, QStringLiteral("Error(4011)")));
+    EXPECT_EQ(Filas().size(), 2);
+    // Once the other one can, either may go.
+    otro.setPerfil(QString());
+    ASSERT_TRUE(cns->Modificar(otro, otro.Clave()));
+    EXPECT_TRUE(cns->Eliminar(admin));
     EXPECT_EQ(Filas().size(), 1);
 }
 

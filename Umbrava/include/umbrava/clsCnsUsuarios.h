@@ -46,6 +46,8 @@ public:
     //   4006 "La clave de acceso debe tener de uno a seis caracteres"
     //   4007 the picture file cannot be read; 4008 it is longer than kMaxBytesFoto
     //   4009 the delete would leave the company with no user row
+    //   4010 "El usuario ya no existe en la empresa, no puede ser modificado"
+    //   4011 "La empresa debe conservar al menos un usuario que pueda administrar a los usuarios"
     // The object always has its connection, and a list exists only once it is
     // open, so 4000 and 4001 cannot arise here.
     static constexpr long kErrConexion = 4000;
@@ -57,6 +59,8 @@ public:
     static constexpr long kErrFotoIlegible = 4007;
     static constexpr long kErrFotoGrande = 4008;
     static constexpr long kErrUltimoUsuario = 4009;
+    static constexpr long kErrUsuarioNoExiste = 4010;
+    static constexpr long kErrSinAdministrador = 4011;
     static constexpr int kMaxBytesFoto = 32767;
 
     explicit clsCnsUsuarios(clsCnsUsuariosEventos* eventos = nullptr);
@@ -94,13 +98,17 @@ public:
     // Changes the user whose stored key is ClvUsu: Nombre and Perfil always; the
     // key only when QueUsu.ClaveNueva() is not empty (refused as in Agregar when
     // another user has it); the picture only when QueUsu.NomArchFoto() names a
-    // file with bytes. No such row: nothing changes, True. A failure rolls back,
-    // then raises Error.
+    // file with bytes. No such row (deleted meanwhile): Error(4010), False.
+    // A failure rolls back, then raises Error.
     bool Modificar(ClsUsuario& QueUsu, const QString& ClvUsu);
     // Deletes the user whose stored key is ClvUsu (the caller's own row included).
     // No such row: True. The company's last user row is refused with Error(4009)
     // and stays. A failure rolls back, then raises Error.
     bool Eliminar(const QString& ClvUsu);
+    // Modificar and Eliminar refuse, with Error(4011) and nothing written, a write
+    // after which no user of the company can administer its users: open the users'
+    // list (menus 010000 and 010200) and add or change users (10100020100 or
+    // 10100020200), as ClsUsuario::TengoDerecho tests them.
 
     // The screen's grid, not owned; nullptr until assigned.
     utilvex::Rejilla* GridUsuarios() const { return grid_; }
