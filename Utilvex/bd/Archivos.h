@@ -4,6 +4,9 @@
 
 namespace utilvex::bd {
 
+// The extension of a database's file.
+inline const QString kExtensionBD = QStringLiteral(".sqlite");
+
 // The name without the blanks around it (names read from char columns arrive padded).
 QString QuitaBlancos(const QString& nombre);
 

@@ -4,9 +4,10 @@
 // binding and the mapping of SQLite's result codes. No component above the layer
 // includes this header, so none of them sees SQLite.
 //
-// Conexion.cpp opens, closes, runs statements and answers the catalog;
+// ProveedorSqlite.cpp opens, closes, runs statements and stages creations;
 // SentenciasSqlite.cpp keeps the prepared statements; VinculacionSqlite.cpp binds
-// values; ErroresSqlite.cpp turns result codes into the layer's errors.
+// values; ErroresSqlite.cpp turns result codes into the layer's errors;
+// DialectoSqlite.cpp writes table layouts.
 #include <sqlite3.h>
 
 #include <QHash>
@@ -18,21 +19,38 @@
 #include <string>
 #include <vector>
 
+#include "Proveedor.h"
 #include "utilvex/bd/Conexion.h"
 
 namespace utilvex::bd {
 
-struct Conexion::Datos {
-    QString proveedor;
-    QMap<QString, QVariant> propiedades;  // canonical name -> value
+class ProveedorSqlite final : public Proveedor {
+public:
+    explicit ProveedorSqlite(Conexion& cnn) : cnn(cnn) {}
+    ~ProveedorSqlite() override;
+
+    void Abre(const QString& nombre, bool catalogo, bool soloLectura) override;
+    void AbreCreacion(const QString& nombre) override;
+    void PublicaCreacion(const QString& nombre) override;
+    void DescartaCreacion() noexcept override;
+    void Cierra() noexcept override;
+    bool Abierta() const override { return db != nullptr; }
+    QString Ruta() const override { return ruta; }
+    void Inicia() override;
+    void Confirma() override;
+    void Deshace() override;
+    bool EnTransaccion() const override { return db && !sqlite3_get_autocommit(db); }
+    long long Ejecuta(const QString& sql, const QVariantList& parametros) override;
+    void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
+    const QString& SqlTablas() const override;
+    const QString& SqlExisteTabla() const override;
+    QStringList SentenciasCreacion(const DefinicionTabla& tabla) const override;
+
+    Conexion& cnn;
     sqlite3* db = nullptr;
-    bool catalogo = false;
     bool soloLectura = false;
-    QString nombre;
     QString ruta;
-    bool trans = false;  // a transaction begun by IniciaTrans and not yet ended
-    NivelAislamiento nivel = NivelAislamiento::LecturaConfirmada;
-    QList<ErrorProveedor> errores;
+    bool trans = false;  // a transaction begun by Inicia and not yet ended
     QHash<QString, sqlite3_stmt*> sentencias;
     // The text last run and its statement: a loop that runs one text again and
     // again finds it without hashing.
@@ -42,7 +60,9 @@ struct Conexion::Datos {
     // are bound without copy (SQLITE_STATIC); every run ends by clearing the
     // bindings, so no statement keeps pointing into them.
     std::vector<std::string> textos;
-    std::shared_ptr<int> vida = std::make_shared<int>(0);
+    // The staging file of a creation, held with flock while the creation lasts.
+    QString temporal;
+    int bloqueo = -1;
 
     // The statement cache (SentenciasSqlite.cpp): at most a fixed number kept,
     // all finalized when it is full or the connection closes.
@@ -59,23 +79,27 @@ struct Conexion::Datos {
         ultima = it.value();
         return ultima;
     }
+
+private:
+    void AbreArchivo(const QString& ruta, const QString& nombre, bool crear);
+    void SueltaBloqueo() noexcept;
 };
 
 class ConexionSqlite {
 public:
-    // The handle of the open database (nullptr when closed).
-    static sqlite3* Manejador(const Conexion& cnn) { return cnn.d_->db; }
+    // The handle of the open database (nullptr when closed or not on SQLite).
+    static sqlite3* Manejador(Conexion& cnn);
     // The prepared statement of a one-statement text, kept by the connection for
     // the next run of the same text; throws when the text holds several statements.
-    static sqlite3_stmt* PreparaUna(Conexion& cnn, const QString& sql);
+    static sqlite3_stmt* PreparaUna(ProveedorSqlite& p, const QString& sql);
     // Binds the values (see Comando.h); throws, with the bindings cleared, when one
     // cannot be bound.
-    static void Vincula(Conexion& cnn, sqlite3_stmt* sentencia, const QVariantList& parametros);
+    static void Vincula(ProveedorSqlite& p, sqlite3_stmt* sentencia, const QVariantList& parametros);
     // Resets the statement after its run and drops its values.
     static void Libera(sqlite3_stmt* sentencia);
     // Enters the code's description (with SQLite's own message when it is the
     // connection's last error) in the error list and throws it.
-    [[noreturn]] static void FallaSqlite(Conexion& cnn, int codigo, const QString& contexto = QString());
+    [[noreturn]] static void FallaSqlite(ProveedorSqlite& p, int codigo, const QString& contexto = QString());
 };
 
 // The Spanish description of an SQLite result code (extended codes included).

@@ -1,19 +1,9 @@
 #include "utilvex/bd/CreacionBD.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "Archivos.h"
-#include "ConexionSqlite.h"
+#include "Proveedor.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
 #include "utilvex/ErrorLdv.h"
@@ -26,55 +16,11 @@ using namespace utilvex::errores;
 
 namespace {
 
-const QString kExtension = QStringLiteral(".sqlite");
 constexpr int kMaxLargoNombre = 20;
 
 bool EsCatalogo(const QString& nombre) { return nombre.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0; }
 
 QString CarpetaConBarra() { return QDir::cleanPath(base::CarpetaDatos()) + u'/'; }
-
-QString Errno() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-const QString kPrefijoTemporal = QStringLiteral(".creando-");
-const char* const kSufijosDiario[] = {"-wal", "-shm", "-journal"};
-
-void BorraRastros(const QString& ruta) {
-    QFile::remove(ruta);
-    for (const char* sufijo : kSufijosDiario) QFile::remove(ruta + QLatin1String(sufijo));
-}
-
-// Whether the open file `fd` is still the file at `ruta` (not removed or replaced).
-bool EsElArchivo(int fd, const QByteArray& ruta) {
-    struct stat abierto {
-    }, enCarpeta{};
-    return ::fstat(fd, &abierto) == 0 && ::stat(ruta.constData(), &enCarpeta) == 0 &&
-           abierto.st_dev == enCarpeta.st_dev && abierto.st_ino == enCarpeta.st_ino;
-}
-
-// A staging file is held (flock) by its creator for the whole creation; the lock
-// goes with the process, so one nobody holds was left by a creation that was killed
-// or crashed. Those are removed, with their journal files, and journal files whose
-// staging file is gone.
-void BorraCreacionesAbandonadas(const QString& carpeta) {
-    const QDir dir(carpeta);
-    const QStringList archivos =
-        dir.entryList({kPrefijoTemporal + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& a : archivos) {
-        QString base = a;
-        for (const char* sufijo : kSufijosDiario)
-            if (base.endsWith(QLatin1String(sufijo))) base.chop(static_cast<int>(std::strlen(sufijo)));
-        const QString ruta = dir.filePath(base);
-        if (base != a) {
-            if (!QFileInfo::exists(ruta)) QFile::remove(dir.filePath(a));
-            continue;
-        }
-        const QByteArray r = QFile::encodeName(ruta);
-        const int fd = ::open(r.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && EsElArchivo(fd, r)) BorraRastros(ruta);
-        ::close(fd);
-    }
-}
 
 }  // namespace
 
@@ -106,7 +52,7 @@ QString ValidaNombreBD(const QString& nombre) {
 
 BusquedaBD BuscaArchivoBD(const QString& nombre) {
     BusquedaBD b;
-    const QString buscado = PliegaTexto(nombre + kExtension);
+    const QString buscado = PliegaTexto(nombre + kExtensionBD);
     const QDir carpeta(base::CarpetaDatos());
     if (!carpeta.exists()) return b;
     // Hidden files (the staged ones) are never databases: no name starts with ".".
@@ -144,13 +90,8 @@ QStringList Servidores() {
 
 struct CreacionBD::Datos {
     QString nombre;
-    QString temporal;
     Conexion cnn;
-    int bloqueo = -1;  // the staging file held with flock while the creation lasts
     bool terminada = false;
-    ~Datos() {
-        if (bloqueo >= 0) ::close(bloqueo);
-    }
 };
 
 CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std::make_unique<Datos>()) {
@@ -158,42 +99,12 @@ CreacionBD::CreacionBD(const QString& servidor, const QString& nombre) : d_(std:
     if (ExisteBaseDatos(servidor, d_->nombre)) {
         throw ErrorLdv(kBDExiste, QStringLiteral("Ya existe una base de datos con el nombre \"%1\"").arg(d_->nombre));
     }
-    const QString carpeta = base::CarpetaDatos();
-    if (!base::AseguraCarpeta(carpeta)) {
-        throw ErrorLdv(kArchivoBD, QStringLiteral("No se pudo crear la carpeta de datos \"%1\"").arg(carpeta));
-    }
-    BorraCreacionesAbandonadas(carpeta);
-    // A hidden name of its own that no database name can take (names never start
-    // with "."), reserved with O_EXCL and held with an flock until the end, so that
-    // another creation's clean-up leaves it alone. Another clean-up may take the
-    // lock between mkstemp and flock and remove the file: then it is made again.
-    for (int intento = 0; d_->bloqueo < 0; ++intento) {
-        QByteArray plantilla = QFile::encodeName(QDir(carpeta).filePath(kPrefijoTemporal + QStringLiteral("XXXXXX")));
-        const int fd = ::mkstemp(plantilla.data());
-        if (fd < 0 || intento == 10) {
-            if (fd >= 0) ::close(fd);
-            throw ErrorLdv(kArchivoBD,
-                           QStringLiteral("No se pudo crear el archivo temporal de la base de datos \"%1\": %2")
-                               .arg(d_->nombre, Errno()));
-        }
-        int rc;
-        do rc = ::flock(fd, LOCK_EX);
-        while (rc != 0 && errno == EINTR);
-        if (rc == 0 && EsElArchivo(fd, plantilla)) {
-            d_->bloqueo = fd;
-            d_->temporal = QFile::decodeName(plantilla);
-        } else {
-            ::close(fd);
-        }
-    }
     d_->cnn.setPropiedad(QStringLiteral("Data Source"), servidor);
     d_->cnn.setPropiedad(QStringLiteral("Initial Catalog"), d_->nombre);
     try {
-        d_->cnn.AbreArchivo(d_->temporal, d_->nombre, true);
+        d_->cnn.AbreCreacion(d_->nombre);
     } catch (...) {
-        BorraRastros(d_->temporal);
         d_->terminada = true;
-        Suelta();
         throw;
     }
 }
@@ -211,59 +122,27 @@ void CreacionBD::Publica() {
         throw ErrorLdv(kArgumentoInvalido,
                        QStringLiteral("La creación de la base de datos \"%1\" ya terminó").arg(d_->nombre));
     }
-    auto falla = [&](long numero, const QString& texto) {
-        Descarta();
-        throw ErrorLdv(numero, texto);
-    };
     if (d_->cnn.EnTransaccion()) {
-        falla(kTransaccion, QStringLiteral("La base de datos \"%1\" tiene una transacción sin confirmar; "
-                                           "no se creó")
-                                .arg(d_->nombre));
+        Descarta();
+        throw ErrorLdv(
+            kTransaccion,
+            QStringLiteral("La base de datos \"%1\" tiene una transacción sin confirmar; no se creó").arg(d_->nombre));
     }
-    // The journal goes back into the file and disappears with the last connection.
-    if (d_->cnn.EstaAbierta()) {
-        sqlite3_exec(ConexionSqlite::Manejador(d_->cnn), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-        d_->cnn.Cerrar();
-    }
-    for (const char* sufijo : {"-wal", "-shm", "-journal"}) {
-        if (QFileInfo::exists(d_->temporal + QLatin1String(sufijo))) {
-            falla(kArchivoBD, QStringLiteral("No se pudo cerrar el diario de la base de datos \"%1\"").arg(d_->nombre));
-        }
-    }
-    // The name may have been taken meanwhile, in another letter case as well.
-    if (BuscaArchivoBD(d_->nombre).coincidencias > 0) {
-        falla(kBDExiste, QStringLiteral("Ya existe una base de datos con el nombre \"%1\"").arg(d_->nombre));
-    }
-    const QByteArray origen = QFile::encodeName(d_->temporal);
-    const QByteArray destino = QFile::encodeName(QDir(base::CarpetaDatos()).filePath(d_->nombre + kExtension));
-    // Never replaces a file: renameat2 with RENAME_NOREPLACE, or link and unlink
-    // where the file system lacks it.
-    int rc = ::renameat2(AT_FDCWD, origen.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-        rc = ::link(origen.constData(), destino.constData());
-        if (rc == 0) ::unlink(origen.constData());
-    }
-    if (rc != 0) {
-        if (errno == EEXIST) {
-            falla(kBDExiste, QStringLiteral("Ya existe una base de datos con el nombre \"%1\"").arg(d_->nombre));
-        }
-        falla(kArchivoBD, QStringLiteral("No se pudo publicar la base de datos \"%1\": %2").arg(d_->nombre, Errno()));
+    try {
+        AccesoProveedor::De(d_->cnn).PublicaCreacion(d_->nombre);
+    } catch (...) {
+        Descarta();
+        throw;
     }
     d_->terminada = true;
-    Suelta();
-}
-
-void CreacionBD::Suelta() {
-    if (d_->bloqueo >= 0) ::close(d_->bloqueo);
-    d_->bloqueo = -1;
+    d_->cnn.Cerrar();
 }
 
 void CreacionBD::Descarta() {
     if (d_->terminada) return;
     d_->terminada = true;
     d_->cnn.Cerrar();
-    BorraRastros(d_->temporal);  // still held: no clean-up takes it meanwhile
-    Suelta();
+    AccesoProveedor::De(d_->cnn).DescartaCreacion();
 }
 
 }  // namespace utilvex::bd

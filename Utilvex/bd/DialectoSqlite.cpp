@@ -2,6 +2,7 @@
 // column rules: each column's declared type (which the layer reads values by),
 // nullability, default, collation and the CHECK of its type's range. A second
 // database provider writes its own version of this file.
+#include "Proveedor.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
@@ -141,7 +142,7 @@ QStringList SentenciasCreacion(const DefinicionTabla& t) {
 }
 
 void CreaTabla(Conexion& cnn, const DefinicionTabla& tabla) {
-    for (const QString& sql : SentenciasCreacion(tabla)) cnn.Ejecuta(sql);
+    for (const QString& sql : AccesoProveedor::De(cnn).SentenciasCreacion(tabla)) cnn.Ejecuta(sql);
 }
 
 }  // namespace utilvex::bd

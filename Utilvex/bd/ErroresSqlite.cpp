@@ -43,16 +43,16 @@ QString DescripcionCodigo(int codigo) {
     }
 }
 
-void ConexionSqlite::FallaSqlite(Conexion& cnn, int codigo, const QString& contexto) {
+void ConexionSqlite::FallaSqlite(ProveedorSqlite& p, int codigo, const QString& contexto) {
     QString texto = DescripcionCodigo(codigo);
     if (!contexto.isEmpty()) texto += u' ' + contexto;
-    if (cnn.d_->db) {
-        const char* msg = sqlite3_errmsg(cnn.d_->db);
-        if (msg && *msg && sqlite3_extended_errcode(cnn.d_->db) == codigo) {
+    if (p.db) {
+        const char* msg = sqlite3_errmsg(p.db);
+        if (msg && *msg && sqlite3_extended_errcode(p.db) == codigo) {
             texto += QStringLiteral(" (%1)").arg(QString::fromUtf8(msg));
         }
     }
-    cnn.Falla(codigo, texto);
+    p.cnn.Falla(codigo, texto);
 }
 
 }  // namespace utilvex::bd

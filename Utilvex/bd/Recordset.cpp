@@ -1,6 +1,6 @@
 #include "utilvex/bd/Recordset.h"
 
-#include "ConexionSqlite.h"
+#include "Proveedor.h"
 #include "RecordsetDatos.h"
 #include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
@@ -13,39 +13,6 @@ namespace utilvex::bd {
 using namespace utilvex::errores;
 
 namespace {
-
-struct Reinicio {
-    Conexion& cnn;
-    sqlite3_stmt* st;
-    ~Reinicio() { ConexionSqlite::Libera(st); }
-};
-
-// Copies the row the statement stands on into a new row of the table: texts and
-// blobs into its arena, so nothing points into SQLite's memory afterwards.
-void LeeFila(Conexion& cnn, sqlite3_stmt* st, int columnas, TablaCeldas& tabla) {
-    Celda* celda = tabla.NuevaFila();
-    for (int c = 0; c < columnas; ++c) {
-        switch (sqlite3_column_type(st, c)) {
-        case SQLITE_INTEGER: TablaCeldas::PonEntero(celda[c], sqlite3_column_int64(st, c)); break;
-        case SQLITE_FLOAT: TablaCeldas::PonReal(celda[c], sqlite3_column_double(st, c)); break;
-        case SQLITE_TEXT: {
-            const unsigned char* p = sqlite3_column_text(st, c);
-            if (!p) ConexionSqlite::FallaSqlite(cnn, SQLITE_NOMEM);  // the only way a text has no bytes
-            const int n = sqlite3_column_bytes(st, c);
-            tabla.PonBytes(celda[c], TipoCelda::Texto, p, static_cast<std::size_t>(n));
-            break;
-        }
-        case SQLITE_BLOB: {
-            const void* p = sqlite3_column_blob(st, c);
-            const int n = sqlite3_column_bytes(st, c);
-            if (!p && n > 0) ConexionSqlite::FallaSqlite(cnn, SQLITE_NOMEM);
-            tabla.PonBytes(celda[c], TipoCelda::Blob, p, static_cast<std::size_t>(n));
-            break;
-        }
-        default: break;  // NULL: the cell stays null
-        }
-    }
-}
 
 // Characters (code points) of a text.
 qsizetype Caracteres(const QString& s) {
@@ -73,30 +40,16 @@ void Recordset::Requery() {
         throw ErrorLdv(kConexionCerrada, QStringLiteral("No se permite la operación si la conexión está cerrada"));
     }
     Conexion& cnn = *d_->cnn;
-    sqlite3_stmt* st = ConexionSqlite::PreparaUna(cnn, d_->sql);
-    Reinicio reinicio{cnn, st};
-    ConexionSqlite::Vincula(cnn, st, d_->parametros);
+    cnn.VerificaAbierta();
+    ResultadoConsulta r;
+    AccesoProveedor::De(cnn).Consulta(d_->sql, d_->parametros, r);
+    QVector<TipoDeclarado> clases(r.tipos.size());
+    for (int c = 0; c < r.tipos.size(); ++c) clases[c] = LeeTipoDeclarado(r.tipos.at(c));
 
-    const int columnas = sqlite3_column_count(st);
-    QStringList nombres, tipos;
-    QVector<TipoDeclarado> clases(columnas);
-    nombres.reserve(columnas);
-    tipos.reserve(columnas);
-    for (int c = 0; c < columnas; ++c) {
-        nombres << QString::fromUtf8(sqlite3_column_name(st, c));
-        const char* dt = sqlite3_column_decltype(st, c);
-        tipos << (dt ? QString::fromUtf8(dt).trimmed().toUpper() : QString());
-        clases[c] = LeeTipoDeclarado(tipos.last());
-    }
-    TablaCeldas filas(columnas);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) LeeFila(cnn, st, columnas, filas);
-    if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(cnn, sqlite3_extended_errcode(ConexionSqlite::Manejador(cnn)));
-
-    d_->nombres = std::move(nombres);
-    d_->tipos = std::move(tipos);
+    d_->nombres = std::move(r.nombres);
+    d_->tipos = std::move(r.tipos);
     d_->clases = std::move(clases);
-    d_->filas = std::move(filas);
+    d_->filas = std::move(r.filas);
     d_->abierto = true;
     d_->Reconstruye(d_->filtro, d_->orden);
 }

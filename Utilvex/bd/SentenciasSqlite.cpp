@@ -32,34 +32,33 @@ bool SoloRelleno(const char* p) {
     return true;
 }
 
-void Conexion::Datos::FinalizaSentencias() {
+void ProveedorSqlite::FinalizaSentencias() {
     for (sqlite3_stmt* s : std::as_const(sentencias)) sqlite3_finalize(s);
     sentencias.clear();
     ultimoSql.clear();
     ultima = nullptr;
 }
 
-void Conexion::Datos::Guarda(const QString& sql, sqlite3_stmt* st) {
+void ProveedorSqlite::Guarda(const QString& sql, sqlite3_stmt* st) {
     if (sentencias.size() >= kMaxSentencias) FinalizaSentencias();
     sentencias.insert(sql, st);
 }
 
-sqlite3_stmt* ConexionSqlite::PreparaUna(Conexion& cnn, const QString& sql) {
-    cnn.VerificaAbierta();
-    if (sqlite3_stmt* st = cnn.d_->Busca(sql)) return st;
+sqlite3_stmt* ConexionSqlite::PreparaUna(ProveedorSqlite& p, const QString& sql) {
+    if (sqlite3_stmt* st = p.Busca(sql)) return st;
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const char* resto = nullptr;
-    const int rc = sqlite3_prepare_v3(cnn.d_->db, u.constData(), static_cast<int>(u.size()) + 1,
-                                      SQLITE_PREPARE_PERSISTENT, &st, &resto);
-    if (rc != SQLITE_OK) FallaSqlite(cnn, sqlite3_extended_errcode(cnn.d_->db));
-    if (!st) cnn.Falla(kArgumentoInvalido, QStringLiteral("El texto de la sentencia está vacío"));
+    const int rc =
+        sqlite3_prepare_v3(p.db, u.constData(), static_cast<int>(u.size()) + 1, SQLITE_PREPARE_PERSISTENT, &st, &resto);
+    if (rc != SQLITE_OK) FallaSqlite(p, sqlite3_extended_errcode(p.db));
+    if (!st) p.cnn.Falla(kArgumentoInvalido, QStringLiteral("El texto de la sentencia está vacío"));
     if (resto && !SoloRelleno(resto)) {
         sqlite3_finalize(st);
-        cnn.Falla(kParametros,
-                  QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
+        p.cnn.Falla(kParametros,
+                    QStringLiteral("Un texto de varias sentencias no admite parámetros ni devuelve registros"));
     }
-    cnn.d_->Guarda(sql, st);
+    p.Guarda(sql, st);
     return st;
 }
 

@@ -34,21 +34,21 @@ void EnUtf8(std::string& destino, QStringView texto) {
 
 }  // namespace
 
-void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList& parametros) {
+void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, const QVariantList& parametros) {
     const int esperados = sqlite3_bind_parameter_count(st);
     if (esperados != parametros.size()) {
-        cnn.Falla(
+        p.cnn.Falla(
             kParametros,
             QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(esperados).arg(parametros.size()));
     }
-    if (cnn.d_->textos.size() < static_cast<size_t>(esperados)) cnn.d_->textos.resize(static_cast<size_t>(esperados));
+    if (p.textos.size() < static_cast<size_t>(esperados)) p.textos.resize(static_cast<size_t>(esperados));
     auto texto = [&](int n, QStringView t) {
-        std::string& b = cnn.d_->textos[static_cast<size_t>(n - 1)];
+        std::string& b = p.textos[static_cast<size_t>(n - 1)];
         EnUtf8(b, t);
         return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
     };
     auto fecha = [&](int n, bool ok, const char* buf) {
-        std::string& b = cnn.d_->textos[static_cast<size_t>(n - 1)];
+        std::string& b = p.textos[static_cast<size_t>(n - 1)];
         b.assign(buf, kLargoFecha);
         return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
     };
@@ -81,7 +81,7 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
             case QMetaType::ULongLong: {
                 const qulonglong u = v.toULongLong();
                 if (u > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
-                    cnn.Falla(kValorInvalido, QStringLiteral("El número %1 es demasiado grande").arg(u));
+                    p.cnn.Falla(kValorInvalido, QStringLiteral("El número %1 es demasiado grande").arg(u));
                 }
                 rc = sqlite3_bind_int64(st, n, static_cast<sqlite3_int64>(u));
                 break;
@@ -94,7 +94,7 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
                     try {
                         DobleAMoneda(v.toDouble());
                     } catch (const ErrorLdv& e) {
-                        cnn.Falla(e.Numero(), e.Descripcion());
+                        p.cnn.Falla(e.Numero(), e.Descripcion());
                     }
                 }
                 rc = sqlite3_bind_int64(st, n, escalado);
@@ -108,7 +108,7 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
                 }
                 char buf[kLargoFecha];
                 const bool ok = FechaEnTexto(f, 0, 0, buf);
-                if (!ok) cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(f.toString(QStringLiteral("dd/MM/yyyy"))));
+                if (!ok) p.cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(f.toString(QStringLiteral("dd/MM/yyyy"))));
                 rc = fecha(n, ok, buf);
                 break;
             }
@@ -121,7 +121,7 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
                 char buf[kLargoFecha];
                 const bool ok = MomentoEnTexto(m, buf);
                 if (!ok) {
-                    cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(m.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+                    p.cnn.Falla(kValorInvalido, FechaFueraDeIntervalo(m.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
                 }
                 rc = fecha(n, ok, buf);
                 break;
@@ -135,16 +135,16 @@ void ConexionSqlite::Vincula(Conexion& cnn, sqlite3_stmt* st, const QVariantList
                 if (v.metaType().flags() & QMetaType::IsEnumeration) {
                     rc = sqlite3_bind_int64(st, n, v.toLongLong());
                 } else {
-                    cnn.Falla(kValorInvalido,
-                              QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
-                                  .arg(n)
-                                  .arg(QString::fromLatin1(v.metaType().name())));
+                    p.cnn.Falla(kValorInvalido,
+                                QStringLiteral("El parámetro %1 es de un tipo que no se puede guardar (%2)")
+                                    .arg(n)
+                                    .arg(QString::fromLatin1(v.metaType().name())));
                 }
             }
         }
         if (rc != SQLITE_OK) {
             sqlite3_clear_bindings(st);
-            FallaSqlite(cnn, rc, QStringLiteral("al pasar el parámetro %1").arg(n));
+            FallaSqlite(p, rc, QStringLiteral("al pasar el parámetro %1").arg(n));
         }
     }
 }

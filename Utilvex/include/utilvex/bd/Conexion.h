@@ -108,10 +108,10 @@ public:
 
 private:
     // The provider's side of the connection lives behind the layer's private
-    // header ConexionSqlite.h.
-    friend class ConexionSqlite;
+    // interface (bd/Proveedor.h).
+    friend class AccesoProveedor;
     friend class CreacionBD;
-    void AbreArchivo(const QString& ruta, const QString& nombre, bool crear);
+    void AbreCreacion(const QString& nombre);
     struct Datos;
     std::unique_ptr<Datos> d_;
 };

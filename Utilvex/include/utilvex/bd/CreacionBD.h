@@ -23,7 +23,6 @@ public:
     void Descarta();
 
 private:
-    void Suelta();  // releases the staging file's lock
     struct Datos;
     std::unique_ptr<Datos> d_;
 };

@@ -1,0 +1,73 @@
+#pragma once
+// The one private interface between a Conexion and the database behind it: the
+// SQLite files of the data folder (ConexionSqlite.h) or, for a server named
+// "pg:NAME", a PostgreSQL server (ConexionPg.h). The Conexion keeps the
+// properties, the error list and the state every provider shares; a provider
+// keeps its own handle and answers in the layer's terms (rows as TablaCeldas,
+// declared types as the layer reads them, failures through Conexion::Falla).
+// Nothing outside this folder includes it, so no component knows which runs.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "TablaCeldas.h"
+
+namespace utilvex::bd {
+
+class Conexion;
+struct DefinicionTabla;
+
+// The result of a query: column names, each column's declared type as the layer
+// reads it (TipoDeclarado.h; "" for an expression) and the rows.
+struct ResultadoConsulta {
+    QStringList nombres;
+    QStringList tipos;
+    TablaCeldas filas;
+};
+
+class Proveedor {
+public:
+    virtual ~Proveedor() = default;
+
+    // Opens the database `nombre` (valid and trimmed) of the connection's server,
+    // or the server's catalog; throws through the connection on failure.
+    virtual void Abre(const QString& nombre, bool catalogo, bool soloLectura) = 0;
+    // Opens a new database under a staging name, for CreacionBD; Publica makes it
+    // appear as `nombre` (never replacing one) and closes it, Descarta removes it.
+    virtual void AbreCreacion(const QString& nombre) = 0;
+    virtual void PublicaCreacion(const QString& nombre) = 0;
+    virtual void DescartaCreacion() noexcept = 0;
+    // Closes; a transaction still open is rolled back. Never throws.
+    virtual void Cierra() noexcept = 0;
+    virtual bool Abierta() const = 0;
+    virtual QString Ruta() const = 0;  // file of the database ("" for master or a server)
+
+    // The write transaction that shuts out every other writer of the database.
+    virtual void Inicia() = 0;
+    virtual void Confirma() = 0;
+    virtual void Deshace() = 0;
+    virtual bool EnTransaccion() const = 0;
+
+    virtual long long Ejecuta(const QString& sql, const QVariantList& parametros) = 0;
+    virtual void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) = 0;
+
+    // The user tables as one column "name", in name order; the same filtered by a
+    // "?" name compared without regard to case.
+    virtual const QString& SqlTablas() const = 0;
+    virtual const QString& SqlExisteTabla() const = 0;
+    // CREATE TABLE and CREATE INDEX statements of a layout.
+    virtual QStringList SentenciasCreacion(const DefinicionTabla& tabla) const = 0;
+};
+
+// The provider of a server name: "pg:NAME" is PostgreSQL, every other name the
+// SQLite files.
+std::unique_ptr<Proveedor> CreaProveedor(Conexion& cnn, const QString& servidor);
+
+// The layer's own access to a connection's provider (Conexion.h names it friend).
+class AccesoProveedor {
+public:
+    static Proveedor& De(Conexion& cnn);
+};
+
+}  // namespace utilvex::bd
