@@ -215,13 +215,19 @@ TEST_F(Catalogos, TipoSinClaveMuestraAmbosAvisosYElDialogoSigue) {
         pruebas::Pulsa(d, "btnAceptar");
         abierto = d.isVisible();
         EXPECT_EQ(Caja(d, "txtDescripcion")->text(), QStringLiteral("Sin clave"));
+        // A key of two blanks is no key either.
+        QTest::keyClicks(Caja(d, "txtTipoPol"), QStringLiteral("  "));
+        pruebas::Pulsa(d, "btnAceptar");
+        EXPECT_TRUE(d.isVisible());
     });
     EXPECT_TRUE(abierto);
-    ASSERT_EQ(guion.Mensajes().size(), 2);
-    EXPECT_EQ(guion.Mensajes()[0].texto, QStringLiteral("3006: Error, proporcione una clave"));
-    EXPECT_EQ(guion.Mensajes()[1].texto, kFallaTipo);
-    EXPECT_EQ(guion.Mensajes()[1].titulo, QStringLiteral("Captura de tipos de póliza"));
-    EXPECT_EQ(guion.Mensajes()[1].icono, QMessageBox::Critical);
+    ASSERT_EQ(guion.Mensajes().size(), 4);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(guion.Mensajes()[i].texto, QStringLiteral("3006: Error, proporcione una clave"));
+        EXPECT_EQ(guion.Mensajes()[i + 1].texto, kFallaTipo);
+        EXPECT_EQ(guion.Mensajes()[i + 1].titulo, QStringLiteral("Captura de tipos de póliza"));
+        EXPECT_EQ(guion.Mensajes()[i + 1].icono, QMessageBox::Critical);
+    }
     EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::TPZ_DAT, 4)).toInt(), 3);
 
     // A key that exists: the provider's error, then the same failure text.
@@ -279,6 +285,25 @@ TEST_F(Catalogos, ModificarYEliminarTipo) {
     });
     EXPECT_TRUE(guion.Mensajes().isEmpty());
     EXPECT_EQ(Columna(lista->dgCnsTipPol()), (QStringList{"Dr", "In"}));
+}
+
+// Another workstation deleted the type while its dialog was open: nothing is saved,
+// the user is told, and the dialog stays.
+TEST_F(Catalogos, ModificarUnTipoQueYaNoExisteLoDiceYElDialogoSigue) {
+    Entra();
+    auto* lista = DelMenu<FrmCnsTipPol>("ItmTiposdePoliza");
+    ASSERT_NE(lista, nullptr);
+    lista->dgCnsTipPol()->setFilaActual(1);
+    Pulsa<FrmCapTipPol>(lista, "tbCnsTipPol", "IDMODIFICAR", "FrmCapTipPol", [&](FrmCapTipPol& d) {
+        inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE TipoPol = 'Eg'").arg(Tabla(utilvex::TPZ_DAT, 4)));
+        Caja(d, "txtDescripcion")->setText(QStringLiteral("Egresos"));
+        pruebas::Pulsa(d, "btnAceptar");
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(
+        guion.TextosMensajes(),
+        (QStringList{QStringLiteral("3007: El tipo de póliza ya no existe, no puede ser modificado"), kFallaTipo}));
+    EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::TPZ_DAT, 4)).toInt(), 2);
 }
 
 TEST_F(Catalogos, FormaAvanzadaConDoceOTreceContadores) {
@@ -344,15 +369,21 @@ TEST_F(Catalogos, DepartamentoSinDescripcion) {
     Entra();
     auto* lista = DelMenu<FrmCnsDeptos>("ItmDeptos");
     ASSERT_NE(lista, nullptr);
+    const int antes = Uno(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::DEP_DAT)).toInt();
     Pulsa<FrmCapDeptos>(lista, "tbCnsDeptos", "IDAGREGAR", "FrmCapDeptos", [](FrmCapDeptos& d) {
         pruebas::Pulsa(d, "btnAceptar");
         EXPECT_TRUE(d.isVisible());
+        // Blanks alone are no description.
+        QTest::keyClicks(Caja(d, "txtDescripcion"), QStringLiteral("   "));
+        pruebas::Pulsa(d, "btnAceptar");
+        EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(
-        guion.TextosMensajes(),
-        (QStringList{QStringLiteral("3005: Error, proporcione una descripción del departamento"),
-                     QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo")}));
+    const QStringList dos = {
+        QStringLiteral("3005: Error, proporcione una descripción del departamento"),
+        QStringLiteral("Ocurrío un error al intentar registrar el departamento, intente de nuevo")};
+    EXPECT_EQ(guion.TextosMensajes(), dos + dos);
     EXPECT_EQ(guion.Mensajes()[1].titulo, QStringLiteral("Captura de departamentos"));
+    EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM ") + Tabla(utilvex::DEP_DAT)).toInt(), antes);
 }
 
 TEST_F(Catalogos, ElTipoDeCambioSeRevisaAlSalirYAlAceptar) {

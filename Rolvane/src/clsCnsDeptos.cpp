@@ -25,7 +25,7 @@ std::optional<asentix::clsDepartamento> clsCnsDeptos::ObtDepAct() {
 }
 
 bool clsCnsDeptos::Agregar(const asentix::clsDepartamento& Depto) {
-    if (Depto.Nombre().isEmpty()) return Rechaza(errores::kSinDescripcion, errores::kTextoSinDescDepto);
+    if (errores::EnBlanco(Depto.Nombre())) return Rechaza(errores::kSinDescripcion, errores::kTextoSinDescDepto);
     return Escribe(QStringLiteral("INSERT INTO %1 (Descripcion) VALUES (?)"), {Depto.Nombre()});
 }
 

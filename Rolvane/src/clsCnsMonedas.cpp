@@ -27,7 +27,7 @@ std::optional<clsMoneda> clsCnsMonedas::ObtMonAct() {
 }
 
 bool clsCnsMonedas::Agregar(const clsMoneda& Moneda) {
-    if (Moneda.Descripcion().isEmpty()) return Rechaza(errores::kSinDescripcion, errores::kTextoSinDescMoneda);
+    if (errores::EnBlanco(Moneda.Descripcion())) return Rechaza(errores::kSinDescripcion, errores::kTextoSinDescMoneda);
     return Escribe(QStringLiteral("INSERT INTO %1 (Nombre, FechaAlta, TipoCambio) VALUES (?, ?, ?)"),
                    {Moneda.Descripcion(), Moneda.FechaAlta(), Moneda.TipoDeCambio()});
 }

@@ -28,14 +28,15 @@ std::optional<clsTipPol> clsCnsTipPol::ObtTipPolAct() {
 }
 
 bool clsCnsTipPol::Agregar(const clsTipPol& TipoPol) {
-    if (TipoPol.Tipo().isEmpty()) return Rechaza(errores::kSinClave, errores::kTextoSinClave);
+    if (errores::EnBlanco(TipoPol.Tipo())) return Rechaza(errores::kSinClave, errores::kTextoSinClave);
     return Escribe(QStringLiteral("INSERT INTO %1 (TipoPol, Descripcion) VALUES (?, ?)"),
                    {TipoPol.Tipo(), TipoPol.Descripcion()});
 }
 
 bool clsCnsTipPol::Modificar(const clsTipPol& TipoPol) {
     return Escribe(QStringLiteral("UPDATE %1 SET Descripcion = ? WHERE TipoPol = ?"),
-                   {TipoPol.Descripcion(), TipoPol.Tipo()});
+                   {TipoPol.Descripcion(), TipoPol.Tipo()},
+                   umbrava::RechazoEscritura{errores::kTipoNoExiste, errores::kTextoTipoNoExiste});
 }
 
 bool clsCnsTipPol::Eliminar(const QString& TipoPol) {

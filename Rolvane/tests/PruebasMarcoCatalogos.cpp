@@ -24,7 +24,9 @@ struct CasoTipos {
     static QString Tabla() { return EntornoCatalogos::Tabla(utilvex::TPZ_DAT, 4); }
     static QStringList Inicial() { return {QStringLiteral("Dr"), QStringLiteral("Eg"), QStringLiteral("In")}; }
     static bool AgregaValido(Cns& c) { return c.Agregar(Tipo(QStringLiteral("Ch"), QStringLiteral("Cheques"))); }
-    static bool AgregaSinDato(Cns& c) { return c.Agregar(Tipo(QString(), QStringLiteral("Sin clave"))); }
+    static bool AgregaSinDato(Cns& c, const QString& vacio) {
+        return c.Agregar(Tipo(vacio, QStringLiteral("Sin clave")));
+    }
     static constexpr long kSinDato = err::kSinClave;
     static QString TextoSinDato() { return err::kTextoSinClave; }
     // Two refusals of the database: a key that exists, a description too long.
@@ -46,7 +48,7 @@ struct CasoMonedas {
     static QString Tabla() { return EntornoCatalogos::Tabla(utilvex::MON_DAT); }
     static QStringList Inicial() { return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}; }
     static bool AgregaValido(Cns& c) { return c.Agregar(Moneda(QStringLiteral("Libras"), 20.5)); }
-    static bool AgregaSinDato(Cns& c) { return c.Agregar(Moneda(QString(), 2.0)); }
+    static bool AgregaSinDato(Cns& c, const QString& vacio) { return c.Agregar(Moneda(vacio, 2.0)); }
     static constexpr long kSinDato = err::kSinDescripcion;
     static QString TextoSinDato() { return err::kTextoSinDescMoneda; }
     // A rate below 1; a currency an account uses.
@@ -68,7 +70,7 @@ struct CasoDeptos {
     static QString Tabla() { return EntornoCatalogos::Tabla(utilvex::DEP_DAT); }
     static QStringList Inicial() { return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}; }
     static bool AgregaValido(Cns& c) { return c.Agregar(Depto(QStringLiteral("Compras"))); }
-    static bool AgregaSinDato(Cns& c) { return c.Agregar(Depto(QString())); }
+    static bool AgregaSinDato(Cns& c, const QString& vacio) { return c.Agregar(Depto(vacio)); }
     static constexpr long kSinDato = err::kSinDescripcion;
     static QString TextoSinDato() { return err::kTextoSinDescDepto; }
     // A description too long; a department that account rows use.
@@ -160,13 +162,21 @@ TYPED_TEST(MarcoCatalogo, AgregaConfirmaYRefrescaLaLista) {
     EXPECT_EQ(this->Filas(), antes + 1 + (std::is_same_v<TypeParam, CasoDeptos> ? 1 : 0));
 }
 
+// Blanks alone are no value: the database would compare them equal to the empty text.
 TYPED_TEST(MarcoCatalogo, RechazoPropioNoEscribeNada) {
     this->Abre();
     const int antes = this->Filas();
-    EXPECT_FALSE(TypeParam::AgregaSinDato(*this->cns));
-    EXPECT_EQ(this->oyente.vistos, QStringList{QStringLiteral("Error(%1)").arg(TypeParam::kSinDato)});
-    EXPECT_EQ(this->oyente.descripciones, QStringList{TypeParam::TextoSinDato()});
-    EXPECT_EQ(this->Filas(), antes);
+    for (const QString& vacio : {QString(), QStringLiteral(" "), QStringLiteral("  ")}) {
+        SCOPED_TRACE(vacio.size());
+        this->oyente.Limpia();
+        EXPECT_FALSE(TypeParam::AgregaSinDato(*this->cns, vacio));
+        EXPECT_EQ(this->oyente.vistos, QStringList{QStringLiteral("Error(%1)").arg(TypeParam::kSinDato)});
+        EXPECT_EQ(this->oyente.descripciones, QStringList{TypeParam::TextoSinDato()});
+        EXPECT_EQ(this->Filas(), antes);
+    }
+    // Anything else is stored as typed, blanks included.
+    EXPECT_TRUE(TypeParam::AgregaSinDato(*this->cns, QStringLiteral(" x")));
+    EXPECT_EQ(this->Filas(), antes + 1);
 }
 
 // Each failure is rolled back (the write lock is free for the next write) and

@@ -107,11 +107,18 @@ TEST_F(CatalogoTipos, ModificarCambiaSoloLaDescripcion) {
     for (int mes = 1; mes <= 13; ++mes) EXPECT_EQ(leido.UltNumPolMes(mes), mes == 4 ? 5 : 0) << mes;
 }
 
-TEST_F(CatalogoTipos, ClaveAusenteNoCambiaNadaYResponde) {
+// A type deleted meanwhile (another workstation): a change saved nothing and says so; a
+// deletion finds nothing left to do.
+TEST_F(CatalogoTipos, ClaveAusenteNoSeModificaYSeEliminaSinMas) {
     Abre();
     clsTipPol zz;
     zz.setTipo(QStringLiteral("Zz"));
-    EXPECT_TRUE(cns->Modificar(zz));
+    zz.setDescripcion(QStringLiteral("Nada"));
+    EXPECT_FALSE(cns->Modificar(zz));
+    EXPECT_EQ(oyente.vistos, QStringList{QStringLiteral("Error(3007)")});
+    EXPECT_EQ(oyente.descripciones,
+              QStringList{QStringLiteral("El tipo de póliza ya no existe, no puede ser modificado")});
+    oyente.Limpia();
     EXPECT_TRUE(cns->Eliminar(QStringLiteral("Zz")));
     EXPECT_TRUE(oyente.vistos.isEmpty());
     EXPECT_EQ(Uno(QStringLiteral("SELECT COUNT(*) FROM ") + Tpz()).toInt(), 3);

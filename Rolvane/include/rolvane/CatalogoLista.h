@@ -80,10 +80,14 @@ protected:
     }
 
     // One statement, its "%1" the table's name at this moment, in its own transaction.
-    bool Escribe(const QString& plantilla, const QVariantList& valores) {
+    // Given `sinFila`, a statement that changes no row is that refusal, nothing written.
+    bool Escribe(const QString& plantilla, const QVariantList& valores,
+                 std::optional<umbrava::RechazoEscritura> sinFila = std::nullopt) {
         if (!this->empresa_) return Rechaza(errores::kEmpresa, errores::kTextoEmpresa);
         const QString sql = plantilla.arg(Tabla());
-        return umbrava::EscribeEnTransaccion(this->eventos_, *this->cnn_, [&] { this->cnn_->Ejecuta(sql, valores); });
+        return umbrava::EscribeEnTransaccion(this->eventos_, *this->cnn_, [&] {
+            if (this->cnn_->Ejecuta(sql, valores) == 0 && sinFila) throw *sinFila;
+        });
     }
 
     QString Tabla() const { return NombreTablaCatalogo(*this->empresa_, tabla_, this->periodo_); }

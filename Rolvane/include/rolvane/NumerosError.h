@@ -13,6 +13,7 @@ constexpr long kPeriodo = 3003;  // the types catalog only
 constexpr long kRejilla = 3004;
 constexpr long kSinDescripcion = 3005;  // departments and currencies
 constexpr long kSinClave = 3006;        // the types catalog only
+constexpr long kTipoNoExiste = 3007;    // the types catalog only: a change to a type deleted meanwhile
 
 inline const QString kTextoConexion = QStringLiteral("El objeto conexión de la consulta es inválido");
 inline const QString kTextoLista = QStringLiteral("El objeto resordset de la consulta es invalido");
@@ -22,5 +23,13 @@ inline const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su gri
 inline const QString kTextoSinDescMoneda = QStringLiteral("Error, proporcione una descripción para la moneda");
 inline const QString kTextoSinDescDepto = QStringLiteral("Error, proporcione una descripción del departamento");
 inline const QString kTextoSinClave = QStringLiteral("Error, proporcione una clave");
+inline const QString kTextoTipoNoExiste = QStringLiteral("El tipo de póliza ya no existe, no puede ser modificado");
+
+// A key or description of blanks only is empty: the database compares trailing blanks as absent.
+inline bool EnBlanco(const QString& texto) {
+    for (const QChar c : texto)
+        if (c != u' ') return false;
+    return true;
+}
 
 }  // namespace rolvane::errores

@@ -32,7 +32,7 @@ public:
 
     // Despliega and Refresca: CatalogoLista.
 
-    // An empty description: Error(3005), False, nothing written. The table numbers it.
+    // An empty description (or one of blanks only): Error(3005), False, nothing written. The table numbers it.
     bool Agregar(const asentix::clsDepartamento& Depto);
     // Changes the description of department ID, with no check (an empty one is
     // stored). Row 0 and numbers without a row change nothing and answer True.

@@ -32,7 +32,7 @@ public:
 
     // Despliega and Refresca: CatalogoLista.
 
-    // An empty description: Error(3005), False, nothing written. Inserts name,
+    // An empty description (or one of blanks only): Error(3005), False, nothing written. Inserts name,
     // date (to the nearest minute) and rate (four decimals); the table numbers it. A rate
     // below 1 is refused by the database.
     bool Agregar(const clsMoneda& Moneda);

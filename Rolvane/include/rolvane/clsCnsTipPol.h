@@ -40,11 +40,11 @@ public:
 
     // Despliega and Refresca: CatalogoLista.
 
-    // An empty key: Error(3006), False, nothing written. Inserts the key and the
+    // An empty key (or one of blanks only): Error(3006), False, nothing written. Inserts the key and the
     // description as given; the counters take their default 0.
     bool Agregar(const clsTipPol& TipoPol);
     // Changes the description of the row with the record's key; the counters are
-    // not touched. An absent key changes nothing and answers True.
+    // not touched. An absent key (deleted meanwhile) changes nothing: Error(3007), False.
     bool Modificar(const clsTipPol& TipoPol);
     // Deletes the type; an absent key answers True. A type that entries use is
     // refused by the database.
