@@ -355,6 +355,32 @@ TEST_F(CaptCuentas, ModificarGuardaSoloLasDiferenciasDeDepartamentos) {
     EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03"), 12), (QList<int>{2, 3}));
 }
 
+// An account deleted from another workstation while its capture was open: the view
+// tells the query's error and nothing reads as saved.
+TEST_F(CaptCuentas, ModificarUnaCuentaYaEliminadaMuestraElError) {
+    ASSERT_NE(Abre(), nullptr);
+    const QString clave = pruebas::ClaveCuenta(QStringLiteral("1000-001-09"));
+    for (int mes = pruebas::kAbril; mes <= 12; ++mes)
+        inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (NumCta, Tipo, Naturaleza, Descripcion, Afectable) "
+                                           "VALUES (?, 'A', 'D', 'Fondo fijo', 1)")
+                                .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes)),
+                            {clave});
+    vista->pfoCnsCtas->Refresca();
+    Captura(ledvora::opcModificar, QStringLiteral("1000-001-09"), [&](FrmCaptCuentas& d) {
+        inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?")
+                                .arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, pruebas::kAbril)),
+                            {clave});
+        Caja(d, "txtDescripcion")->setText(QStringLiteral("Caja chica"));
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_TRUE(
+        Vistos().contains(QStringLiteral("1011: La cuenta ya no existe en el período, no puede ser modificada")));
+    EXPECT_NE(Panel1(), QStringLiteral("!Períodos actualizados con exito¡"));
+    EXPECT_NE(Panel1(), QStringLiteral("!Período actualizado¡"));
+    EXPECT_EQ(ValorCuenta(QStringLiteral("1000-001-09"), QStringLiteral("Descripcion"), 5).toString().trimmed(),
+              QStringLiteral("Fondo fijo"));
+}
+
 TEST_F(CaptCuentas, BloqueosDeModificar) {
     inst->AgregaCuenta(
         {QStringLiteral("6000"), QStringLiteral("Sin hijas"), QStringLiteral("R"), QStringLiteral("D"), false});

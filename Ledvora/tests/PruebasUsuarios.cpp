@@ -428,6 +428,51 @@ TEST_F(Usuarios, ModificarSinTocarNadaConservaClaveYPerfil) {
     EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
 }
 
+// A user deleted from another workstation while the dialog was open: nothing is
+// saved, the failure is told and the dialog stays.
+TEST_F(Usuarios, ModificarUnUsuarioYaEliminadoLoDiceYElDialogoSigue) {
+    FrmCnsUsuarios* lista = Entra(QStringLiteral("010300"));
+    ASSERT_NE(lista, nullptr);
+    EligeFila(lista, QStringLiteral("Prueba"));
+    bool abierto = false;
+    Pulsa(lista, "IDMODIFICAR", [&](FrmCaptUsuario& d) {
+        EjecutaEnEmpresa(QStringLiteral("DELETE FROM %1 WHERE Nombre = ?"), {QStringLiteral("Prueba")});
+        Caja(d, "txtNombre")->setText(QStringLiteral("Otro nombre"));
+        pruebas::Pulsa(d, "btnAceptar");
+        abierto = d.isVisible();
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(guion.TextosMensajes(),
+              (QStringList{QStringLiteral("4010: El usuario ya no existe en la empresa, no puede ser modificado"),
+                           QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
+                                          "intente de nuevo")}));
+    EXPECT_FALSE(Tabla().contains(QStringLiteral("Otro nombre")));
+}
+
+// The last user who can administer users cannot take that right away from himself.
+TEST_F(Usuarios, ElUltimoQueAdministraUsuariosNoSeQuitaElDerecho) {
+    FrmCnsUsuarios* lista = Entra(QStringLiteral("010200"));  // "Prueba" cannot open the users' list
+    ASSERT_NE(lista, nullptr);
+    QString admin;
+    for (const QString& n : NombresEnRejilla(lista))
+        if (n != QLatin1String("Prueba")) admin = n;
+    const FilaUsuario antes = Tabla()[admin];
+    EligeFila(lista, admin);
+    bool abierto = false;
+    Pulsa(lista, "IDMODIFICAR", [&](FrmCaptUsuario& d) {
+        Marca(d, "Usuarios", false);
+        pruebas::Pulsa(d, "btnAceptar");
+        abierto = d.isVisible();
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(guion.TextosMensajes(),
+              (QStringList{QStringLiteral("4011: La empresa debe conservar al menos un usuario que pueda "
+                                          "administrar a los usuarios"),
+                           QStringLiteral("Ocurrio un error al intentar modificar la información del usuario, "
+                                          "intente de nuevo")}));
+    EXPECT_EQ(Tabla()[admin].perfil, antes.perfil);
+}
+
 // A key typed on modify replaces the stored one; one that another user has is
 // refused and changes nothing.
 TEST_F(Usuarios, ModificarConClaveNuevaLaCambiaYUnaAjenaSeRechaza) {
