@@ -20,6 +20,10 @@ namespace {
 const QString kTextoEmpresa = QStringLiteral("El objeto empresa actual utilizado por la consulta es inválido");
 const QString kTextoPeriodo = QStringLiteral("El objeto período actual utilizado por la consulta es inválido");
 
+// The four amounts of a row: the account's own currency, or their national equivalents.
+const QStringList kPropios{"SaldoIni", "Debe", "Haber", "SaldoFin"};
+const QStringList kEquivalentes{"SaldoIniEquiMN", "DebeEquiMN", "HaberEquiMN", "SaldoFinEquiMN"};
+
 }  // namespace
 
 clsCnsBalComp::clsCnsBalComp(clsCnsBalCompEventos* eventos)
@@ -42,8 +46,9 @@ void clsCnsBalComp::Predeterminados() {
 
 bool clsCnsBalComp::AbreTablaDeptos() {
     if (deptos_ && deptos_->EstaAbierto()) return false;
-    return AbreLista(deptos_, QStringLiteral("SELECT * FROM %1 WHERE NumDepto > 0 ORDER BY NumDepto")
-                                  .arg(NombreTabla(*empresa_, utilvex::DEP_DAT)));
+    return AbreLista(deptos_,
+                     QStringLiteral("SELECT NumDepto, Descripcion FROM %1 WHERE NumDepto > 0 ORDER BY NumDepto")
+                         .arg(NombreTabla(*empresa_, utilvex::DEP_DAT)));
 }
 
 bool clsCnsBalComp::CierraTablaDeptos() {
@@ -78,8 +83,6 @@ bool clsCnsBalComp::EjecCnsBalComp() {
     const bool propia = moneda_ >= 2 && !monEquiMonNac_;
     // The amounts come from the account-by-department rows per department.
     const QString origen = porDepto_ ? QStringLiteral("d.") : QStringLiteral("a.");
-    static const QStringList kPropios{"SaldoIni", "Debe", "Haber", "SaldoFin"};
-    static const QStringList kEquivalentes{"SaldoIniEquiMN", "DebeEquiMN", "HaberEquiMN", "SaldoFinEquiMN"};
     QStringList importes;
     for (const QString& c : propia ? kPropios : kEquivalentes) importes << origen + c;
     QStringList columnas{origen + QStringLiteral("NumCta")};
@@ -151,7 +154,9 @@ bool clsCnsBalComp::CambPerActCon(umbrava::ClsPeriodo& NvoPerCon) {
 bool clsCnsBalComp::Totales(double& SalIni, double& Debe, double& Haber, double& SalFin) {
     SalIni = Debe = Haber = SalFin = 0;
     if (!rs_ || !rs_->EstaAbierto() || rs_->RecordCount() == 0) return false;
-    const int primera = porDepto_ && queDepto_ < 1 ? 3 : 2;
+    const QStringList& nombres = rs_->IndiceCampo(kPropios.first()) >= 0 ? kPropios : kEquivalentes;
+    int columnas[4];
+    for (int i = 0; i < 4; ++i) columnas[i] = rs_->IndiceCampo(nombres[i]);
     // Before the first row nothing is added; past the last, every row.
     if (rs_->BOF()) return true;
     const bool alFinal = rs_->EOF_();
@@ -159,7 +164,7 @@ bool clsCnsBalComp::Totales(double& SalIni, double& Debe, double& Haber, double&
     std::int64_t centavos[4] = {0, 0, 0, 0};
     for (rs_->MoveFirst(); !rs_->EOF_(); rs_->MoveNext()) {
         for (int i = 0; i < 4; ++i)
-            centavos[i] += utilvex::bd::Centavos(rs_->Campos(primera + i).Valor().toDouble()).value_or(0);
+            centavos[i] += utilvex::bd::Centavos(rs_->Campos(columnas[i]).Valor().toDouble()).value_or(0);
         if (!alFinal && rs_->Bookmark() == marca) break;
     }
     if (!alFinal) rs_->setBookmark(marca);

@@ -17,35 +17,40 @@ namespace {
 
 const QString kTextoSinCuentas = QStringLiteral("La consulta de cuentas no está abierta");
 
-// The record's setters in the order of the columns of Cta (and of the accounts set).
+// Every column of Cta, in the table's order: the accounts set the screen's grid shows.
+const QString kColumnasCta = QStringLiteral(
+    "NumCta, Tipo, Naturaleza, Descripcion, Estatus, Afectable, SaldoIni, Debe, Haber, SaldoFin, SaldoIniComp, "
+    "DebeComp, HaberComp, SaldoFinComp, SaldoIniEquiMN, DebeEquiMN, HaberEquiMN, SaldoFinEquiMN, PreAnual, PreMen, "
+    "PreAcum, Deptal, Moneda, BandMov, ReqTrasSaldos, AfePolAjuCam");
+
 void LeeCuenta(const Recordset& rs, clsCuenta& c) {
-    auto v = [&rs](int i) { return rs.Campos(i).Valor(); };
-    c.setNumero(v(0).toString());
-    c.setTipo(v(1).toString());
-    c.setNaturaleza(v(2).toString());
-    c.setDescripcion(v(3).toString());
-    c.setEstatus(v(4).toBool());
-    c.setDetalle(v(5).toBool());
-    c.setSaldoInicial(v(6).toDouble());
-    c.setCargos(v(7).toDouble());
-    c.setAbonos(v(8).toDouble());
-    c.setSaldoFinal(v(9).toDouble());
-    c.setSaldoInicialComplementario(v(10).toDouble());
-    c.setCargosComplementarios(v(11).toDouble());
-    c.setAbonosComplementarios(v(12).toDouble());
-    c.setSaldoFinalComplementario(v(13).toDouble());
-    c.setSaldoIniEquiMN(v(14).toDouble());
-    c.setCargosEquiMN(v(15).toDouble());
-    c.setAbonosEquiMN(v(16).toDouble());
-    c.setSaldoFinEquiMN(v(17).toDouble());
-    c.setPreAnual(v(18).toDouble());
-    c.setPreMensual(v(19).toDouble());
-    c.setPreAcumulado(v(20).toDouble());
-    c.setDepartamental(v(21).toBool());
-    c.setMoneda(static_cast<std::int16_t>(v(22).toInt()));
-    c.setMovimientos(v(23).toBool());
-    c.setReqTrasSaldos(v(24).toBool());
-    c.setAfePolAjuCam(v(25).toBool());
+    auto v = [&rs](const char* columna) { return rs.Valor(QLatin1String(columna)); };
+    c.setNumero(v("NumCta").toString());
+    c.setTipo(v("Tipo").toString());
+    c.setNaturaleza(v("Naturaleza").toString());
+    c.setDescripcion(v("Descripcion").toString());
+    c.setEstatus(v("Estatus").toBool());
+    c.setDetalle(v("Afectable").toBool());
+    c.setSaldoInicial(v("SaldoIni").toDouble());
+    c.setCargos(v("Debe").toDouble());
+    c.setAbonos(v("Haber").toDouble());
+    c.setSaldoFinal(v("SaldoFin").toDouble());
+    c.setSaldoInicialComplementario(v("SaldoIniComp").toDouble());
+    c.setCargosComplementarios(v("DebeComp").toDouble());
+    c.setAbonosComplementarios(v("HaberComp").toDouble());
+    c.setSaldoFinalComplementario(v("SaldoFinComp").toDouble());
+    c.setSaldoIniEquiMN(v("SaldoIniEquiMN").toDouble());
+    c.setCargosEquiMN(v("DebeEquiMN").toDouble());
+    c.setAbonosEquiMN(v("HaberEquiMN").toDouble());
+    c.setSaldoFinEquiMN(v("SaldoFinEquiMN").toDouble());
+    c.setPreAnual(v("PreAnual").toDouble());
+    c.setPreMensual(v("PreMen").toDouble());
+    c.setPreAcumulado(v("PreAcum").toDouble());
+    c.setDepartamental(v("Deptal").toBool());
+    c.setMoneda(static_cast<std::int16_t>(v("Moneda").toInt()));
+    c.setMovimientos(v("BandMov").toBool());
+    c.setReqTrasSaldos(v("ReqTrasSaldos").toBool());
+    c.setAfePolAjuCam(v("AfePolAjuCam").toBool());
 }
 
 bool Vacio(const Recordset* rs) { return SinFilas(rs); }
@@ -78,16 +83,16 @@ bool clsCnsCtas::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* P
 }
 
 bool clsCnsCtas::AbreTablaCtas() {
-    return AbreLista(
-        ctas_,
-        QStringLiteral("SELECT * FROM %1 WHERE Estatus = 1 ORDER BY NumCta").arg(TablaDe(utilvex::CTA_DAT, periodo_)));
+    return AbreLista(ctas_, QStringLiteral("SELECT %1 FROM %2 WHERE Estatus = 1 ORDER BY NumCta")
+                                .arg(kColumnasCta, TablaDe(utilvex::CTA_DAT, periodo_)));
 }
 
 bool clsCnsCtas::AbreTablaPer() {
     std::int32_t desde = 0, hasta = 0;
     periodo_->EjedelPer(desde, hasta);
     return AbreLista(periodos_,
-                     QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? AND IDPer <= ? AND Abierto = 1 ORDER BY IDPer")
+                     QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM %1 "
+                                    "WHERE IDPer >= ? AND IDPer <= ? AND Abierto = 1 ORDER BY IDPer")
                          .arg(TablaDe(utilvex::PER_DAT, nullptr)),
                      {desde, hasta});
 }
@@ -107,7 +112,7 @@ void clsCnsCtas::CierraTablaMon() {
 
 bool clsCnsCtas::AbreTablaDeptos() {
     if (deptos_ && deptos_->EstaAbierto()) return false;
-    if (!AbreLista(deptos_, QStringLiteral("SELECT * FROM %1 WHERE NumDepto > 0 ORDER BY NumDepto")
+    if (!AbreLista(deptos_, QStringLiteral("SELECT NumDepto, Descripcion FROM %1 WHERE NumDepto > 0 ORDER BY NumDepto")
                                 .arg(TablaDe(utilvex::DEP_DAT, nullptr))))
         return false;
     if (deptos_->RecordCount() == 0) Ev().NohayDeptos();
@@ -127,7 +132,7 @@ void clsCnsCtas::DeptosCuenta(const QString& Cuenta, clsDepartamentos& Departame
                    {Cuenta}))
         return;
     for (; !lista->EOF_(); lista->MoveNext())
-        Departamentos.Add(static_cast<std::int16_t>(lista->Campos(0).Valor().toInt()));
+        Departamentos.Add(static_cast<std::int16_t>(lista->Valor(QStringLiteral("Depto")).toInt()));
 }
 
 void clsCnsCtas::Despliega() { umbrava::DespliegaLista(grid_, ctas_.get()); }

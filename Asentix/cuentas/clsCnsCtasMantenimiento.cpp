@@ -77,7 +77,9 @@ QString ArmaClave(const QString& prefijo, int nivel) {
     return clave + QString::number(nivel);
 }
 
-QString ClaveFila(const Recordset& rs) { return utilvex::bd::SinBlancosFinales(rs.Campos(0).Valor().toString()); }
+QString ClaveFila(const Recordset& rs) {
+    return utilvex::bd::SinBlancosFinales(rs.Valor(QStringLiteral("NumCta")).toString());
+}
 
 // The cursor of a set, kept and put back (BOF and EOF included).
 class PosicionGuardada {
@@ -300,12 +302,12 @@ bool clsCnsCtas::TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& Num
     const int nivel = NivelDe(NumCta);
     const int largo = TotDig(digitos, nivel);
     const auto rs =
-        cnn_->Consulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Estatus = 1 AND substr(NumCta, 1, ?) = ? "
+        cnn_->Consulta(QStringLiteral("SELECT COUNT(*) AS Hijas FROM %1 WHERE Estatus = 1 AND substr(NumCta, 1, ?) = ? "
                                       "AND CAST(substr(NumCta, %2, 1) AS INTEGER) > ?")
                            .arg(TablaDe(utilvex::CTA_DAT, &per))
                            .arg(utilvex::TotDigNumCta),
                        {largo, NumCta.left(largo), nivel});
-    return rs->Campos(0).Valor().toLongLong() > 0;
+    return rs->Valor(QStringLiteral("Hijas")).toLongLong() > 0;
 }
 
 void clsCnsCtas::MarcaCtaMod(const umbrava::ClsPeriodo& per) {
@@ -395,13 +397,13 @@ bool clsCnsCtas::Elimina(clsCuenta& Cuenta, std::int16_t Modalidad) {
             QStringLiteral("SELECT SaldoFin, Deptal, BandMov FROM %1 WHERE NumCta = ?").arg(tabla), {Cuenta.Numero()});
         if (fila->EOF_()) throw Rechazo{errores::kCtasNoExiste, kTextoNoExiste};
         const bool logica = Modalidad == ModElimLogica;
-        if (!EsCeroMoneda(Cuenta.SaldoFinal()) || fila->Campos(0).MonedaEscalada() != 0)
+        if (!EsCeroMoneda(Cuenta.SaldoFinal()) || fila->Campos(QStringLiteral("SaldoFin")).MonedaEscalada() != 0)
             throw Rechazo{errores::kCtasSaldo, kTextoSaldo};
         if (TieneHijasEn(*periodo_, Cuenta.Numero()))
             throw Rechazo{errores::kCtasHijas, logica ? kTextoHijasLogica : kTextoHijasFisica};
-        if (logica && (Cuenta.Departamental() || fila->Campos(1).Valor().toBool()))
+        if (logica && (Cuenta.Departamental() || fila->Valor(QStringLiteral("Deptal")).toBool()))
             throw Rechazo{errores::kCtasDeptos, kTextoDeptos};
-        if (logica && (Cuenta.Movimientos() || fila->Campos(2).Valor().toBool()))
+        if (logica && (Cuenta.Movimientos() || fila->Valor(QStringLiteral("BandMov")).toBool()))
             throw Rechazo{errores::kCtasMovimientos, kTextoMovimientos};
         if (Modalidad == ModElimFisica)
             cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(tabla), {Cuenta.Numero()});

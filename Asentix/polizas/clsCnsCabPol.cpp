@@ -21,9 +21,19 @@ const QString kTextoPeriodo = QStringLiteral("El objeto periodo actual utilizado
 const QString kTextoRejilla = QStringLiteral("El usuario no enlazo su grid al recordset de la consulta");
 const QString kTextoSinCabezas = QStringLiteral("La consulta de pólizas no está abierta");
 
-// The counter column of a period in the types set: 2 (January) to 13 (December),
-// 14 for the adjustment period.
-int ColumnaContador(const umbrava::ClsPeriodo& per) { return per.EsPerAjt() ? 14 : per.FechaInicial().month() + 1; }
+// The counter column of a period in the types set.
+QString ColumnaContador(const umbrava::ClsPeriodo& per) {
+    return umbrava::esquema::ColumnaUltNumPol(per.EsPerAjt() ? 13 : per.FechaInicial().month());
+}
+
+// The columns of an entry's key in a header or line set, found once per walk.
+struct ColumnasClave {
+    int tipo, numero, fecha;
+    explicit ColumnasClave(const Recordset& rs)
+        : tipo(rs.IndiceCampo(QStringLiteral("TipoPol"))),
+          numero(rs.IndiceCampo(QStringLiteral("NumPol"))),
+          fecha(rs.IndiceCampo(QStringLiteral("FechaPol"))) {}
+};
 
 // The key of a header row: type, number and date.
 struct ClavePoliza {
@@ -31,14 +41,14 @@ struct ClavePoliza {
     qlonglong numero = 0;
     QDateTime fecha;
 
-    static ClavePoliza DeFila(const Recordset& rs, int posicion) {
-        return {rs.ValorEnPosicion(posicion, 0).toString(), rs.ValorEnPosicion(posicion, 1).toLongLong(),
-                rs.ValorEnPosicion(posicion, 2).toDateTime()};
+    static ClavePoliza DeFila(const Recordset& rs, const ColumnasClave& c, int posicion) {
+        return {rs.ValorEnPosicion(posicion, c.tipo).toString(), rs.ValorEnPosicion(posicion, c.numero).toLongLong(),
+                rs.ValorEnPosicion(posicion, c.fecha).toDateTime()};
     }
-    bool Es(const Recordset& rs, int posicion) const {
-        return rs.ValorEnPosicion(posicion, 1).toLongLong() == numero &&
-               rs.ValorEnPosicion(posicion, 2).toDateTime() == fecha &&
-               utilvex::bd::TextosIguales(rs.ValorEnPosicion(posicion, 0).toString(), tipo);
+    bool Es(const Recordset& rs, const ColumnasClave& c, int posicion) const {
+        return rs.ValorEnPosicion(posicion, c.numero).toLongLong() == numero &&
+               rs.ValorEnPosicion(posicion, c.fecha).toDateTime() == fecha &&
+               utilvex::bd::TextosIguales(rs.ValorEnPosicion(posicion, c.tipo).toString(), tipo);
     }
 };
 
@@ -68,11 +78,13 @@ bool clsCnsCabPol::AbreConjunto(std::unique_ptr<Recordset>& rs, const QString& s
 }
 
 bool clsCnsCabPol::AbreCabezas() {
-    return AbreConjunto(rsCabPol_, QStringLiteral("SELECT * FROM ") + Tabla(utilvex::CPZ_DAT, periodo_) +
-                                       QStringLiteral(" ORDER BY TipoPol, NumPol, FechaPol"));
+    return AbreConjunto(
+        rsCabPol_, QStringLiteral("SELECT TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt FROM ") +
+                       Tabla(utilvex::CPZ_DAT, periodo_) + QStringLiteral(" ORDER BY TipoPol, NumPol, FechaPol"));
 }
 
 bool clsCnsCabPol::AbreLineas() {
+    // Every column of the line table, then the account's, currency's and department's: the screen takes it whole.
     const QString sql = QStringLiteral(
                             "SELECT L.*, C.Tipo, C.Naturaleza, C.Descripcion, M.Nombre, D.Descripcion AS DescDepto"
                             " FROM %1 L INNER JOIN %2 C ON L.NumCtaAfec = C.NumCta"
@@ -84,15 +96,19 @@ bool clsCnsCabPol::AbreLineas() {
 }
 
 bool clsCnsCabPol::AbreTipos() {
-    return AbreConjunto(rsTipPol_, QStringLiteral("SELECT * FROM ") + Tabla(utilvex::TPZ_DAT, periodo_) +
-                                       QStringLiteral(" ORDER BY TipoPol"));
+    QString columnas = QStringLiteral("TipoPol, Descripcion");
+    for (int mes = 1; mes <= 13; ++mes) columnas += QStringLiteral(", ") + umbrava::esquema::ColumnaUltNumPol(mes);
+    return AbreConjunto(
+        rsTipPol_,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY TipoPol").arg(columnas, Tabla(utilvex::TPZ_DAT, periodo_)));
 }
 
 bool clsCnsCabPol::AbrePeriodos() {
     std::int32_t primero = 0, ultimo = 0;
     periodo_->EjedelPer(primero, ultimo);
     return AbreConjunto(rsPeriodos_,
-                        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::PER_DAT) +
+                        QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM ") +
+                            Tabla(utilvex::PER_DAT) +
                             QStringLiteral(" WHERE IDPer BETWEEN ? AND ? AND Abierto = 1 ORDER BY IDPer"),
                         {primero, ultimo});
 }
@@ -135,13 +151,14 @@ bool clsCnsCabPol::AbreTablaUnica(std::unique_ptr<Recordset>& rs, const QString&
 bool clsCnsCabPol::AbreTablaCuentas(const QString& QueCta) {
     return AbreTablaUnica(
         rsCuentas_,
-        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::CTA_DAT, periodo_) + QStringLiteral(" WHERE NumCta = ?"),
+        QStringLiteral("SELECT NumCta, Tipo, Naturaleza, Descripcion, Estatus, Afectable, Deptal, Moneda FROM ") +
+            Tabla(utilvex::CTA_DAT, periodo_) + QStringLiteral(" WHERE NumCta = ?"),
         {QueCta});
 }
 
 bool clsCnsCabPol::AbreTablaCtasDeptales(const QString& QueCta, std::int16_t QueDepto) {
-    QString sql =
-        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DPT_DAT, periodo_) + QStringLiteral(" WHERE NumCta = ?");
+    QString sql = QStringLiteral("SELECT NumCta, Depto, Afectable FROM ") + Tabla(utilvex::DPT_DAT, periodo_) +
+                  QStringLiteral(" WHERE NumCta = ?");
     QVariantList parametros{QueCta};
     if (QueDepto > 0) {
         sql += QStringLiteral(" AND Depto = ?");
@@ -151,9 +168,10 @@ bool clsCnsCabPol::AbreTablaCtasDeptales(const QString& QueCta, std::int16_t Que
 }
 
 bool clsCnsCabPol::AbreTablaDeptos(std::int16_t QueDepto) {
-    return AbreTablaUnica(
-        rsDepartamentos_,
-        QStringLiteral("SELECT * FROM ") + Tabla(utilvex::DEP_DAT) + QStringLiteral(" WHERE NumDepto = ?"), {QueDepto});
+    return AbreTablaUnica(rsDepartamentos_,
+                          QStringLiteral("SELECT NumDepto, Descripcion FROM ") + Tabla(utilvex::DEP_DAT) +
+                              QStringLiteral(" WHERE NumDepto = ?"),
+                          {QueDepto});
 }
 
 bool clsCnsCabPol::AbreTablaMonedas(std::int16_t QueMon) {
@@ -230,10 +248,12 @@ bool clsCnsCabPol::Buscar(utilvex::bd::DireccionBusqueda /*Sentido*/) {
         return false;
     }
     // The first entry passing the criterion, found again by its key after the new query.
-    const ClavePoliza buscada = ClavePoliza::DeFila(*rsCabPol_, rsCabPol_->AbsolutePosition());
+    const ClavePoliza buscada =
+        ClavePoliza::DeFila(*rsCabPol_, ColumnasClave(*rsCabPol_), rsCabPol_->AbsolutePosition());
     Restaurar();
+    const ColumnasClave columnas(*rsCabPol_);
     for (int pos = 1; pos <= rsCabPol_->RecordCount(); ++pos) {
-        if (buscada.Es(*rsCabPol_, pos)) {
+        if (buscada.Es(*rsCabPol_, columnas, pos)) {
             rsCabPol_->setAbsolutePosition(pos);
             return true;
         }
@@ -270,7 +290,8 @@ std::int32_t clsCnsCabPol::SigNumPol(const QString& QueTipo) {
     if (!rsTipPol_) throw utilvex::ErrorLdv(utilvex::errores::kRecordsetCerrado, kTextoSinCabezas);
     Recordset& rs = *rsTipPol_;
     if (rs.RecordCount() < 1) return -1;
-    const int columna = ColumnaContador(*periodo_);
+    const int columna = rs.IndiceCampo(ColumnaContador(*periodo_));
+    const int tipo = rs.IndiceCampo(QStringLiteral("TipoPol"));
     if (!empresa_->Secuencial()) return 0;
     if (empresa_->FolioUnico()) {
         qlonglong mayor = -1;
@@ -280,7 +301,7 @@ std::int32_t clsCnsCabPol::SigNumPol(const QString& QueTipo) {
         return static_cast<std::int32_t>(mayor + 1);
     }
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (utilvex::bd::TextosIguales(rs.Campos(0).Valor().toString(), QueTipo))
+        if (utilvex::bd::TextosIguales(rs.Campos(tipo).Valor().toString(), QueTipo))
             return static_cast<std::int32_t>(rs.Campos(columna).Valor().toLongLong() + 1);
     return -1;
 }
@@ -296,28 +317,37 @@ std::unique_ptr<clsPoliza> clsCnsCabPol::ObtPolAct() {
 
     const int marca = cab.Bookmark();
     clsCabPol& c = pol->Cabeza();
-    c.setTipo(cab.Campos(0).Valor().toString());
-    c.setNumero(static_cast<std::int32_t>(cab.Campos(1).Valor().toLongLong()));
-    c.setFecha(cab.Campos(2).Valor().toDateTime());
-    c.setConcepto(cab.Campos(3).Valor().toString());
-    c.setAuditada(cab.Campos(4).Valor().toBool());
-    c.setNomUsuCap(cab.Campos(5).Valor().toString());
-    c.setFecCap(cab.Campos(6).Valor().toDateTime());
+    c.setTipo(cab.Valor(QStringLiteral("TipoPol")).toString());
+    c.setNumero(static_cast<std::int32_t>(cab.Valor(QStringLiteral("NumPol")).toLongLong()));
+    c.setFecha(cab.Valor(QStringLiteral("FechaPol")).toDateTime());
+    c.setConcepto(cab.Valor(QStringLiteral("Concepto")).toString());
+    c.setAuditada(cab.Valor(QStringLiteral("BandAudi")).toBool());
+    c.setNomUsuCap(cab.Valor(QStringLiteral("NomUsuCap")).toString());
+    c.setFecCap(cab.Valor(QStringLiteral("FechaCapt")).toDateTime());
     cab.setBookmark(marca);
 
     // The entry's lines, picked by comparing its key as values.
     Recordset& det = *rsDetPol_;
     det.setFilter(QString());
     const ClavePoliza clave{c.Tipo(), c.Numero(), c.Fecha()};
+    const ColumnasClave columnasClave(det);
+    const auto columna = [&det](const char* nombre) { return det.IndiceCampo(QLatin1String(nombre)); };
+    const int cuenta = columna("NumCtaAfec"), descripcion = columna("Descripcion"), tipo = columna("Tipo"),
+              naturaleza = columna("Naturaleza"), moneda = columna("Nombre"), descDepto = columna("DescDepto"),
+              cargo = columna("CargoMov"), abono = columna("AbonoMov"), cargoComp = columna("CargoMovComp"),
+              abonoComp = columna("AbonoMovComp"), cargoEqui = columna("CargoEquiMN"),
+              abonoEqui = columna("AbonoEquiMN"), depto = columna("Depto"), referencia = columna("Referencia"),
+              concepto = columna("ConcepMov"), tipoCambio = columna("TipoCambio");
     for (int pos = 1; pos <= det.RecordCount(); ++pos) {
-        if (!clave.Es(det, pos)) continue;
+        if (!clave.Es(det, columnasClave, pos)) continue;
         auto v = [&](int col) { return det.ValorEnPosicion(pos, col); };
         QString conFormato, sinFormato;
-        bf.FormatNumCta(conFormato, sinFormato, digitos, v(3).toString(), utilvex::OrgTabla);
-        pol->Partidas().Add(conFormato, v(16).toString(), v(14).toString(), v(15).toString(), v(17).toString(),
-                            v(18).toString(), v(8).toDouble(), v(9).toDouble(), v(10).toDouble(), v(11).toDouble(),
-                            v(12).toDouble(), v(13).toDouble(), static_cast<std::int16_t>(v(4).toInt()),
-                            v(6).toString(), v(5).toString(), v(7).toDouble());
+        bf.FormatNumCta(conFormato, sinFormato, digitos, v(cuenta).toString(), utilvex::OrgTabla);
+        pol->Partidas().Add(conFormato, v(descripcion).toString(), v(tipo).toString(), v(naturaleza).toString(),
+                            v(moneda).toString(), v(descDepto).toString(), v(cargo).toDouble(), v(abono).toDouble(),
+                            v(cargoComp).toDouble(), v(abonoComp).toDouble(), v(cargoEqui).toDouble(),
+                            v(abonoEqui).toDouble(), static_cast<std::int16_t>(v(depto).toInt()),
+                            v(referencia).toString(), v(concepto).toString(), v(tipoCambio).toDouble());
     }
     return pol;
 }

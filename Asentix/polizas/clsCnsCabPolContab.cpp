@@ -71,9 +71,9 @@ const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPe
         " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
     TextosPeriodo t;
     t.verificaPeriodo = QStringLiteral("SELECT Abierto FROM ") + perT + QStringLiteral(" WHERE IDPer = ?");
-    t.contadorDelTipo =
-        QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tpz + QStringLiteral(" WHERE TipoPol = ?");
-    t.contadorMayor = QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") FROM ") + tpz;
+    t.contadorDelTipo = QStringLiteral("SELECT ") + columna + QStringLiteral(" AS Contador FROM ") + tpz +
+                        QStringLiteral(" WHERE TipoPol = ?");
+    t.contadorMayor = QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") AS Contador FROM ") + tpz;
     t.fijaContador =
         QStringLiteral("UPDATE ") + tpz + QStringLiteral(" SET ") + columna + QStringLiteral(" = ? WHERE TipoPol = ?");
     t.insertaCabeza = QStringLiteral("INSERT INTO ") + cpz +
@@ -116,7 +116,8 @@ public:
     // may have closed it since the list was opened).
     void VerificaPeriodo() {
         auto rs = cnn_.Consulta(t_.verificaPeriodo, {q_.periodo_->ClvIniPer()});
-        if (rs->EOF_() || !rs->Campos(0).Valor().toBool()) throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
+        if (rs->EOF_() || !rs->Valor(QStringLiteral("Abierto")).toBool())
+            throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
     }
 
     // ---- Numbering, in the counter column of the period's month
@@ -124,8 +125,8 @@ public:
     // nothing to tell.
     std::int32_t LeeContador(const QString* tipo) {
         auto rs = tipo ? cnn_.Consulta(t_.contadorDelTipo, {*tipo}) : cnn_.Consulta(t_.contadorMayor);
-        if (rs->EOF_() || rs->Campos(0).EsNulo()) throw SinAviso{};
-        return static_cast<std::int32_t>(rs->Campos(0).Valor().toLongLong());
+        if (rs->EOF_() || rs->Campos(QStringLiteral("Contador")).EsNulo()) throw SinAviso{};
+        return static_cast<std::int32_t>(rs->Valor(QStringLiteral("Contador")).toLongLong());
     }
     void FijaContador(const QString& tipo, std::int32_t numero) { cnn_.Ejecuta(t_.fijaContador, {numero, tipo}); }
 
@@ -170,15 +171,18 @@ public:
     // department and computed complements.
     std::vector<Movimiento> Guardadas(const clsCabPol& c) {
         auto rs = cnn_.Consulta(t_.guardadas, Clave(c));
+        const auto columna = [&rs](const char* nombre) { return rs->IndiceCampo(QLatin1String(nombre)); };
+        const int cuenta = columna("NumCtaAfec"), depto = columna("Depto"), debe = columna("CargoMov"),
+                  debeComp = columna("CargoMovComp"), haber = columna("AbonoMov"), haberComp = columna("AbonoMovComp");
         std::vector<Movimiento> lineas;
         for (; !rs->EOF_(); rs->MoveNext()) {
             Movimiento m;
-            m.cuenta = rs->Campos(0).Valor().toString();
-            m.depto = static_cast<std::int16_t>(rs->Campos(1).Valor().toInt());
-            m.debe = rs->Campos(2).MonedaEscalada();
-            m.debeComp = rs->Campos(3).MonedaEscalada();
-            m.haber = rs->Campos(4).MonedaEscalada();
-            m.haberComp = rs->Campos(5).MonedaEscalada();
+            m.cuenta = rs->Campos(cuenta).Valor().toString();
+            m.depto = static_cast<std::int16_t>(rs->Campos(depto).Valor().toInt());
+            m.debe = rs->Campos(debe).MonedaEscalada();
+            m.debeComp = rs->Campos(debeComp).MonedaEscalada();
+            m.haber = rs->Campos(haber).MonedaEscalada();
+            m.haberComp = rs->Campos(haberComp).MonedaEscalada();
             m.cadena = &Cadena(m.cuenta);
             lineas.push_back(std::move(m));
         }
@@ -235,8 +239,9 @@ bool clsCnsCabPol::PerEstaAbierto() {
     if (!rsPeriodos_ || !rsPeriodos_->EstaAbierto() || rsPeriodos_->RecordCount() < 1) return false;
     Recordset& rs = *rsPeriodos_;
     const std::int32_t clave = periodo_->ClvIniPer();
+    const int idPer = rs.IndiceCampo(QStringLiteral("IDPer"));
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (rs.Campos(0).Valor().toLongLong() == clave) return true;
+        if (rs.Campos(idPer).Valor().toLongLong() == clave) return true;
     return false;
 }
 
@@ -248,14 +253,16 @@ void clsCnsCabPol::RecorreAlcance(Movimientos& mov, const std::function<void(con
     // On line: the open periods from the entry's own (where the open-period test
     // left the cursor) to the last, then the cursor back on the first row.
     Recordset& rs = *rsPeriodos_;
+    const int idPer = rs.IndiceCampo(QStringLiteral("IDPer")), fecIni = rs.IndiceCampo(QStringLiteral("FecIni")),
+              fecFin = rs.IndiceCampo(QStringLiteral("FecFin"));
     for (bool propio = true; !rs.EOF_(); rs.MoveNext(), propio = false) {
-        const std::int32_t clave = static_cast<std::int32_t>(rs.Campos(0).Valor().toLongLong());
-        const QDate inicio = rs.Campos(2).Valor().toDateTime().date();
+        const std::int32_t clave = static_cast<std::int32_t>(rs.Campos(idPer).Valor().toLongLong());
+        const QDate inicio = rs.Campos(fecIni).Valor().toDateTime().date();
         umbrava::ClsPeriodo p;
         if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
             p.CreaPerAjt(inicio.year());
         else
-            p.CreaConFIniyFFin(inicio, rs.Campos(3).Valor().toDateTime().date());
+            p.CreaConFIniyFFin(inicio, rs.Campos(fecFin).Valor().toDateTime().date());
         paso(mov.DePeriodo(p), propio);
     }
     rs.MoveFirst();

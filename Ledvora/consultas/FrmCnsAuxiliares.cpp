@@ -32,8 +32,9 @@ namespace {
 const bool registrada =
     RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsAuxiliares"), [] { return new FrmCnsAuxiliares; });
 
-// The grid's columns and the result's fields they show, by index.
-constexpr int kCamposRejilla[] = {4, 5, 6, 8, 9, 10, 11, 12, 13};
+// The grid's columns and the result's fields they show.
+constexpr const char* kCamposRejilla[] = {"TipoPol", "NumPol",     "FechaPol", "ConcepMov", "Referencia",
+                                          "Depto",   "TipoCambio", "CargoMov", "AbonoMov"};
 
 bool EsTeclaDeMovimiento(int tecla) {
     return tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown;
@@ -226,22 +227,25 @@ void FrmCnsAuxiliares::Carga() {
                [this] { pfoCnsAux->Despliega(); });
 }
 
-void FrmCnsAuxiliares::InitCtls(utilvex::bd::Recordset& Campos) {
+void FrmCnsAuxiliares::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     RejillaQt* grid = Rejilla();
     const QString mascara = utilvex::BiblioFunc().MascCanMon();
     for (int i = 0; i < grid->NumColumnas(); ++i) {
         utilvex::ColumnaRejilla c = grid->Columna(i);
-        c.CampoDatos = Campos.NombreColumna(kCamposRejilla[i]);
+        c.CampoDatos = QString::fromLatin1(kCamposRejilla[i]);
         if (i >= 7) {
             c.FormatoNumero = mascara;
             c.Centavos = true;
         }
         grid->setColumna(i, c);
     }
-    // Fields of the fifteen controls, in the query's order.
-    static constexpr int kCampos[] = {14, 23, 24, 15, 16, 17, 18, 19, 20, 21, 22, 0, 3, 1, 2};
+    // Fields of the fifteen controls.
+    static constexpr const char* kCampos[] = {"Descripcion", "Nombre",      "DescDepto",      "SaldoIni",
+                                              "Debe",        "Haber",       "SaldoFin",       "SaldoIniEquiMN",
+                                              "DebeEquiMN",  "HaberEquiMN", "SaldoFinEquiMN", "Concepto",
+                                              "FechaCapt",   "BandAudi",    "NomUsuCap"};
     for (int i = 0; i < enlazados_.size(); ++i) {
-        enlazados_[i]->setCampoDatos(Campos.NombreColumna(kCampos[i]));
+        enlazados_[i]->setCampoDatos(QString::fromLatin1(kCampos[i]));
         pfoCnsAux->setControlEn(i, enlazados_[i]);
     }
     PonTotales(0, 0);

@@ -159,13 +159,18 @@ void FrmCnsBalComp::InitCtls(utilvex::bd::Recordset& Campos, bool PorDepto, std:
     RejillaQt* grid = Rejilla();
     const bool conDepto = PorDepto && QueDepto < 1;
     const QString mascara = utilvex::BiblioFunc().MascCanMon();
+    // The grid's columns: the account, its department, its description and the four
+    // amounts, in its own currency or as national equivalents.
+    static constexpr const char* kPropios[] = {"NumCta", "Depto", "Descripcion", "SaldoIni",
+                                               "Debe",   "Haber", "SaldoFin"};
+    static constexpr const char* kEquivalentes[] = {"NumCta",     "Depto",       "Descripcion",   "SaldoIniEquiMN",
+                                                    "DebeEquiMN", "HaberEquiMN", "SaldoFinEquiMN"};
+    const char* const* nombres = Campos.IndiceCampo(QStringLiteral("SaldoIni")) >= 0 ? kPropios : kEquivalentes;
     for (int i = 0; i < grid->NumColumnas(); ++i) {
         utilvex::ColumnaRejilla c = grid->Columna(i);
-        int campo = i;
-        if (!conDepto && i >= 1) campo = i - 1;
         c.Formato = i == 0 ? &lfoFormatNumCta : nullptr;
         c.Visible = i != 1 || conDepto;
-        c.CampoDatos = i == 1 && !conDepto ? QString() : Campos.NombreColumna(campo);
+        c.CampoDatos = i == 1 && !conDepto ? QString() : QString::fromLatin1(nombres[i]);
         if (i >= 3) {
             c.FormatoNumero = mascara;
             c.Centavos = true;

@@ -39,9 +39,9 @@ void FrmCnsDeptos::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
     });
 }
 
-void FrmCnsDeptos::InitCtls(utilvex::bd::Recordset& Campos) {
-    Rejilla()->setColumnas({{QStringLiteral("Depto"), Campos.Campos(0).Nombre(), 60},
-                            {QStringLiteral("Descripción"), Campos.Campos(1).Nombre(), 300}});
+void FrmCnsDeptos::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
+    Rejilla()->setColumnas({{QStringLiteral("Depto"), QStringLiteral("NumDepto"), 60},
+                            {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 300}});
     consulta_->setGridDeptos(Rejilla());
 }
 

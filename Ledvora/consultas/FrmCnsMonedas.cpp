@@ -40,11 +40,11 @@ void FrmCnsMonedas::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
     });
 }
 
-void FrmCnsMonedas::InitCtls(utilvex::bd::Recordset& Campos) {
+void FrmCnsMonedas::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     Rejilla()->setColumnas(
-        {{QStringLiteral("Moneda"), Campos.Campos(0).Nombre(), 60},
-         {QStringLiteral("Descripción"), Campos.Campos(1).Nombre(), 200},
-         {QStringLiteral("Tipo de cambio"), Campos.Campos(3).Nombre(), 110, utilvex::BiblioFunc().MascCanMon()}});
+        {{QStringLiteral("Moneda"), QStringLiteral("NumMoneda"), 60},
+         {QStringLiteral("Descripción"), QStringLiteral("Nombre"), 200},
+         {QStringLiteral("Tipo de cambio"), QStringLiteral("TipoCambio"), 110, utilvex::BiblioFunc().MascCanMon()}});
     consulta_->setGridMonedas(Rejilla());
 }
 

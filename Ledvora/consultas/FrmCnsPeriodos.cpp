@@ -99,8 +99,8 @@ void FrmCnsPeriodos::Carga() {
 }
 
 void FrmCnsPeriodos::InitCtls(utilvex::bd::Recordset& Campos) {
-    auto campo = [&Campos](int indice) {
-        return indice < Campos.NumCampos() ? Campos.Campos(indice).Nombre() : QString();
+    auto campo = [&Campos](const char* nombre) {
+        return Campos.IndiceCampo(QLatin1String(nombre)) >= 0 ? QString::fromLatin1(nombre) : QString();
     };
     pfoFmtEjercicio_ = std::make_unique<FormatoColumna>([](QVariant& v) { v = v.toString().left(4); });
     pfoFmtMes_ = std::make_unique<FormatoColumna>([](QVariant& v) {
@@ -112,9 +112,9 @@ void FrmCnsPeriodos::InitCtls(utilvex::bd::Recordset& Campos) {
         [](QVariant& v) { v = v.toBool() ? QStringLiteral("Abierto") : QStringLiteral("Cerrado"); });
     fmtFecha_ = std::make_unique<FormatoColumna>(FechaCorta);
     QList<utilvex::ColumnaRejilla> columnas = {
-        {QStringLiteral("Ejercicio"), campo(0), 80},    {QStringLiteral("Mes"), campo(0), 110},
-        {QStringLiteral("Estado"), campo(1), 90},       {QStringLiteral("Fecha inicial"), campo(2), 110},
-        {QStringLiteral("Fecha final"), campo(3), 110},
+        {QStringLiteral("Ejercicio"), campo("IDPer"), 80},     {QStringLiteral("Mes"), campo("IDPer"), 110},
+        {QStringLiteral("Estado"), campo("Abierto"), 90},      {QStringLiteral("Fecha inicial"), campo("FecIni"), 110},
+        {QStringLiteral("Fecha final"), campo("FecFin"), 110},
     };
     columnas[0].Formato = pfoFmtEjercicio_.get();
     columnas[1].Formato = pfoFmtMes_.get();

@@ -66,24 +66,28 @@ void FrmCnsSldHist::MuestraCuenta() {
     utilvex::bd::Recordset* rs = pfoCnsSldHist->RsSldHist();
     if (!rs || rs->RecordCount() == 0) return;
     auto texto = [rs](int campo) { return rs->ValorEnPosicion(1, campo).toString().trimmed(); };
+    // By department the row holds a second Descripcion, the department's, after Nombre.
+    int descDepto = -1;
+    for (int i = rs->IndiceCampo(QStringLiteral("Nombre")) + 1; i < rs->NumCampos(); ++i)
+        if (rs->NombreColumna(i).compare(QLatin1String("Descripcion"), Qt::CaseInsensitive) == 0) descDepto = i;
     utilvex::DigitosNivel digitos{};
     utilvex::BiblioFunc().DigitosxNivel(digitos, EmpresaActual()->Mascara().toString());
     QString conFormato, sinFormato;
-    const QString numCta = rs->ValorEnPosicion(1, 1).toString();
+    const QString numCta = rs->ValorEnPosicion(1, rs->IndiceCampo(QStringLiteral("NumCta"))).toString();
     if (!utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos, numCta, utilvex::OrgTabla))
         conFormato = numCta.trimmed();
     ui_->labNumCtaDin->setText(conFormato);
-    ui_->labDescripcionDin->setText(texto(2));
-    ui_->labMonedaDin->setText(texto(3));
-    ui_->labDepartamentoDin->setText(rs->NumCampos() > 8 ? texto(4) : QString());
+    ui_->labDescripcionDin->setText(texto(rs->IndiceCampo(QStringLiteral("Descripcion"))));
+    ui_->labMonedaDin->setText(texto(rs->IndiceCampo(QStringLiteral("Nombre"))));
+    ui_->labDepartamentoDin->setText(descDepto >= 0 ? texto(descDepto) : QString());
 }
 
-void FrmCnsSldHist::InitCtls(utilvex::bd::Recordset& Campos) {
+void FrmCnsSldHist::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     RejillaQt* grid = ui_->dgCnsSldHist;
-    const int primero = Campos.NumCampos() > 8 ? 5 : 4;
+    static constexpr const char* kCampos[] = {"Periodo", "SaldoIni", "Debe", "Haber", "SaldoFin"};
     for (int i = 0; i < grid->NumColumnas(); ++i) {
         utilvex::ColumnaRejilla c = grid->Columna(i);
-        c.CampoDatos = Campos.NombreColumna(i == 0 ? 0 : primero + i - 1);
+        c.CampoDatos = QString::fromLatin1(kCampos[i]);
         c.Centavos = i > 0;  // no mask: the amount as it is, to the cent
         grid->setColumna(i, c);
     }

@@ -40,9 +40,9 @@ void FrmCnsTipPol::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
     });
 }
 
-void FrmCnsTipPol::InitCtls(utilvex::bd::Recordset& Campos) {
-    Rejilla()->setColumnas({{QStringLiteral("Tipo"), Campos.Campos(0).Nombre(), 60},
-                            {QStringLiteral("Descripción"), Campos.Campos(1).Nombre(), 240}});
+void FrmCnsTipPol::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
+    Rejilla()->setColumnas({{QStringLiteral("Tipo"), QStringLiteral("TipoPol"), 60},
+                            {QStringLiteral("Descripción"), QStringLiteral("Descripcion"), 240}});
     consulta_->setGridTipPol(Rejilla());
 }
 

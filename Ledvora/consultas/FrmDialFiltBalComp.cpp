@@ -71,7 +71,8 @@ void FrmDialFiltBalComp::LlenaMonedas() {
     if (!consulta_.AbreTablaMonedas()) return;
     utilvex::bd::Recordset* monedas = consulta_.TablaMonedas();
     for (monedas->MoveFirst(); !monedas->EOF_(); monedas->MoveNext())
-        ui_->cmbMoneda->addItem(monedas->Campos(1).Valor().toString().trimmed(), monedas->Campos(0).Valor().toInt());
+        ui_->cmbMoneda->addItem(monedas->Valor(QStringLiteral("Nombre")).toString().trimmed(),
+                                monedas->Valor(QStringLiteral("NumMoneda")).toInt());
     if (ui_->cmbMoneda->count() > 0) ui_->cmbMoneda->setCurrentIndex(0);
     consulta_.CierraTablaMonedas();
 }
@@ -80,7 +81,8 @@ void FrmDialFiltBalComp::LlenaDeptos() {
     if (!consulta_.AbreTablaDeptos()) return;
     utilvex::bd::Recordset* deptos = consulta_.TablaDeptos();
     for (deptos->MoveFirst(); !deptos->EOF_(); deptos->MoveNext())
-        ui_->cmbDeptos->addItem(deptos->Campos(1).Valor().toString().trimmed(), deptos->Campos(0).Valor().toInt());
+        ui_->cmbDeptos->addItem(deptos->Valor(QStringLiteral("Descripcion")).toString().trimmed(),
+                                deptos->Valor(QStringLiteral("NumDepto")).toInt());
     if (ui_->cmbDeptos->count() > 0) ui_->cmbDeptos->setCurrentIndex(0);
     consulta_.CierraTablaDeptos();
 }

@@ -24,7 +24,8 @@ void LlenaTiposPol(QComboBox& lista, asentix::clsCnsCabPol& cns) {
     if (rs && rs->EstaAbierto() && rs->RecordCount() > 0) {
         const bool enFila = !rs->BOF() && !rs->EOF_();
         const int marca = enFila ? rs->Bookmark() : 0;
-        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) lista.addItem(rs->Campos(0).Valor().toString());
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            lista.addItem(rs->Valor(QStringLiteral("TipoPol")).toString());
         if (enFila)
             rs->setBookmark(marca);
         else

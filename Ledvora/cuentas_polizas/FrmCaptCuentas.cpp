@@ -127,10 +127,11 @@ void FrmCaptCuentas::Carga() {
         if (cns.AbreTablaDeptos()) {
             utilvex::bd::Recordset& deptos = *cns.TablaDeptos();
             for (deptos.MoveFirst(); !deptos.EOF_(); deptos.MoveNext()) {
-                auto* item = new QListWidgetItem(deptos.Campos(1).Valor().toString().trimmed(), ui_->lstDepartamentos);
+                auto* item = new QListWidgetItem(deptos.Valor(QStringLiteral("Descripcion")).toString().trimmed(),
+                                                 ui_->lstDepartamentos);
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
-                item->setData(Qt::UserRole, deptos.Campos(0).Valor().toInt());
+                item->setData(Qt::UserRole, deptos.Valor(QStringLiteral("NumDepto")).toInt());
             }
             cns.CierraTablaDeptos();
         }
@@ -149,8 +150,8 @@ void FrmCaptCuentas::Carga() {
         if (cns.AbreTablaMon()) {
             utilvex::bd::Recordset& monedas = *cns.TablaMonedas();
             for (monedas.MoveFirst(); !monedas.EOF_(); monedas.MoveNext())
-                ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(),
-                                         monedas.Campos(0).Valor().toInt());
+                ui_->cmbMonedas->addItem(monedas.Valor(QStringLiteral("Nombre")).toString().trimmed(),
+                                         monedas.Valor(QStringLiteral("NumMoneda")).toInt());
             cns.CierraTablaMon();
         }
         if (ui_->cmbMonedas->count() == 0)

@@ -24,18 +24,6 @@ namespace {
 [[maybe_unused]] const bool registrada =
     RegistroVentanas::RegistraHija(QStringLiteral("FrmCnsCuentas"), [] { return new FrmCnsCuentas; });
 
-// Fields of the accounts the view addresses, by their index in the table.
-enum CampoCta : int {
-    kNumCta = 0,
-    kTipo = 1,
-    kNaturaleza = 2,
-    kDescripcion = 3,
-    kAfectable = 5,
-    kSaldoFin = 9,
-    kDeptal = 21,
-    kMoneda = 22
-};
-
 // The id of the Edit-menu item of each capture mode, after the view's Tag.
 QString IdAccion(std::int16_t opcion) {
     switch (opcion) {
@@ -121,22 +109,22 @@ void FrmCnsCuentas::BotonVista(const QString& clave) {
 
 // ---- Events of the query object
 
-void FrmCnsCuentas::InitCtls(utilvex::bd::Recordset& Campos) {
+void FrmCnsCuentas::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     RejillaQt* rejilla = dgCnsCuentas();
     utilvex::ColumnaRejilla cuenta = rejilla->Columna(0);
-    cuenta.CampoDatos = Campos.Campos(kNumCta).Nombre();
+    cuenta.CampoDatos = QStringLiteral("NumCta");
     cuenta.Formato = &pfoCnsCtas->FmtNumCta();
     cuenta.Ancho = 130;
     rejilla->setColumna(0, cuenta);
     utilvex::ColumnaRejilla descripcion = rejilla->Columna(1);
-    descripcion.CampoDatos = Campos.Campos(kDescripcion).Nombre();
+    descripcion.CampoDatos = QStringLiteral("Descripcion");
     descripcion.Ancho = 300;
     rejilla->setColumna(1, descripcion);
     utilvex::ColumnaRejilla saldo = rejilla->Columna(2);
     saldo.FormatoNumero = utilvex::clsBiblioFunc().MascCanMon();
     formatoSaldo_.setMascara(saldo.FormatoNumero);
     saldo.Formato = &formatoSaldo_;
-    saldo.CampoDatos = Campos.Campos(kSaldoFin).Nombre();
+    saldo.CampoDatos = QStringLiteral("SaldoFin");
     rejilla->setColumna(2, saldo);
     pfoCnsCtas->setGrid(rejilla);
     pfoCnsCtas->AdminFiltros().setPestanias(tabCnsConfig());
@@ -144,16 +132,16 @@ void FrmCnsCuentas::InitCtls(utilvex::bd::Recordset& Campos) {
 
 void FrmCnsCuentas::IniCamposFiltrado(cribalo::clsCamposFiltrado& Campos, utilvex::bd::Recordset* CamposTabla) {
     if (!CamposTabla) return;
-    auto nombre = [CamposTabla](int indice) { return CamposTabla->Campos(indice).Nombre(); };
+    auto nombre = [](const char* campo) { return QString::fromLatin1(campo); };
     using namespace cribalo;
-    Campos.Add(nombre(kNumCta), tCadena, opMayoroIgual, QString(21, QLatin1Char('0')));
-    Campos.Add(nombre(kNumCta), tCadena, opMenoroIgual, QString(21, QLatin1Char('9')));
-    Campos.Add(nombre(kTipo), tCadena, opIgual, QStringLiteral("T"));
-    Campos.Add(nombre(kNaturaleza), tCadena, opIgual, QStringLiteral("T"));
-    Campos.Add(nombre(kAfectable), tBool, opIgual, QStringLiteral("T"));
-    Campos.Add(nombre(kDeptal), tBool, opIgual, QStringLiteral("T"));
-    Campos.Add(nombre(kSaldoFin), tNumero, opIgual, QVariant::fromValue<std::int16_t>(0));
-    Campos.Add(nombre(kMoneda), tNumero, opIgual, QVariant::fromValue<std::int16_t>(0));
+    Campos.Add(nombre("NumCta"), tCadena, opMayoroIgual, QString(21, QLatin1Char('0')));
+    Campos.Add(nombre("NumCta"), tCadena, opMenoroIgual, QString(21, QLatin1Char('9')));
+    Campos.Add(nombre("Tipo"), tCadena, opIgual, QStringLiteral("T"));
+    Campos.Add(nombre("Naturaleza"), tCadena, opIgual, QStringLiteral("T"));
+    Campos.Add(nombre("Afectable"), tBool, opIgual, QStringLiteral("T"));
+    Campos.Add(nombre("Deptal"), tBool, opIgual, QStringLiteral("T"));
+    Campos.Add(nombre("SaldoFin"), tNumero, opIgual, QVariant::fromValue<std::int16_t>(0));
+    Campos.Add(nombre("Moneda"), tNumero, opIgual, QVariant::fromValue<std::int16_t>(0));
 }
 
 void FrmCnsCuentas::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString& lcstrCriEvalFilt) {

@@ -41,19 +41,6 @@ private:
     std::function<void()> accion_;
 };
 
-// Fields of the look-up sets read by index.
-enum : int {
-    kCtaTipo = 1,
-    kCtaNaturaleza = 2,
-    kCtaDescripcion = 3,
-    kCtaEstatus = 4,
-    kCtaAfectable = 5,
-    kCtaDeptal = 21,
-    kCtaMoneda = 22
-};
-enum : int { kCtaDepDepto = 1 };
-enum : int { kMonNombre = 1, kMonTipoCambio = 3 };
-
 void Aviso(const QString& texto) { MsgBox(texto, FrmCnsDetPol::kTituloCaptura, QMessageBox::Warning); }
 
 umbrava::ClsEmpresa& Empresa() { return *EmpresaActual(); }
@@ -250,11 +237,11 @@ void FrmCnsDetPol::BloqueosDeEntrada() {
             AlSalir cierra([this] { cns_.CierraTablaCuentas(); });
             if (cns_.AbreTablaCuentas(*clave)) {
                 utilvex::bd::Recordset& rs = *cns_.RsCuentas();
-                if (rs.Campos(kCtaDeptal).Valor().toBool()) {
+                if (rs.Valor(QStringLiteral("Deptal")).toBool()) {
                     AlSalir cierraDep([this] { cns_.CierraTablaCtasDeptales(); });
                     depto = !cns_.AbreTablaCtasDeptales(*clave);
                 }
-                const int mon = rs.Campos(kCtaMoneda).Valor().toInt();
+                const int mon = rs.Valor(QStringLiteral("Moneda")).toInt();
                 if (mon > 1) {
                     AlSalir cierraMon([this] { cns_.CierraTablaMonedas(); });
                     moneda = !cns_.AbreTablaMonedas(static_cast<std::int16_t>(mon));
@@ -284,27 +271,29 @@ void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldVal
         AlSalir cierra([this] { cns_.CierraTablaCuentas(); });
         if (!cns_.AbreTablaCuentas(*clave)) return rechaza(QStringLiteral("El número de cuenta no existe"));
         utilvex::bd::Recordset& rs = *cns_.RsCuentas();
-        if (!rs.Campos(kCtaEstatus).Valor().toBool()) return rechaza(QStringLiteral("La cuenta ha sido dada de baja"));
-        if (!rs.Campos(kCtaAfectable).Valor().toBool()) return rechaza(QStringLiteral("La cuenta debe ser afectable"));
+        if (!rs.Valor(QStringLiteral("Estatus")).toBool())
+            return rechaza(QStringLiteral("La cuenta ha sido dada de baja"));
+        if (!rs.Valor(QStringLiteral("Afectable")).toBool())
+            return rechaza(QStringLiteral("La cuenta debe ser afectable"));
         bool deptoLibre = false;
         std::int16_t depto = 0;
-        if (rs.Campos(kCtaDeptal).Valor().toBool()) {
+        if (rs.Valor(QStringLiteral("Deptal")).toBool()) {
             AlSalir cierraDep([this] { cns_.CierraTablaCtasDeptales(); });
             if (cns_.AbreTablaCtasDeptales(*clave)) {
                 deptoLibre = true;
-                depto = static_cast<std::int16_t>(cns_.RsCtasDeptales()->Campos(kCtaDepDepto).Valor().toInt());
+                depto = static_cast<std::int16_t>(cns_.RsCtasDeptales()->Valor(QStringLiteral("Depto")).toInt());
             }
         }
         PonBloqueo(Marca, colDepto, !deptoLibre);
         Fila.Celdas[colDepto] = depto;
         bool tcLibre = false;
         double tc = 1.0;
-        const int mon = rs.Campos(kCtaMoneda).Valor().toInt();
+        const int mon = rs.Valor(QStringLiteral("Moneda")).toInt();
         if (mon > 1) {
             AlSalir cierraMon([this] { cns_.CierraTablaMonedas(); });
             if (cns_.AbreTablaMonedas(static_cast<std::int16_t>(mon))) {
                 tcLibre = true;
-                tc = cns_.RsMonedas()->Campos(kMonTipoCambio).Valor().toDouble();
+                tc = cns_.RsMonedas()->Valor(QStringLiteral("TipoCambio")).toDouble();
             }
         }
         PonBloqueo(Marca, colTipoCambio, !tcLibre);
@@ -479,21 +468,21 @@ void FrmCnsDetPol::MuestraCuenta(int Marca) {
             AlSalir cierra([this] { cns_.CierraTablaCuentas(); });
             if (cns_.AbreTablaCuentas(*clave)) {
                 utilvex::bd::Recordset& rs = *cns_.RsCuentas();
-                desc = rs.Campos(kCtaDescripcion).Valor().toString().trimmed();
-                tipo = rs.Campos(kCtaTipo).Valor().toString().trimmed();
-                const QString nat = rs.Campos(kCtaNaturaleza).Valor().toString().trimmed();
+                desc = rs.Valor(QStringLiteral("Descripcion")).toString().trimmed();
+                tipo = rs.Valor(QStringLiteral("Tipo")).toString().trimmed();
+                const QString nat = rs.Valor(QStringLiteral("Naturaleza")).toString().trimmed();
                 naturaleza = nat == QStringLiteral("D")   ? QStringLiteral("Deudora")
                              : nat == QStringLiteral("A") ? QStringLiteral("Acreedora")
                                                           : nat;
-                const int mon = rs.Campos(kCtaMoneda).Valor().toInt();
+                const int mon = rs.Valor(QStringLiteral("Moneda")).toInt();
                 AlSalir cierraMon([this] { cns_.CierraTablaMonedas(); });
                 if (cns_.AbreTablaMonedas(static_cast<std::int16_t>(mon)))
-                    moneda = cns_.RsMonedas()->Campos(kMonNombre).Valor().toString().trimmed();
+                    moneda = cns_.RsMonedas()->Valor(QStringLiteral("Nombre")).toString().trimmed();
             }
         }
         AlSalir cierraDep([this] { cns_.CierraTablaDeptos(); });
         if (cns_.AbreTablaDeptos(p.Departamento()))
-            depto = cns_.RsDepartamentos()->Campos(1).Valor().toString().trimmed();
+            depto = cns_.RsDepartamentos()->Valor(QStringLiteral("Descripcion")).toString().trimmed();
     }
     ui_->labDescCuentaDin->setText(desc);
     ui_->labTipoCuentaDin->setText(tipo);

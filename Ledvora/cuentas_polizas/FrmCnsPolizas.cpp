@@ -28,13 +28,13 @@ const bool g_registrada =
 
 const QString kTodas = QStringLiteral("T");
 
-// The header fields the view addresses by position.
+// The header fields the view shows, in the grid's column order, and the two it filters on besides.
 enum : int { kTipoPol = 0, kNumPol, kFechaPol, kConcepto, kBandAudi, kNomUsuCap, kFechaCapt };
 
-QString NombreCampo(utilvex::bd::Recordset* rs, int indice) {
+QString NombreCampo(int indice) {
     static const char* const nombres[] = {"TipoPol",  "NumPol",    "FechaPol", "Concepto",
                                           "BandAudi", "NomUsuCap", "FechaCapt"};
-    return rs ? rs->Campos(indice).Nombre() : QString::fromLatin1(nombres[indice]);
+    return QString::fromLatin1(nombres[indice]);
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ const umbrava::ClsPeriodo* FrmCnsPolizas::PeriodoConsulta() const {
 
 // ---- Events
 
-void FrmCnsPolizas::InitCtls(utilvex::bd::Recordset& Campos) {
+void FrmCnsPolizas::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     pfoFmtBandAudi = std::make_unique<FormatoSiNo>();
     RejillaQt* rejilla = Rejilla();
     static const int anchos[] = {50, 80, 90, 420, 70};
     for (int i = kTipoPol; i <= kBandAudi; ++i) {
         utilvex::ColumnaRejilla c = rejilla->Columna(i);
-        c.CampoDatos = Campos.Campos(i).Nombre();
+        c.CampoDatos = NombreCampo(i);
         c.Ancho = anchos[i];
         rejilla->setColumna(i, c);
     }
@@ -106,22 +106,20 @@ void FrmCnsPolizas::InitCtls(utilvex::bd::Recordset& Campos) {
     pfoCnsCabPol->AdminFiltros().setPestanias(tabCnsConfig());
 }
 
-void FrmCnsPolizas::IniCamposFiltrado(cribalo::clsCamposFiltrado& Campos, utilvex::bd::Recordset* CamposTabla) {
+void FrmCnsPolizas::IniCamposFiltrado(cribalo::clsCamposFiltrado& Campos, utilvex::bd::Recordset* /*CamposTabla*/) {
     const umbrava::ClsPeriodo& per = *pfoCnsCabPol->Periodo();
     std::int32_t ene = 0, dic = 0;
     const auto anio = static_cast<std::int16_t>(per.EjedelPer(ene, dic));
     using cribalo::OperadorEnum;
     using cribalo::TipoEnum;
-    Campos.Add(NombreCampo(CamposTabla, kTipoPol), TipoEnum::tCadena, OperadorEnum::opIgual, kTodas);
-    Campos.Add(NombreCampo(CamposTabla, kNumPol), TipoEnum::tNumero, OperadorEnum::opMayoroIgual, std::int16_t{1});
-    Campos.Add(NombreCampo(CamposTabla, kNumPol), TipoEnum::tNumero, OperadorEnum::opMenoroIgual,
-               std::int32_t{2147483646});
-    Campos.Add(NombreCampo(CamposTabla, kFechaPol), TipoEnum::tFecha, OperadorEnum::opMayoroIgual, per.FechaInicial());
-    Campos.Add(NombreCampo(CamposTabla, kFechaPol), TipoEnum::tFecha, OperadorEnum::opMenoroIgual, per.FechaFinal());
-    Campos.Add(NombreCampo(CamposTabla, kBandAudi), TipoEnum::tBool, OperadorEnum::opIgual, kTodas);
-    Campos.Add(NombreCampo(CamposTabla, kFechaCapt), TipoEnum::tFecha, OperadorEnum::opMayoroIgual, QDate(anio, 1, 1));
-    Campos.Add(NombreCampo(CamposTabla, kFechaCapt), TipoEnum::tFecha, OperadorEnum::opMenoroIgual,
-               QDate(anio, 12, 31));
+    Campos.Add(NombreCampo(kTipoPol), TipoEnum::tCadena, OperadorEnum::opIgual, kTodas);
+    Campos.Add(NombreCampo(kNumPol), TipoEnum::tNumero, OperadorEnum::opMayoroIgual, std::int16_t{1});
+    Campos.Add(NombreCampo(kNumPol), TipoEnum::tNumero, OperadorEnum::opMenoroIgual, std::int32_t{2147483646});
+    Campos.Add(NombreCampo(kFechaPol), TipoEnum::tFecha, OperadorEnum::opMayoroIgual, per.FechaInicial());
+    Campos.Add(NombreCampo(kFechaPol), TipoEnum::tFecha, OperadorEnum::opMenoroIgual, per.FechaFinal());
+    Campos.Add(NombreCampo(kBandAudi), TipoEnum::tBool, OperadorEnum::opIgual, kTodas);
+    Campos.Add(NombreCampo(kFechaCapt), TipoEnum::tFecha, OperadorEnum::opMayoroIgual, QDate(anio, 1, 1));
+    Campos.Add(NombreCampo(kFechaCapt), TipoEnum::tFecha, OperadorEnum::opMenoroIgual, QDate(anio, 12, 31));
 }
 
 void FrmCnsPolizas::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString& lcstrCriEvalFilt) {
@@ -136,7 +134,7 @@ void FrmCnsPolizas::ArmaCriEvalFilt(cribalo::clsCamposFiltrado& Campos, QString&
         lcstrCriEvalFilt += QStringLiteral(" And (") + c(1) + QStringLiteral(")");
 }
 
-void FrmCnsPolizas::ArmaCriEvalBusc(utilvex::bd::Recordset& Campos, QString& lcstrCriEvalBusc) {
+void FrmCnsPolizas::ArmaCriEvalBusc(utilvex::bd::Recordset& /*Campos*/, QString& lcstrCriEvalBusc) {
     FrmBuscaPol* barra = frmBuscaPol_.data();
     if (!barra) return;
     // Values as values: the type quoted with its apostrophes doubled, the number only
@@ -144,9 +142,9 @@ void FrmCnsPolizas::ArmaCriEvalBusc(utilvex::bd::Recordset& Campos, QString& lcs
     QString tipo = barra->TipoBuscado();
     tipo.replace(QLatin1Char('\''), QStringLiteral("''"));
     const std::int32_t numero = barra->NumeroBuscado().value_or(-1);
-    lcstrCriEvalBusc = Campos.Campos(kTipoPol).Nombre() + QStringLiteral("='") + tipo + QStringLiteral("' And ") +
-                       Campos.Campos(kNumPol).Nombre() + QStringLiteral("=") + QString::number(numero) +
-                       QStringLiteral(" And ") + Campos.Campos(kFechaPol).Nombre() + QStringLiteral("=#") +
+    lcstrCriEvalBusc = NombreCampo(kTipoPol) + QStringLiteral("='") + tipo + QStringLiteral("' And ") +
+                       NombreCampo(kNumPol) + QStringLiteral("=") + QString::number(numero) + QStringLiteral(" And ") +
+                       NombreCampo(kFechaPol) + QStringLiteral("=#") +
                        base::regional::FechaCorta(barra->FechaBuscada()) + QStringLiteral("#");
 }
 

@@ -100,13 +100,14 @@ void FrmDialFiltCta::Carga() {
     if (empresa.Departamentos() && cns.AbreTablaDeptos()) {
         utilvex::bd::Recordset& deptos = *cns.TablaDeptos();
         for (deptos.MoveFirst(); !deptos.EOF_(); deptos.MoveNext())
-            ui_->cmbDeptos->addItem(deptos.Campos(1).Valor().toString().trimmed());
+            ui_->cmbDeptos->addItem(deptos.Valor(QStringLiteral("Descripcion")).toString().trimmed());
         cns.CierraTablaDeptos();
     }
     if (empresa.MonedaExtranjera() && cns.AbreTablaMon()) {
         utilvex::bd::Recordset& monedas = *cns.TablaMonedas();
         for (monedas.MoveFirst(); !monedas.EOF_(); monedas.MoveNext())
-            ui_->cmbMonedas->addItem(monedas.Campos(1).Valor().toString().trimmed(), monedas.Campos(0).Valor().toInt());
+            ui_->cmbMonedas->addItem(monedas.Valor(QStringLiteral("Nombre")).toString().trimmed(),
+                                     monedas.Valor(QStringLiteral("NumMoneda")).toInt());
         cns.CierraTablaMon();
         if (ui_->cmbMonedas->count() > 0) ui_->cmbMonedas->setCurrentIndex(0);
     }

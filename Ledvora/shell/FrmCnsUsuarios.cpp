@@ -57,10 +57,10 @@ void FrmCnsUsuarios::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
     });
 }
 
-// The grid's only column shows the second field of the list (Nombre); then the
-// grid goes to the list object.
+// The grid's only column shows the field Nombre of the list; then the grid goes
+// to the list object.
 void FrmCnsUsuarios::InitCtls(utilvex::bd::Recordset& Campos) {
-    const QString campo = Campos.NumCampos() > 1 ? Campos.Campos(1).Nombre() : QString();
+    const QString campo = Campos.IndiceCampo(QStringLiteral("Nombre")) >= 0 ? QStringLiteral("Nombre") : QString();
     Rejilla()->setColumnas({{QStringLiteral("Nombre"), campo, 360}});
     pfoCnsUsuarios_->setGridUsuarios(Rejilla());
 }

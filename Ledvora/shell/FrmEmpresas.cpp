@@ -51,16 +51,16 @@ void FrmEmpresas::CsDetalle(const QVariant& RegAct, std::int16_t Opcion) {
     });
 }
 
-// Columns "Clave", "Nombre" and "Dirección" on the first, second and fourth
-// fields of the list (NumEmp, NomEmp, Direccion); then the grid goes to the list object.
+// Columns "Clave", "Nombre" and "Dirección" on the fields NumEmp, NomEmp and
+// Direccion of the list; then the grid goes to the list object.
 void FrmEmpresas::InitCtls(utilvex::bd::Recordset& Campos) {
-    auto campo = [&Campos](int indice) {
-        return indice < Campos.NumCampos() ? Campos.Campos(indice).Nombre() : QString();
+    auto campo = [&Campos](const char* nombre) {
+        return Campos.IndiceCampo(QLatin1String(nombre)) >= 0 ? QString::fromLatin1(nombre) : QString();
     };
     Rejilla()->setColumnas({
-        {QStringLiteral("Clave"), campo(0), 60},
-        {QStringLiteral("Nombre"), campo(1), 280},
-        {QStringLiteral("Dirección"), campo(3)},
+        {QStringLiteral("Clave"), campo("NumEmp"), 60},
+        {QStringLiteral("Nombre"), campo("NomEmp"), 280},
+        {QStringLiteral("Dirección"), campo("Direccion")},
     });
     pfoCnsEmpresas_->setGridEmpresas(Rejilla());
 }

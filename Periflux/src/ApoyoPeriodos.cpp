@@ -48,10 +48,9 @@ QString Tabla(std::int32_t id, std::int16_t empresa, const umbrava::ClsPeriodo& 
 }
 
 umbrava::ClsPeriodo PeriodoDeFila(const utilvex::bd::Recordset& fila) {
-    // IDPer, FecIni and FecFin by position.
-    const auto clave = static_cast<std::int32_t>(fila.Campos(0).Valor().toLongLong());
-    const QDate inicio = fila.Campos(2).Valor().toDateTime().date();
-    const QDate fin = fila.Campos(3).Valor().toDateTime().date();
+    const auto clave = static_cast<std::int32_t>(fila.Valor(QStringLiteral("IDPer")).toLongLong());
+    const QDate inicio = fila.Valor(QStringLiteral("FecIni")).toDateTime().date();
+    const QDate fin = fila.Valor(QStringLiteral("FecFin")).toDateTime().date();
     umbrava::ClsPeriodo periodo;
     if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
         periodo.CreaPerAjt(inicio.year());

@@ -21,7 +21,9 @@ namespace {
 
 const QString kTextoSinLista = QStringLiteral("La lista de períodos no está abierta");
 
-std::int32_t ClaveDeFila(const Recordset& rs) { return static_cast<std::int32_t>(rs.Campos(0).Valor().toLongLong()); }
+std::int32_t ClaveDeFila(const Recordset& rs) {
+    return static_cast<std::int32_t>(rs.Valor(QStringLiteral("IDPer")).toLongLong());
+}
 
 }  // namespace
 
@@ -60,15 +62,15 @@ std::optional<ClsPeriodo> clsCnsPeriodos::ObtPerAct(bool* EdoPer, bool* SigPerCr
     if (rs.RecordCount() == 0) return std::nullopt;
     return umbrava::LeeFilaActual(&rs, kTextoSinLista, [&](Recordset& fila) {
         const std::int32_t clave = ClaveDeFila(fila);
-        const bool abierto = fila.Campos(1).Valor().toBool();
-        const bool sigPerCre = fila.Campos(4).Valor().toBool();
-        const bool tabCtaMod = fila.Campos(5).Valor().toBool();
+        const bool abierto = fila.Valor(QStringLiteral("Abierto")).toBool();
+        const bool sigPerCre = fila.Valor(QStringLiteral("SigPerCre")).toBool();
+        const bool tabCtaMod = fila.Valor(QStringLiteral("TabCtaMod")).toBool();
         ClsPeriodo periodo;
         if (empresa_->PerAjuste() && ClsPeriodo::EsClvDePerAjt(clave))
             periodo.CreaPerAjt(QString::number(clave).left(4).toInt());
         else
-            periodo.CreaConFIniyFFin(fila.Campos(2).Valor().toDateTime().date(),
-                                     fila.Campos(3).Valor().toDateTime().date());
+            periodo.CreaConFIniyFFin(fila.Valor(QStringLiteral("FecIni")).toDateTime().date(),
+                                     fila.Valor(QStringLiteral("FecFin")).toDateTime().date());
         if (EdoPer) *EdoPer = abierto;
         if (SigPerCre) *SigPerCre = sigPerCre;
         if (PerMod) *PerMod = tabCtaMod;
@@ -92,11 +94,11 @@ bool clsCnsPeriodos::Mueve(bool abrir) {
     bool permitido = false;
     if (abrir) {
         rs.MoveNext();
-        permitido = rs.EOF_() || rs.Campos(1).Valor().toBool();
+        permitido = rs.EOF_() || rs.Valor(QStringLiteral("Abierto")).toBool();
         rs.MovePrevious();
     } else {
         rs.MovePrevious();
-        permitido = rs.BOF() || !rs.Campos(1).Valor().toBool();
+        permitido = rs.BOF() || !rs.Valor(QStringLiteral("Abierto")).toBool();
         rs.MoveNext();
     }
     if (!permitido) {
@@ -120,7 +122,7 @@ bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
             {clave});
         if (vecino->RecordCount() > 0) {
             vecino->MoveFirst();
-            const bool vecinoAbierto = vecino->Campos(0).Valor().toBool();
+            const bool vecinoAbierto = vecino->Valor(QStringLiteral("Abierto")).toBool();
             if (abierto && !vecinoAbierto) throw umbrava::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
             if (!abierto && vecinoAbierto) throw umbrava::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
         }

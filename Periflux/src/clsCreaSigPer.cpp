@@ -79,8 +79,8 @@ bool clsCreaSigPer::EstablecePeriodos() {
 }
 
 bool clsCreaSigPer::CalculaPeriodos(Conexion& cnn, ClsPeriodo& fuente, ClsPeriodo& destino, bool& sinPeriodos) {
-    auto rs =
-        cnn.Consulta(QStringLiteral("SELECT * FROM %1 ORDER BY IDPer").arg(Tabla(utilvex::PER_DAT, empresa_->Clave())));
+    auto rs = cnn.Consulta(QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 ORDER BY IDPer")
+                               .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())));
     sinPeriodos = rs->RecordCount() == 0;
     if (sinPeriodos) {
         // The company's first period is the caller's; an adjustment period only

@@ -79,7 +79,7 @@ bool clsTrasSaldos::AbreConexion() {
 
 bool clsTrasSaldos::EstablecePeriodos() {
     auto rs = ConsultaPeriodos([this](long n, const QString& d) { Oyente().Error(n, d); }, *cnn_,
-                               QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? ORDER BY IDPer")
+                               QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 WHERE IDPer >= ? ORDER BY IDPer")
                                    .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
                                {periodo_->ClvIniPer()});
     if (!rs || rs->RecordCount() < 2) return false;
@@ -92,9 +92,10 @@ bool clsTrasSaldos::EstablecePeriodos() {
 }
 
 std::unique_ptr<Recordset> clsTrasSaldos::AbreRangoPer(int& N) {
-    auto rs = cnn_->Consulta(QStringLiteral("SELECT * FROM %1 WHERE IDPer >= ? AND IDPer <= ? ORDER BY IDPer")
-                                 .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
-                             {fuente_.ClvIniPer(), destino_.ClvIniPer()});
+    auto rs = cnn_->Consulta(
+        QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 WHERE IDPer >= ? AND IDPer <= ? ORDER BY IDPer")
+            .arg(Tabla(utilvex::PER_DAT, empresa_->Clave())),
+        {fuente_.ClvIniPer(), destino_.ClvIniPer()});
     N = rs->RecordCount();
     rs->MoveFirst();
     return rs;
@@ -118,7 +119,7 @@ bool clsTrasSaldos::Ejecuta() {
         // Carrying stops at the last period that exists: a last key without its
         // period would be answered True with nothing carried there.
         rango->MoveLast();
-        const bool existe = rango->Campos(0).Valor().toLongLong() == destino_.ClvIniPer();
+        const bool existe = rango->Valor(QStringLiteral("IDPer")).toLongLong() == destino_.ClvIniPer();
         rango->MoveFirst();
         if (!existe)
             return rechaza(kDestinoNoExiste, QStringLiteral("El período %1 no ha sido creado; no es posible "
@@ -164,10 +165,11 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
             auto falta = cnn.Consulta(PrimeraFaltante(*def, def == &defCta ? ctaFte : cdpFte));
             if (falta->RecordCount() == 0) continue;
             falta->MoveFirst();
-            const QString cuenta = CuentaMostrada(*empresa_, falta->Campos(0).Valor().toString());
+            const QString cuenta = CuentaMostrada(*empresa_, falta->Valor(QStringLiteral("NumCta")).toString());
             const QString donde =
-                def == &defCta ? QString()
-                               : QStringLiteral(" en el departamento %1").arg(falta->Campos(1).Valor().toLongLong());
+                def == &defCta
+                    ? QString()
+                    : QStringLiteral(" en el departamento %1").arg(falta->Valor(QStringLiteral("Depto")).toLongLong());
             rechazo = umbrava::RechazoEscritura{
                 kFaltanCuentas, QStringLiteral("La cuenta %1%2 del período %3 no existe en el período "
                                                "%4 y la empresa no da de alta cuentas en el traspaso "

@@ -1,5 +1,6 @@
 #include "querant/clsFunEspCta.h"
 
+#include <QStringList>
 #include <memory>
 
 #include "querant/ModVarGlb.h"
@@ -76,6 +77,7 @@ Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEs
             return {};
         }
         QString sql;
+        const QString columna = prefijo->codigo == M ? QStringLiteral("Nombre") : prefijo->columna;
         if (prefijo->codigo == M) {
             const QString monedas =
                 CitaIdentificador(v->BiblioFunc.ArmaNomTabla(utilvex::MON_DAT, v->Empresa->Clave()));
@@ -95,7 +97,7 @@ Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEs
         const bool hayFila = rs->RecordCount() > 0;
         if (hayFila) {
             rs->MoveFirst();
-            resultado = Valor::DeCampo(rs->Campos(0));
+            resultado = Valor::DeCampo(rs->Campos(columna));
         }
         rs.reset();
         lectura.Confirma();
@@ -133,6 +135,7 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
             return {};
         }
         QString columnas = QStringLiteral("NumCta");
+        QStringList nombres{columnas};
         for (const QString& pieza : Opciones.split(u',')) {
             const Prefijo* prefijo = PrefijoDeNombre(pieza);
             if (!prefijo || prefijo->columna.isEmpty()) {
@@ -140,6 +143,7 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
                 return {};
             }
             columnas += QStringLiteral(", ") + prefijo->columna;
+            nombres << prefijo->columna;
         }
 
         std::unique_ptr<utilvex::bd::Recordset> rs =
@@ -148,11 +152,13 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
                              {desde, hasta});
         MatrizValores matriz;
         matriz.reserve(static_cast<std::size_t>(rs->RecordCount()));
-        const int numCampos = rs->NumCampos();
+        // One cell per asked column, in the order asked (a column asked twice is read twice).
+        std::vector<int> indices;
+        for (const QString& nombre : nombres) indices.push_back(rs->IndiceCampo(nombre));
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
             std::vector<Valor> fila;
-            fila.reserve(static_cast<std::size_t>(numCampos));
-            for (int i = 0; i < numCampos; ++i) fila.push_back(Valor::DeCampo(rs->Campos(i)));
+            fila.reserve(indices.size());
+            for (const int i : indices) fila.push_back(Valor::DeCampo(rs->Campos(i)));
             matriz.push_back(std::move(fila));
         }
         rs->Cerrar();

@@ -12,14 +12,15 @@ clsCnsDeptos::clsCnsDeptos(clsCnsDeptosEventos* eventos)
 clsCnsDeptos::~clsCnsDeptos() = default;
 
 bool clsCnsDeptos::Inicializa(umbrava::ClsEmpresa* Empresa) {
-    return IniciaCatalogo(Empresa, nullptr, false, QStringLiteral("WHERE NumDepto > 0 ORDER BY NumDepto"));
+    return IniciaCatalogo(Empresa, nullptr, false, QStringLiteral("NumDepto, Descripcion"),
+                          QStringLiteral("WHERE NumDepto > 0 ORDER BY NumDepto"));
 }
 
 std::optional<asentix::clsDepartamento> clsCnsDeptos::ObtDepAct() {
     return LeeActual([](Recordset& fila) {
         asentix::clsDepartamento depto;
-        depto.setID(static_cast<std::int16_t>(fila.Campos(0).Valor().toInt()));
-        depto.setNombre(fila.Campos(1).Valor().toString());
+        depto.setID(static_cast<std::int16_t>(fila.Valor(QStringLiteral("NumDepto")).toInt()));
+        depto.setNombre(fila.Valor(QStringLiteral("Descripcion")).toString());
         return depto;
     });
 }

@@ -12,16 +12,17 @@ clsCnsMonedas::clsCnsMonedas(clsCnsMonedasEventos* eventos)
 clsCnsMonedas::~clsCnsMonedas() = default;
 
 bool clsCnsMonedas::Inicializa(umbrava::ClsEmpresa* Empresa) {
-    return IniciaCatalogo(Empresa, nullptr, false, QStringLiteral("ORDER BY NumMoneda"));
+    return IniciaCatalogo(Empresa, nullptr, false, QStringLiteral("NumMoneda, Nombre, FechaAlta, TipoCambio"),
+                          QStringLiteral("ORDER BY NumMoneda"));
 }
 
 std::optional<clsMoneda> clsCnsMonedas::ObtMonAct() {
     return LeeActual([](Recordset& fila) {
         clsMoneda moneda;
-        moneda.setMoneda(static_cast<std::int16_t>(fila.Campos(0).Valor().toInt()));
-        moneda.setDescripcion(fila.Campos(1).Valor().toString());
-        moneda.setFechaAlta(fila.Campos(2).Valor().toDateTime());
-        moneda.setTipoDeCambio(fila.Campos(3).Valor().toDouble());
+        moneda.setMoneda(static_cast<std::int16_t>(fila.Valor(QStringLiteral("NumMoneda")).toInt()));
+        moneda.setDescripcion(fila.Valor(QStringLiteral("Nombre")).toString());
+        moneda.setFechaAlta(fila.Valor(QStringLiteral("FechaAlta")).toDateTime());
+        moneda.setTipoDeCambio(fila.Valor(QStringLiteral("TipoCambio")).toDouble());
         return moneda;
     });
 }

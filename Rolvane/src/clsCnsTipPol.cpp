@@ -1,5 +1,6 @@
 #include "rolvane/clsCnsTipPol.h"
 
+#include "umbrava/Esquema.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace rolvane {
@@ -12,17 +13,19 @@ clsCnsTipPol::clsCnsTipPol(clsCnsTipPolEventos* eventos)
 clsCnsTipPol::~clsCnsTipPol() = default;
 
 bool clsCnsTipPol::Inicializa(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* Periodo) {
-    return IniciaCatalogo(Empresa, Periodo, true, QStringLiteral("ORDER BY TipoPol"));
+    QString columnas = QStringLiteral("TipoPol, Descripcion");
+    for (int mes = 1; mes <= 13; ++mes) columnas += QStringLiteral(", ") + umbrava::esquema::ColumnaUltNumPol(mes);
+    return IniciaCatalogo(Empresa, Periodo, true, columnas, QStringLiteral("ORDER BY TipoPol"));
 }
 
 std::optional<clsTipPol> clsCnsTipPol::ObtTipPolAct() {
     return LeeActual([](Recordset& fila) {
         clsTipPol tipo;
-        tipo.setTipo(fila.Campos(0).Valor().toString());
-        tipo.setDescripcion(fila.Campos(1).Valor().toString());
-        // Fields 2 to 13 are January to December, 14 the adjustment period.
+        tipo.setTipo(fila.Valor(QStringLiteral("TipoPol")).toString());
+        tipo.setDescripcion(fila.Valor(QStringLiteral("Descripcion")).toString());
         for (int mes = 1; mes <= 13; ++mes)
-            tipo.SetUltNumPolMes(mes, static_cast<std::int32_t>(fila.Campos(mes + 1).Valor().toLongLong()));
+            tipo.SetUltNumPolMes(
+                mes, static_cast<std::int32_t>(fila.Valor(umbrava::esquema::ColumnaUltNumPol(mes)).toLongLong()));
         return tipo;
     });
 }

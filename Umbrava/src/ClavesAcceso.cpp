@@ -77,7 +77,7 @@ std::optional<QString> BuscaUsuarioPorClave(utilvex::bd::Conexion& cnn, std::int
     auto rs = cnn.Consulta(QStringLiteral("SELECT ClvAcceso FROM ") + esquema::CitaIdentificador(tabla) +
                            QStringLiteral(" ORDER BY ClvAcceso"));
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-        const QString guardada = rs->Campos(0).Valor().toString();
+        const QString guardada = rs->Valor(QStringLiteral("ClvAcceso")).toString();
         bool coincide;
         if (hechas && hechas->contains(guardada)) {
             coincide = hechas->value(guardada);

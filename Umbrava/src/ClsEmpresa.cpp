@@ -75,7 +75,12 @@ void ClsEmpresa::LeeRegistro() {
     // A server error reaches the caller; the state stays as it was.
     std::shared_ptr<utilvex::bd::Recordset> rs =
         ConexionDe(CnnBDGlobal())
-            .Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE NumEmp = ?"),
+            .Consulta(QStringLiteral("SELECT NumEmp, NomEmp, NomCEmp, Direccion, Ciudad, Poblacion, Estado, CodPost, "
+                                     "RFC, RegPat, NumSegSoc, Telefono, Email, Servidor, NomBaseDatos, RutaBD, "
+                                     "MascCta, NumNiveles, DesoElimOpc, Decimales, Secuencial, FolioUnico, "
+                                     "ContabEnLinea, AltaCtasEnTras, PerAjuste, AltaCtasEnPol, Deptos, Multimoneda, "
+                                     "SugSigNumCta, UtilCatRanCta FROM ") +
+                          tabla + QStringLiteral(" WHERE NumEmp = ?"),
                       {QVariant::fromValue<qlonglong>(clave_)});
     rsEmpresas_ = rs;
     if (rs->RecordCount() < 1) {
@@ -84,39 +89,39 @@ void ClsEmpresa::LeeRegistro() {
         return;
     }
     rs->MoveFirst();
-    auto texto = [&](int i) { return rs->Campos(i).Valor().toString().trimmed(); };
-    auto entero = [&](int i) { return rs->Campos(i).Valor().toLongLong(); };
-    auto interruptor = [&](int i) { return rs->Campos(i).Valor().toBool(); };
-    // In the column order of Empresasm; NumEmp (column 0) is the number given.
-    nombre_ = texto(1);
-    nombreCorto_ = texto(2);
-    direccion_ = texto(3);
-    ciudad_ = texto(4);
-    poblacion_ = texto(5);
-    estado_ = texto(6);
-    codigoPostal_ = static_cast<std::int32_t>(entero(7));
-    rfc_ = texto(8);
-    regPat_ = texto(9);
-    numSegSoc_ = texto(10);
-    telefonos_ = texto(11);
-    email_ = texto(12);
-    servidor_ = texto(13);
-    nomBaseDatos_ = texto(14);
-    directorio_ = texto(15);
-    mascara_ = texto(16);
-    niveles_ = static_cast<std::int16_t>(entero(17));
-    desoElimOpc_ = interruptor(18);
-    decimales_ = interruptor(19);
-    secuencial_ = interruptor(20);
-    folioUnico_ = interruptor(21);
-    contabilizarEnLinea_ = interruptor(22);
-    altaAutoCETS_ = interruptor(23);
-    perAjuste_ = interruptor(24);
-    altaAutoCECP_ = interruptor(25);
-    departamentos_ = interruptor(26);
-    monedaExtranjera_ = interruptor(27);
-    sugSigNumCta_ = interruptor(28);
-    utilCatRanCta_ = interruptor(29);
+    auto texto = [&](const char* c) { return rs->Valor(QLatin1String(c)).toString().trimmed(); };
+    auto entero = [&](const char* c) { return rs->Valor(QLatin1String(c)).toLongLong(); };
+    auto interruptor = [&](const char* c) { return rs->Valor(QLatin1String(c)).toBool(); };
+    // NumEmp is the number given.
+    nombre_ = texto("NomEmp");
+    nombreCorto_ = texto("NomCEmp");
+    direccion_ = texto("Direccion");
+    ciudad_ = texto("Ciudad");
+    poblacion_ = texto("Poblacion");
+    estado_ = texto("Estado");
+    codigoPostal_ = static_cast<std::int32_t>(entero("CodPost"));
+    rfc_ = texto("RFC");
+    regPat_ = texto("RegPat");
+    numSegSoc_ = texto("NumSegSoc");
+    telefonos_ = texto("Telefono");
+    email_ = texto("Email");
+    servidor_ = texto("Servidor");
+    nomBaseDatos_ = texto("NomBaseDatos");
+    directorio_ = texto("RutaBD");
+    mascara_ = texto("MascCta");
+    niveles_ = static_cast<std::int16_t>(entero("NumNiveles"));
+    desoElimOpc_ = interruptor("DesoElimOpc");
+    decimales_ = interruptor("Decimales");
+    secuencial_ = interruptor("Secuencial");
+    folioUnico_ = interruptor("FolioUnico");
+    contabilizarEnLinea_ = interruptor("ContabEnLinea");
+    altaAutoCETS_ = interruptor("AltaCtasEnTras");
+    perAjuste_ = interruptor("PerAjuste");
+    altaAutoCECP_ = interruptor("AltaCtasEnPol");
+    departamentos_ = interruptor("Deptos");
+    monedaExtranjera_ = interruptor("Multimoneda");
+    sugSigNumCta_ = interruptor("SugSigNumCta");
+    utilCatRanCta_ = interruptor("UtilCatRanCta");
     fEstado_ = CREADA;
 }
 

@@ -85,22 +85,22 @@ bool ClsEmpresa::CreaTodTab(ClsPeriodo& Periodo) {
 
 bool ClsEmpresa::ExistePeriodo(ClsPeriodo& Periodo) {
     auto rs = ConexionDe(CnnBDEmp())
-                  .Consulta(QStringLiteral("SELECT * FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_) +
-                                QStringLiteral(" WHERE IDPer = ?"),
+                  .Consulta(QStringLiteral("SELECT FecIni, FecFin FROM ") +
+                                esquema::NombreCitado(utilvex::PER_DAT, clave_) + QStringLiteral(" WHERE IDPer = ?"),
                             {Periodo.ClvIniPer()});
     if (rs->RecordCount() < 1) return false;
     rs->MoveFirst();
-    // FecIni and FecFin by position.
-    Periodo.setFechaInicial(rs->Campos(2).Valor().toDateTime().date());
-    Periodo.setFechaFinal(rs->Campos(3).Valor().toDateTime().date());
+    Periodo.setFechaInicial(rs->Valor(QStringLiteral("FecIni")).toDateTime().date());
+    Periodo.setFechaFinal(rs->Valor(QStringLiteral("FecFin")).toDateTime().date());
     return true;
 }
 
 std::int16_t ClsEmpresa::NumPerCre() {
     auto rs = ConexionDe(CnnBDEmp())
-                  .Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_));
+                  .Consulta(QStringLiteral("SELECT COUNT(*) AS Periodos FROM ") +
+                            esquema::NombreCitado(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
-    return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
+    return static_cast<std::int16_t>(rs->Valor(QStringLiteral("Periodos")).toLongLong());
 }
 
 std::optional<std::int16_t> ClsEmpresa::NumPerCreEnSuBase(ClsVigilante& vigilante) const {
@@ -118,9 +118,10 @@ std::optional<std::int16_t> ClsEmpresa::NumPerCreEnSuBase(ClsVigilante& vigilant
     cnn.setPropiedad(QStringLiteral("Initial Catalog"), nombre);
     cnn.setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
     cnn.Abrir();
-    auto rs = cnn.Consulta(QStringLiteral("SELECT COUNT(*) FROM ") + esquema::NombreCitado(utilvex::PER_DAT, clave_));
+    auto rs = cnn.Consulta(QStringLiteral("SELECT COUNT(*) AS Periodos FROM ") +
+                           esquema::NombreCitado(utilvex::PER_DAT, clave_));
     rs->MoveFirst();
-    return static_cast<std::int16_t>(rs->Campos(0).Valor().toLongLong());
+    return static_cast<std::int16_t>(rs->Valor(QStringLiteral("Periodos")).toLongLong());
 }
 
 bool ClsEmpresa::CreaTablas(std::int16_t QueTabla, const QString& PerTabla) {
@@ -186,7 +187,7 @@ bool ClsEmpresa::Monedas(QStringList& MonExt) {
                             QStringLiteral(" WHERE NumMoneda > 1 ORDER BY NumMoneda"));
     if (rs->RecordCount() < 1) return false;
     QStringList nombres;
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) nombres << rs->Campos(0).Valor().toString();
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) nombres << rs->Valor(QStringLiteral("Nombre")).toString();
     MonExt = nombres;
     return true;
 }

@@ -103,8 +103,9 @@ void ClsUsuario::Crea(const QString& ClvUsu, std::int16_t QueEmp) {
             d_->estado = NOCREADA;
             return;
         }
-        d_->rs =
-            cnn.Consulta(QStringLiteral("SELECT * FROM %1 WHERE ClvAcceso = ?").arg(TablaUsuarios(QueEmp)), {*hash});
+        d_->rs = cnn.Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM %1 WHERE ClvAcceso = ?")
+                                  .arg(TablaUsuarios(QueEmp)),
+                              {*hash});
         if (d_->rs->EOF_()) {  // the user was removed in between
             d_->estado = NOCREADA;
             return;

@@ -130,6 +130,7 @@ bool clsCnsEmpresas::AbreConexion() {
 }
 
 bool clsCnsEmpresas::AbreConsulta() {
+    // The screen's grid gets the whole register row, every column of it.
     return AbreLista(lista_, QStringLiteral("SELECT * FROM %1 ORDER BY NumEmp").arg(TablaEmpresas(*empresa_)));
 }
 

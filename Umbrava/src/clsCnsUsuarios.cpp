@@ -76,7 +76,8 @@ bool clsCnsUsuarios::Inicializa(ClsEmpresa* Empresa) {
 }
 
 bool clsCnsUsuarios::AbreConsulta() {
-    return AbreLista(lista_, QStringLiteral("SELECT * FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
+    return AbreLista(
+        lista_, QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM %1 ORDER BY ClvAcceso").arg(Tabla()));
 }
 
 ClsUsuario clsCnsUsuarios::ObtUsuAct() {

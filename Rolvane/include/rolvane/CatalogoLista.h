@@ -48,16 +48,17 @@ protected:
 
     // Inicializa of the frame: the company (3002), the period (3003) only when
     // `conPeriodo`, IniConsulta, the connection (every error) and the list
-    // `SELECT * FROM <table> <resto>` (first error) both attempted, InitCtls,
+    // `SELECT <columnas> FROM <table> <resto>` (first error) both attempted, InitCtls,
     // the grid (3004), FinConsulta(True).
     bool IniciaCatalogo(umbrava::ClsEmpresa* Empresa, umbrava::ClsPeriodo* Periodo, bool conPeriodo,
-                        const QString& resto) {
+                        const QString& columnas, const QString& resto) {
         umbrava::PasosInicializa p;
         p.sinEmpresa = {errores::kEmpresa, errores::kTextoEmpresa};
         if (conPeriodo) p.sinPeriodo = umbrava::Verificacion{errores::kPeriodo, errores::kTextoPeriodo};
         p.abre = {[this] { return this->ConectaEmpresa(); },
-                  [this, resto] {
-                      return this->AbreLista(lista_, QStringLiteral("SELECT * FROM %1 %2").arg(Tabla(), resto));
+                  [this, columnas, resto] {
+                      return this->AbreLista(lista_,
+                                             QStringLiteral("SELECT %1 FROM %2 %3").arg(columnas, Tabla(), resto));
                   }};
         p.controles = [this] { this->Ev().InitCtls(*lista_); };
         p.faltaRejilla = [this] { return grid_ == nullptr; };
