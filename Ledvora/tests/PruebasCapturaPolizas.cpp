@@ -125,6 +125,26 @@ TEST_F(Captura, UnaSerieUnicaSinSecuencialSeNumeraAMano) {
     EXPECT_EQ(Mostrado(*v, 1, 1), QStringLiteral("2"));
 }
 
+// A second entry of one type, number and date: the database's refusal reaches the
+// user in Spanish alone, with SQLite's English words kept out of the message.
+TEST_F(Captura, UnaPolizaRepetidaSeRechazaEnEspanol) {
+    Numeracion(false, false);
+    Guarda(QStringLiteral("Dr"), 7, kAbril, 100.0, 1);
+    FrmCnsPolizas* v = AbrePolizas();
+    ASSERT_NE(v, nullptr);
+    Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
+        pruebas::Caja(w, "txtNumPol")->setText(QStringLiteral("7"));
+        Cuadrada(w);
+        Contabiliza(w);
+        EXPECT_EQ(w.NumLineas(), 2);
+    });
+    ASSERT_FALSE(guion.Mensajes().isEmpty());
+    const QString texto = guion.Mensajes().first().texto;
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ya existe un registro con esa llave primaria"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("constraint"), Qt::CaseInsensitive)) << texto.toStdString();
+    EXPECT_EQ(Filas(*v), 1);
+}
+
 TEST_F(Captura, UnaFechaFueraDelPeriodoEsInvalidaAlDejarla) {
     FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);

@@ -362,7 +362,7 @@ TEST_F(Periodos, UnaEscrituraFallidaSeMuestraDosVecesYElDetalleSigueAbierto) {
     });
     EXPECT_TRUE(abiertoTrasAceptar);
     ASSERT_EQ(guion.Mensajes().size(), 2) << Textos().join(" | ").toStdString();
-    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral("negado")));
+    EXPECT_TRUE(guion.Mensajes()[0].texto.contains(QStringLiteral("Un disparador de la tabla rechazó el cambio")));
     EXPECT_EQ(guion.Mensajes()[0].titulo, kTituloLista);
     EXPECT_EQ(guion.Mensajes()[1].texto,
               QStringLiteral("No se pudo actualizar la fecha inicial y final del período, intente de nuevo"));

@@ -343,7 +343,8 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
         EXPECT_EQ(oyente.avances, QString::fromLatin1(c.paso).toInt());
         EXPECT_TRUE(oyente.vistos.last().startsWith(QStringLiteral("Error(")));
         EXPECT_NE(oyente.vistos.last(), QStringLiteral("Error(1007)"));
-        EXPECT_TRUE(oyente.descripciones.last().contains(QStringLiteral("bloqueado")));
+        EXPECT_TRUE(
+            oyente.descripciones.last().contains(QStringLiteral("Un disparador de la tabla rechazó el cambio")));
         EXPECT_EQ(Volcado(), antes);
         cnn->Ejecuta(QStringLiteral("DROP TRIGGER Bloqueo"));
     }

@@ -189,12 +189,12 @@ NivelAislamiento Conexion::NivelDeAislamiento() const { return d_->nivel; }
 const QList<ErrorProveedor>& Conexion::Errores() const { return d_->errores; }
 void Conexion::LimpiaErrores() { d_->errores.clear(); }
 
-void Conexion::RegistraError(long numero, const QString& descripcion) {
-    d_->errores.append(ErrorProveedor{numero, descripcion});
+void Conexion::RegistraError(long numero, const QString& descripcion, const QString& detalle) {
+    d_->errores.append(ErrorProveedor{numero, descripcion, detalle});
 }
 
-void Conexion::Falla(long numero, const QString& descripcion) {
-    RegistraError(numero, descripcion);
+void Conexion::Falla(long numero, const QString& descripcion, const QString& detalle) {
+    RegistraError(numero, descripcion, detalle);
     throw ErrorLdv(numero, descripcion);
 }
 

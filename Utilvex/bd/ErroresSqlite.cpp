@@ -1,5 +1,5 @@
 // SQLite's result codes as the layer's errors: the code is the error's number,
-// with a Spanish description.
+// with a Spanish description; SQLite's message is kept as the error's detail.
 #include "ConexionSqlite.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -46,13 +46,13 @@ QString DescripcionCodigo(int codigo) {
 void ConexionSqlite::FallaSqlite(ProveedorSqlite& p, int codigo, const QString& contexto) {
     QString texto = DescripcionCodigo(codigo);
     if (!contexto.isEmpty()) texto += u' ' + contexto;
+    // SQLite's own English words go to the detail only: the user reads the Spanish text.
+    QString detalle;
     if (p.db) {
         const char* msg = sqlite3_errmsg(p.db);
-        if (msg && *msg && sqlite3_extended_errcode(p.db) == codigo) {
-            texto += QStringLiteral(" (%1)").arg(QString::fromUtf8(msg));
-        }
+        if (msg && *msg && sqlite3_extended_errcode(p.db) == codigo) detalle = QString::fromUtf8(msg);
     }
-    p.cnn.Falla(codigo, texto);
+    p.cnn.Falla(codigo, texto, detalle);
 }
 
 }  // namespace utilvex::bd

@@ -350,7 +350,7 @@ long long ProveedorSqlite::Ejecuta(const QString& sql, const QVariantList& param
                     const int codigo = sqlite3_extended_errcode(db);
                     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
                     sqlite3_finalize(st);
-                    cnn.Falla(codigo, DescripcionCodigo(codigo) + QStringLiteral(" (%1)").arg(msg));
+                    cnn.Falla(codigo, DescripcionCodigo(codigo), msg);
                 }
                 afectados = sqlite3_total_changes64(db) != antes ? sqlite3_changes64(db) : 0;
                 sqlite3_finalize(st);

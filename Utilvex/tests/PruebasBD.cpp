@@ -198,6 +198,41 @@ TEST(ConexionBD, CadaConexionTieneWalLlavesForaneasYEsperaPorOcupado) {
     EXPECT_EQ(n, SQLITE_CONSTRAINT_FOREIGNKEY);
 }
 
+// A refusal's description is the Spanish text alone; SQLite's words are the detail.
+TEST(ConexionBD, UnRechazoSeDescribeEnEspanolYGuardaElDetalleDelProveedor) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta) VALUES ('1')"));
+    struct Caso {
+        const char* sql;
+        long numero;
+        const char* descripcion;
+        const char* detalle;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO Cta (NumCta) VALUES ('1')", SQLITE_CONSTRAINT_PRIMARYKEY,
+         "Ya existe un registro con esa llave primaria", "UNIQUE constraint failed"},
+        {"INSERT INTO Mov (NumCta, Cargo) VALUES ('9', 1)", SQLITE_CONSTRAINT_FOREIGNKEY,
+         "No se cumple una regla de llave foránea", "FOREIGN KEY constraint failed"},
+        {"UPDATE Cta SET Descripcion = 'demasiado largo'", SQLITE_CONSTRAINT_CHECK,
+         "No se cumple una regla de validación (CHECK) de la tabla", "CHECK constraint failed"},
+        // Several statements in one text take another road through the layer.
+        {"SELECT 1; INSERT INTO Cta (NumCta) VALUES ('1')", SQLITE_CONSTRAINT_PRIMARYKEY,
+         "Ya existe un registro con esa llave primaria", "UNIQUE constraint failed"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        cnn->LimpiaErrores();
+        QString desc;
+        EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(QString::fromUtf8(c.sql)); }, &desc), c.numero);
+        EXPECT_EQ(desc, QString::fromUtf8(c.descripcion));
+        ASSERT_EQ(cnn->Errores().size(), 1);
+        EXPECT_EQ(cnn->Errores().at(0).Descripcion, QString::fromUtf8(c.descripcion));
+        EXPECT_TRUE(cnn->Errores().at(0).Detalle.contains(QString::fromUtf8(c.detalle)))
+            << cnn->Errores().at(0).Detalle.toStdString();
+    }
+}
+
 // ---- Statements and values
 
 TEST(ComandoBD, LosValoresSeVinculanConSuTipoYSeLeenPorElTipoDeclarado) {

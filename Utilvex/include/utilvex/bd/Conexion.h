@@ -19,7 +19,8 @@ class Recordset;
 
 struct ErrorProveedor {
     long Numero = 0;
-    QString Descripcion;
+    QString Descripcion{};  // the layer's Spanish text, the one shown
+    QString Detalle{};      // the provider's own words, never shown
 };
 
 enum class EstadoConexion { Cerrada = 0, Abierta = 1 };
@@ -103,8 +104,8 @@ public:
     std::weak_ptr<void> Vida() const;
     void VerificaAbierta();  // throws 3709 when closed
     // Internal: error recording (enters the error in Errores(), then throws it).
-    [[noreturn]] void Falla(long numero, const QString& descripcion);
-    void RegistraError(long numero, const QString& descripcion);
+    [[noreturn]] void Falla(long numero, const QString& descripcion, const QString& detalle = QString());
+    void RegistraError(long numero, const QString& descripcion, const QString& detalle = QString());
 
 private:
     // The provider's side of the connection lives behind the layer's private
