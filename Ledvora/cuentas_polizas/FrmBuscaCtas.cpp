@@ -97,13 +97,7 @@ void FrmBuscaCtas::Busca(int Sentido) {
         encontrado = vista_.pfoCnsCtas->Buscar(
             Criterio(), Sentido < 0 ? utilvex::bd::DireccionBusqueda::Atras : utilvex::bd::DireccionBusqueda::Adelante);
     });
-    if (!encontrado) {
-        MsgBox(QStringLiteral("El registro no fue encontrado"));
-        return;
-    }
-    // The grid's view follows the cursor the search moved.
-    RejillaQt* grid = vista_.dgCnsCuentas();
-    grid->setFilaActual(grid->FilaActual());
+    if (!encontrado) MsgBox(QStringLiteral("El registro no fue encontrado"));
 }
 
 }  // namespace ledvora

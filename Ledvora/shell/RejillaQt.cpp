@@ -72,6 +72,10 @@ void RejillaQt::FilaCambiada() {
     if (!sincronizando_) MuestraFilaActual();
 }
 
+void RejillaQt::CursorMovido() {
+    if (!sincronizando_) MuestraFilaActual();
+}
+
 void RejillaQt::AplicaColumnas() {
     for (int i = 0; i < NumColumnas(); ++i) {
         const utilvex::ColumnaRejilla& c = Columna(i);

@@ -2,8 +2,9 @@
 // The data grid of the screens: a table view that implements the grid
 // interface of the query objects (utilvex::Rejilla). It shows the visible rows
 // of its recordset through the columns set on it; the view's current row is the
-// recordset's cursor, both ways: choosing a row moves the cursor, and a row made
-// current through the interface becomes the view's current row.
+// recordset's cursor, both ways: choosing a row moves the cursor, a row made
+// current through the interface becomes the view's current row, and so does the
+// row any other code moves the cursor to.
 #include <QTableView>
 #include <cstdint>
 
@@ -42,6 +43,7 @@ protected:
     void ColumnasCambiadas() override;
     void DatosCambiados() override;
     void FilaCambiada() override;
+    void CursorMovido() override;
 
 private:
     void AplicaColumnas();

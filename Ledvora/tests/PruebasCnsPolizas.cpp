@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "PantallasInstalacion.h"
@@ -318,6 +319,56 @@ TEST_F(Polizas, LaBarraEncuentraLaPolizaConAmbosBotonesYQuitaElFiltro) {
     QPointer<ledvora::FrmBuscaPol> barra(b);
     v->parentWidget()->close();
     EXPECT_TRUE(pruebas::Espera([&] { return barra.isNull(); }));
+}
+
+// The grid follows the cursor a search moves: the row found is the one highlighted,
+// so the keys and Eliminar act on the entry the user sees.
+TEST_F(Polizas, TrasBuscarElRenglonMarcadoEsLaPolizaEncontradaYEliminarLaBorra) {
+    for (int n = 10; n <= 14; ++n) Guarda(QStringLiteral("Dr"), n, kAbril, 100.0, n);
+    FrmCnsPolizas* v = AbrePolizas();
+    ASSERT_NE(v, nullptr);
+    ledvora::RejillaQt* grid = Grid(*v);
+    const auto numeros = [&] {
+        QStringList vistos;
+        for (int f = 0; f < Filas(*v); ++f) vistos << Mostrado(*v, f, 1);
+        return vistos.join(u' ');
+    };
+    ASSERT_EQ(numeros(), QStringLiteral("10 11 12 13 14"));
+    const auto marcado = [&] {
+        return grid->currentIndex().row() < 0 ? QString() : Mostrado(*v, grid->currentIndex().row(), 1);
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    ASSERT_EQ(marcado(), QStringLiteral("10"));
+
+    Boton(*v, "IDBUSCAR");
+    ledvora::FrmBuscaPol* b = v->BarraBusqueda();
+    ASSERT_NE(b, nullptr);
+    const auto busca = [&](const QString& numero, int dia) {
+        QLineEdit* caja = pruebas::Caja(*b, "txtNumPol");
+        caja->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caja, numero);
+        Hijo<QDateEdit>(*b, "dtpFechaPol")->setDate(QDate(kAnio, kAbril, dia));
+        Hijo<QToolButton>(*b, "btnAdelante")->click();
+    };
+    const auto elimina = [&] {
+        guion.Responde(QMessageBox::Yes);
+        Boton(*v, "IDELIMINAR");
+    };
+    busca(QStringLiteral("12"), 12);
+    EXPECT_TRUE(guion.TextosMensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
+    EXPECT_TRUE(pruebas::Espera([&] { return marcado() == QStringLiteral("12"); })) << marcado().toStdString();
+    // The arrow key walks on from the row found.
+    grid->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(marcado(), QStringLiteral("13"));
+    elimina();
+    EXPECT_EQ(numeros(), QStringLiteral("10 11 12 14"));
+    // Found again, Eliminar removes the entry found.
+    busca(QStringLiteral("12"), 12);
+    EXPECT_TRUE(pruebas::Espera([&] { return marcado() == QStringLiteral("12"); })) << marcado().toStdString();
+    elimina();
+    EXPECT_EQ(numeros(), QStringLiteral("10 11 14"));
 }
 
 }  // namespace

@@ -198,26 +198,45 @@ QVariant Recordset::Datos::Tipado(int fila, int columna) const {
 
 // ---- Navigation
 
+void Recordset::Datos::AvisaCursor() {
+    if (vigias.empty()) return;
+    // A watcher may bind or unbind grids while it is told: walk a copy.
+    const auto vivos = vigias;
+    std::erase_if(vigias, [](const auto& v) { return v.expired(); });
+    for (const auto& v : vivos)
+        if (const auto aviso = v.lock()) (*aviso)();
+}
+
+std::shared_ptr<void> Recordset::VigilaCursor(std::function<void()> aviso) {
+    auto token = std::make_shared<std::function<void()>>(std::move(aviso));
+    d_->vigias.push_back(token);
+    return token;
+}
+
 void Recordset::MoveFirst() {
     if (!d_->abierto) Cerrado();
     d_->pos = d_->visibles.isEmpty() ? -1 : 0;
+    d_->AvisaCursor();
 }
 
 void Recordset::MoveLast() {
     if (!d_->abierto) Cerrado();
     d_->pos = d_->visibles.isEmpty() ? -1 : d_->visibles.size() - 1;
+    d_->AvisaCursor();
 }
 
 void Recordset::MoveNext() {
     if (!d_->abierto) Cerrado();
     if (EOF_()) SinRegistro();
     ++d_->pos;
+    d_->AvisaCursor();
 }
 
 void Recordset::MovePrevious() {
     if (!d_->abierto) Cerrado();
     if (BOF()) SinRegistro();
     --d_->pos;
+    d_->AvisaCursor();
 }
 
 bool Recordset::BOF() const {
@@ -248,6 +267,7 @@ void Recordset::setAbsolutePosition(int posicion) {
             QStringLiteral("La posición %1 está fuera del recordset (1 a %2)").arg(posicion).arg(d_->visibles.size()));
     }
     d_->pos = posicion - 1;
+    d_->AvisaCursor();
 }
 
 int Recordset::Bookmark() const {
@@ -265,6 +285,7 @@ void Recordset::setBookmark(int marca) {
                        QStringLiteral("El marcador %1 no corresponde a ningún registro visible").arg(marca));
     }
     d_->pos = i;
+    d_->AvisaCursor();
 }
 
 }  // namespace utilvex::bd

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "TablaCeldas.h"
 #include "TipoDeclarado.h"
@@ -33,6 +35,11 @@ struct Recordset::Datos {
 
     QVector<TipoDeclarado> clases;  // each column's declared type, read once
     std::weak_ptr<void> vida;       // of the connection (Conexion::Vida)
+    // The cursor's watchers (VigilaCursor); a token gone is dropped at the next move.
+    std::vector<std::weak_ptr<std::function<void()>>> vigias;
+
+    // Tells the watchers that the cursor moved.
+    void AvisaCursor();
 
     // Throws ErrorLdv unless the recordset is open and the cell exists.
     void Verifica(int fila, int columna) const;

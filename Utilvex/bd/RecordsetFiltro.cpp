@@ -83,21 +83,22 @@ void Recordset::Find(const QString& criterio, DireccionBusqueda direccion) {
         Registra(d_->cnn, d_->vida, e);
     }
     const int n = static_cast<int>(d_->visibles.size());
+    int destino = direccion == DireccionBusqueda::Adelante ? n : -1;  // EOF or BOF when it misses
     if (direccion == DireccionBusqueda::Adelante) {
         for (int i = d_->pos < 0 ? 0 : d_->pos; i < n; ++i)
             if (c.Cumple(d_->filas, d_->visibles[i])) {
-                d_->pos = i;
-                return;
+                destino = i;
+                break;
             }
-        d_->pos = n;  // EOF
     } else {
         for (int i = d_->pos >= n ? n - 1 : d_->pos; i >= 0; --i)
             if (c.Cumple(d_->filas, d_->visibles[i])) {
-                d_->pos = i;
-                return;
+                destino = i;
+                break;
             }
-        d_->pos = -1;  // BOF
     }
+    d_->pos = destino;
+    d_->AvisaCursor();
 }
 
 }  // namespace utilvex::bd

@@ -55,6 +55,12 @@ void Rejilla::QuitaColumnas() {
 
 void Rejilla::setFuenteDatos(bd::Recordset* rs) {
     fuente_ = rs;
+    vigia_.reset();
+    if (rs) {
+        vigia_ = rs->VigilaCursor([this] {
+            if (!moviendo_) CursorMovido();
+        });
+    }
     OlvidaIndices();
     DatosCambiados();
 }
@@ -122,7 +128,14 @@ int Rejilla::FilaActual() const {
 
 void Rejilla::setFilaActual(int fila) {
     if (!fuente_) throw ErrorLdv(errores::kArgumentoInvalido, QStringLiteral("La rejilla no tiene origen de datos"));
-    fuente_->setAbsolutePosition(fila + 1);
+    moviendo_ = true;
+    try {
+        fuente_->setAbsolutePosition(fila + 1);
+    } catch (...) {
+        moviendo_ = false;
+        throw;
+    }
+    moviendo_ = false;
     FilaCambiada();
 }
 

@@ -2,7 +2,8 @@
 // A data grid as the query objects see it: columns with their caption, data
 // field, width, number format and visibility, bound to a recordset whose visible
 // rows it shows. The grid's current row is the recordset's cursor: making a row
-// current moves the cursor, and the current row is read from the cursor.
+// current moves the cursor, the current row is read from the cursor, and a move
+// of the cursor by anyone else is told to the control (CursorMovido).
 //
 // The screens implement it over a table view; tests use RejillaRegistro. A query
 // object holds a grid without owning it, and a grid holds its recordset without
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace utilvex {
@@ -91,6 +93,7 @@ protected:
     virtual void ColumnasCambiadas() {}
     virtual void DatosCambiados() {}  // bound, unbound or bound again
     virtual void FilaCambiada() {}    // setFilaActual moved the cursor
+    virtual void CursorMovido() {}    // the bound recordset's cursor was moved by other code
 
 private:
     void CompruebaColumna(int indice) const;
@@ -101,6 +104,8 @@ private:
 
     QList<ColumnaRejilla> columnas_;
     bd::Recordset* fuente_ = nullptr;
+    std::shared_ptr<void> vigia_;  // the binding's watch on the cursor (Recordset::VigilaCursor)
+    bool moviendo_ = false;        // setFilaActual's own move, told as FilaCambiada
     // The recordset's field index of each column's data field, looked up once per
     // binding (the first Valor after a change of columns or of data source, or
     // ReBind); -1 for a field not found then, looked up again on every read.

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "utilvex/bd/Campo.h"
@@ -70,6 +71,12 @@ public:
     void Find(const QString& criterio, DireccionBusqueda direccion = DireccionBusqueda::Adelante);
 
     Conexion& ConexionActiva() const;
+
+    // Calls `aviso` after every move of the cursor by a Move call, setAbsolutePosition,
+    // setBookmark or Find, for as long as the returned token lives (a bound grid
+    // follows the cursor this way). Filter, Sort and Requery tell nothing: whoever
+    // shows the rows binds them again.
+    std::shared_ptr<void> VigilaCursor(std::function<void()> aviso);
 
     // Internal: raw row access used by Campo and the criterion evaluator.
     QVariant ValorCrudo(int fila, int columna) const;   // fetched row index (0-based)
