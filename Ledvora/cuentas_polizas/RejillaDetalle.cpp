@@ -1,23 +1,35 @@
 #include "cuentas_polizas/RejillaDetalle.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "cuentas_polizas/FilaDetalle.h"
 #include "cuentas_polizas/ModeloDetPol.h"
+#include "umbrava/Esquema.h"
 
 namespace ledvora {
 namespace {
+
+// The characters the line's table holds for a text cell; 0 for no limit.
+int LargoColumna(int columna) {
+    const QString campo = columna == colConcepto     ? QStringLiteral("ConcepMov")
+                          : columna == colReferencia ? QStringLiteral("Referencia")
+                                                     : QString();
+    return campo.isEmpty() ? 0 : umbrava::esquema::DefTablaDpz(0, QString()).Ancho(campo);
+}
 
 // A text box for every cell: numbers are typed as text and checked by the window.
 class EditorTexto : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& indice) const override {
         auto* caja = new QLineEdit(padre);
         caja->setFrame(false);
+        if (const int largo = LargoColumna(indice.column()); largo > 0) caja->setMaxLength(largo);
         return caja;
     }
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
@@ -27,6 +39,17 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override {
         modelo->setData(indice, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // A message box or a pop-up taking the focus (the cell check's own message
+        // among them) neither commits nor closes the cell being typed.
+        if (evento->type() == QEvent::FocusOut) {
+            const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+            if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 };
 
@@ -79,11 +102,16 @@ QModelIndex RejillaDetalle::moveCursor(CursorAction accion, Qt::KeyboardModifier
 }
 
 void RejillaDetalle::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
-    // A refused cell keeps the cursor: Tab does not carry the user past the mistake.
+    // A refused cell stays open with the typed text selected, to be corrected; Esc
+    // leaves it with the old value.
     const ModeloDetPol* modelo = Modelo();
-    if (modelo && modelo->UltimaRechazada() &&
-        (pista == QAbstractItemDelegate::EditNextItem || pista == QAbstractItemDelegate::EditPreviousItem))
-        pista = QAbstractItemDelegate::NoHint;
+    if (modelo && modelo->UltimaRechazada() && pista != QAbstractItemDelegate::RevertModelCache) {
+        if (auto* caja = qobject_cast<QLineEdit*>(editor)) {
+            caja->setFocus(Qt::OtherFocusReason);
+            caja->selectAll();
+            return;
+        }
+    }
     QTableView::closeEditor(editor, pista);
 }
 

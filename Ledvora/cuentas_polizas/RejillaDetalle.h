@@ -6,8 +6,9 @@
 //
 // Keyboard: Tab and Shift+Tab go to the next (previous) cell the user can edit,
 // past the locked ones and the national-currency columns, from the last cell of
-// a line to the first of the next; a cell its check refused keeps the cursor, so
-// the user types it again where the message was about.
+// a line to the first of the next; a cell its check refused stays open with the
+// typed text selected (Esc restores the old value), so the user corrects it where
+// the message was about. Text cells take no more characters than their column holds.
 #include <QTableView>
 
 namespace ledvora {

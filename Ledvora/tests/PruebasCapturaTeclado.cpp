@@ -161,4 +161,67 @@ TEST_F(CapturaTeclado, UnImporteFueraDelIntervaloDeLaMonedaSeRehusaEnSilencio) {
     });
 }
 
+// A refused cell stays open with the typed text selected, so the next keys correct
+// it; Esc there restores the old value. Text cells take what their column holds.
+TEST_F(CapturaTeclado, UnaCeldaRechazadaSigueAbiertaConLoTecleado) {
+    FrmCnsPolizas* v = AbrePolizas();
+    ASSERT_NE(v, nullptr);
+    Nueva(*v, [&](FrmCnsDetPol& w, RejillaDetalle& g) {
+        using std::pair;
+        const auto editor = [&]() -> QLineEdit* {
+            auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return caja && g.isAncestorOf(caja) ? caja : nullptr;
+        };
+        struct Rechazo {
+            const char* texto;
+            const char* mensaje;  // "" for a silent refusal
+        };
+        for (const Rechazo& r :
+             {Rechazo{"1000-001-09", "El número de cuenta no existe"}, Rechazo{"10000-001-01", "Cuenta invalida"},
+              Rechazo{"1000", "La cuenta debe ser afectable"}}) {
+            SCOPED_TRACE(r.texto);
+            guion.Limpia();
+            Teclea(QString::fromUtf8(r.texto));
+            Tecla(Qt::Key_Tab);
+            EXPECT_EQ(guion.TextosMensajes(), QStringList(QString::fromUtf8(r.mensaje)));
+            EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colCuenta)));
+            ASSERT_NE(editor(), nullptr);
+            EXPECT_EQ(editor()->text(), QString::fromUtf8(r.texto));
+            EXPECT_EQ(editor()->selectedText(), QString::fromUtf8(r.texto));
+            EXPECT_EQ(w.NumLineas(), 0);
+        }
+        // The next keys replace the refused text.
+        Teclea(QStringLiteral("1000-001-01"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colConcepto)));
+        ASSERT_EQ(w.NumLineas(), 1);
+        // Concept and reference: no more than their columns hold.
+        Teclea(QString(45, u'c'));
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QString(40, u'c'));
+        Tecla(Qt::Key_Tab);
+        Teclea(QStringLiteral("FAC-123456"));
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QStringLiteral("FAC-1234"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colDebe)));
+        // A debit that is no number: refused silently, still open; Esc gives the old value back.
+        guion.Limpia();
+        Teclea(QStringLiteral("1o0"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_TRUE(guion.TextosMensajes().isEmpty());
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QStringLiteral("1o0"));
+        Tecla(Qt::Key_Escape);
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(Cursor(g), pair(0, int(ledvora::colDebe)));
+        Teclea(QStringLiteral("100"));
+        Tecla(Qt::Key_Tab);
+        const asentix::clsPartida& p = w.pfoPolAct->Partidas().Item(1);
+        EXPECT_EQ(p.Concepto(), QString(40, u'c'));
+        EXPECT_EQ(p.Referencia(), QStringLiteral("FAC-1234"));
+        EXPECT_DOUBLE_EQ(p.CargoMov(), 100.0);
+    });
+}
+
 }  // namespace
