@@ -175,8 +175,8 @@ void BM_BalanzaYAuxiliar(benchmark::State& state) {
     bal.EjecCnsBalComp();
     auto* rs = bal.Resultado();
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-        const long long c = utilvex::bd::Centavos(rs->Campos(5).Valor().toDouble()).value_or(0);
-        if (c != 0) nuestros[u'C' + rs->Campos(0).Valor().toString().left(4)] = c;
+        const long long c = utilvex::bd::Centavos(rs->Valor(QStringLiteral("SaldoFinEquiMN")).toDouble()).value_or(0);
+        if (c != 0) nuestros[u'C' + rs->Valor(QStringLiteral("NumCta")).toString().left(4)] = c;
     }
     const QString porMayor = Ledger({QStringLiteral("-f"), e.diario, QStringLiteral("bal"), QStringLiteral("--depth"),
                                      QStringLiteral("1"), QStringLiteral("--no-total"), QStringLiteral("--format"),

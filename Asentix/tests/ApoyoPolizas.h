@@ -84,12 +84,12 @@ inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
         auto lee = [&](const QString& sql, bool depto) {
             auto rs = cnn.Consulta(sql);
             for (; !rs->EOF_(); rs->MoveNext()) {
-                QString clave = QStringLiteral("%1 %2").arg(mes).arg(rs->Campos(0).Valor().toString());
-                const int base = depto ? 2 : 1;
-                if (depto) clave += QStringLiteral(" %1").arg(rs->Campos(1).Valor().toInt());
-                Saldo s{rs->Campos(base).MonedaEscalada(),     rs->Campos(base + 1).MonedaEscalada(),
-                        rs->Campos(base + 2).MonedaEscalada(), rs->Campos(base + 3).MonedaEscalada(),
-                        rs->Campos(base + 4).Valor().toBool(), rs->Campos(base + 5).Valor().toBool()};
+                const auto c = [&rs](const char* columna) { return rs->Campos(QLatin1String(columna)); };
+                QString clave = QStringLiteral("%1 %2").arg(mes).arg(c("NumCta").Valor().toString());
+                if (depto) clave += QStringLiteral(" %1").arg(c("Depto").Valor().toInt());
+                Saldo s{c("Debe").MonedaEscalada(),    c("DebeComp").MonedaEscalada(),
+                        c("Haber").MonedaEscalada(),   c("HaberComp").MonedaEscalada(),
+                        c("BandMov").Valor().toBool(), c("ReqTrasSaldos").Valor().toBool()};
                 r.insert(clave, s);
             }
         };
@@ -103,7 +103,7 @@ inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
                                     .arg(InstalacionPrueba::TablaCitada(utilvex::PER_DAT)),
                                 {pruebas::kAnio * 100 + mes});
         Saldo marca;
-        marca.bandMov = !per->EOF_() && per->Campos(0).Valor().toBool();
+        marca.bandMov = !per->EOF_() && per->Campos(QStringLiteral("TabCtaMod")).Valor().toBool();
         r.insert(QStringLiteral("%1 TabCtaMod").arg(mes), marca);
     }
     return r;

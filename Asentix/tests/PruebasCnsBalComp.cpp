@@ -65,12 +65,16 @@ protected:
         bal.Despliega();
         QStringList filas;
         auto* rs = bal.Resultado();
-        const int primera = rs->NumCampos() == 7 ? 3 : 2;
+        const bool conDepto = rs->IndiceCampo(QStringLiteral("Depto")) >= 0;
+        // The four amounts: the account's own, or their national equivalents.
+        const QStringList importes = rs->IndiceCampo(QStringLiteral("SaldoIni")) >= 0
+                                         ? QStringList{"SaldoIni", "Debe", "Haber", "SaldoFin"}
+                                         : QStringList{"SaldoIniEquiMN", "DebeEquiMN", "HaberEquiMN", "SaldoFinEquiMN"};
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            QString f = rs->Campos(0).Valor().toString().trimmed();
-            if (primera == 3) f += u':' + rs->Campos(1).Valor().toString();
-            for (int i = primera; i < primera + 4; ++i)
-                f += u' ' + QString::number(rs->Campos(i).Valor().toDouble(), 'g', 15);
+            QString f = rs->Campos(QStringLiteral("NumCta")).Valor().toString().trimmed();
+            if (conDepto) f += u':' + rs->Campos(QStringLiteral("Depto")).Valor().toString();
+            for (const QString& importe : importes)
+                f += u' ' + QString::number(rs->Campos(importe).Valor().toDouble(), 'g', 15);
             filas << f;
         }
         return filas;
@@ -242,7 +246,10 @@ TEST_F(CnsBalComp, CambioDePeriodoFiltrarYRestaurar) {
     bal.CamposDeFiltrado().Item(1).setValor(2);
     bal.Filtrar();
     for (int f = 0; f < grid.NumFilas(); ++f)
-        EXPECT_TRUE(bal.Resultado()->ValorEnPosicion(f + 1, 0).toString().endsWith(u'2'));
+        EXPECT_TRUE(bal.Resultado()
+                        ->ValorEnPosicion(f + 1, bal.Resultado()->IndiceCampo(QStringLiteral("NumCta")))
+                        .toString()
+                        .endsWith(u'2'));
     bal.setMoneda(3);
     bal.Restaurar();
     EXPECT_EQ(bal.Nivel(), 1);

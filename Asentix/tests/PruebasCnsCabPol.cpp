@@ -79,8 +79,8 @@ TEST_F(CnsCabPol, InicializaAbreLasCuatroTablas) {
     EXPECT_EQ(cns.RsTipPol()->Campos(14).Nombre(), QStringLiteral("UltNumPolAjt"));
     // The open periods of the year: April to December, by key.
     EXPECT_EQ(cns.RsPeriodos()->RecordCount(), 9);
-    EXPECT_EQ(cns.RsPeriodos()->Campos(0).Valor().toInt(), 200404);
-    EXPECT_EQ(cns.RsTipPol()->Campos(0).Valor().toString(), QStringLiteral("Dr"));
+    EXPECT_EQ(cns.RsPeriodos()->Campos(QStringLiteral("IDPer")).Valor().toInt(), 200404);
+    EXPECT_EQ(cns.RsTipPol()->Campos(QStringLiteral("TipoPol")).Valor().toString(), QStringLiteral("Dr"));
     cns.Despliega();
     EXPECT_EQ(o.rejilla.FuenteDatos(), cns.RsCabPol());
 
@@ -242,7 +242,7 @@ TEST_F(CnsCabPol, BuscarVuelvePorLaClave) {
     Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumPol = 1").arg(T(utilvex::CPZ_DAT, 4)));
     oyente->criterioBusqueda = QStringLiteral("NumPol = 3");
     EXPECT_TRUE(cns->Buscar());
-    EXPECT_EQ(cns->RsCabPol()->Campos(1).Valor().toInt(), 3);
+    EXPECT_EQ(cns->RsCabPol()->Campos(QStringLiteral("NumPol")).Valor().toInt(), 3);
     EXPECT_TRUE(cns->RsCabPol()->Filter().isEmpty());
     EXPECT_EQ(cns->RsCabPol()->RecordCount(), 3);
     EXPECT_EQ(oyente->vistos.first(), QStringLiteral("ArmaCriEvalBusc"));
@@ -291,7 +291,7 @@ TEST_F(CnsCabPol, ConsultasDeUnaFila) {
     const QString clientes = pruebas::ClaveCuenta(QStringLiteral("1000-001-03"));
     EXPECT_TRUE(cns->AbreTablaCuentas(clientes));
     EXPECT_FALSE(cns->AbreTablaCuentas(pruebas::ClaveCuenta(QStringLiteral("2000-001-01"))));  // still open
-    EXPECT_EQ(cns->RsCuentas()->Campos(0).Valor().toString(), clientes);
+    EXPECT_EQ(cns->RsCuentas()->Campos(QStringLiteral("NumCta")).Valor().toString(), clientes);
     cns->CierraTablaCuentas();
     cns->CierraTablaCuentas();
     EXPECT_FALSE(cns->AbreTablaCuentas(pruebas::ClaveCuenta(QStringLiteral("9000"))));
@@ -308,12 +308,13 @@ TEST_F(CnsCabPol, ConsultasDeUnaFila) {
         cns->CierraTablaCtasDeptales();
     }
     EXPECT_TRUE(cns->AbreTablaDeptos(0));
-    EXPECT_EQ(cns->RsDepartamentos()->Campos(1).Valor().toString().trimmed(), QStringLiteral("Ningún departamento"));
+    EXPECT_EQ(cns->RsDepartamentos()->Campos(QStringLiteral("Descripcion")).Valor().toString().trimmed(),
+              QStringLiteral("Ningún departamento"));
     cns->CierraTablaDeptos();
     EXPECT_FALSE(cns->AbreTablaDeptos(9));
     EXPECT_TRUE(cns->AbreTablaMonedas(2));
     EXPECT_EQ(cns->RsMonedas()->NumCampos(), 4);
-    EXPECT_EQ(cns->RsMonedas()->Campos(3).Valor().toDouble(), 11.5);
+    EXPECT_EQ(cns->RsMonedas()->Campos(QStringLiteral("TipoCambio")).Valor().toDouble(), 11.5);
     EXPECT_TRUE(oyente->vistos.isEmpty());
 }
 
@@ -343,7 +344,7 @@ TEST_F(CnsCabPol, LosFiltrosGuardadosSonPestaniasQueFiltranLaLista) {
     pestanias.ClicDelUsuario(1);  // the saved filter's values, then Filtrar
     EXPECT_EQ(cns.CamposDeFiltrado().Item(1).Valor().toString(), QStringLiteral("Eg"));
     EXPECT_EQ(cns.RsCabPol()->RecordCount(), 1);
-    EXPECT_EQ(cns.RsCabPol()->Campos(0).Valor().toString(), QStringLiteral("Eg"));
+    EXPECT_EQ(cns.RsCabPol()->Campos(QStringLiteral("TipoPol")).Valor().toString(), QStringLiteral("Eg"));
     pestanias.ClicDelUsuario(0);  // the first tab: Restaurar
     EXPECT_EQ(cns.RsCabPol()->RecordCount(), 2);
     cns.AdminFiltros().setPadre(nullptr);

@@ -297,7 +297,8 @@ TEST_F(CnsCtas, ListasDeMonedasYDepartamentos) {
     Abre(4);
     ASSERT_TRUE(cns->AbreTablaMon());
     EXPECT_EQ(cns->TablaMonedas()->RecordCount(), 2);
-    EXPECT_EQ(cns->TablaMonedas()->Campos(1).Valor().toString().trimmed(), QStringLiteral("Dólares"));
+    EXPECT_EQ(cns->TablaMonedas()->Campos(QStringLiteral("Nombre")).Valor().toString().trimmed(),
+              QStringLiteral("Dólares"));
     EXPECT_FALSE(cns->AbreTablaMon());
     ASSERT_TRUE(cns->AbreTablaDeptos());
     EXPECT_EQ(cns->TablaDeptos()->RecordCount(), 3);

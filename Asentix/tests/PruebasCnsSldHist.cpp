@@ -23,12 +23,12 @@ protected:
         if (ok) h.Despliega();
         return ok;
     }
-    QStringList Filas(const clsCnsSldHist& h, int columnaImporte) {
+    QStringList Filas(const clsCnsSldHist& h, const QString& importe) {
         QStringList r;
         auto* rs = h.RsSldHist();
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
-            r << rs->Campos(0).Valor().toString() + u' ' +
-                     QString::number(rs->Campos(columnaImporte).Valor().toDouble());
+            r << rs->Campos(QStringLiteral("Periodo")).Valor().toString() + u' ' +
+                     QString::number(rs->Campos(importe).Valor().toDouble());
         return r;
     }
 
@@ -52,7 +52,7 @@ TEST_F(CnsSldHist, LosMesesYLuegoElAjusteDelAnio) {
     ASSERT_EQ(h.RsSldHist()->NumCampos(), 8);
     EXPECT_EQ(h.RsSldHist()->Campos(4).Nombre(), QStringLiteral("SaldoIni"));
     EXPECT_EQ(
-        Filas(h, 5),  // Debe: posted in April, on line to the later open months
+        Filas(h, QStringLiteral("Debe")),  // posted in April, on line to the later open months
         (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 25", "may2004 25", "jun2004 25", "jul2004 25",
                      "ago2004 25", "sep2004 25", "oct2004 25", "nov2004 25", "dic2004 25", "Ajt2004 0"}));
     EXPECT_EQ(grid.NumFilas(), 13);
@@ -66,7 +66,8 @@ TEST_F(CnsSldHist, CuentasEnOrdenDentroDeCadaPeriodoYRachaCorta) {
     auto* rs = h.RsSldHist();
     QStringList filas;
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
-        filas << rs->Campos(0).Valor().toString() + u' ' + rs->Campos(2).Valor().toString().trimmed();
+        filas << rs->Campos(QStringLiteral("Periodo")).Valor().toString() + u' ' +
+                     rs->Campos(QStringLiteral("Descripcion")).Valor().toString().trimmed();
     EXPECT_EQ(filas, (QStringList{"dic2004 Pasivo", "dic2004 Corto plazo", "dic2004 Proveedores", "Ajt2004 Pasivo",
                                   "Ajt2004 Corto plazo", "Ajt2004 Proveedores"}));
 }
@@ -99,10 +100,15 @@ TEST_F(CnsSldHist, PorDepartamento) {
         }
         ASSERT_EQ(h.RsSldHist()->NumCampos(), 9);
         EXPECT_EQ(h.RsSldHist()->Campos(4).Nombre(), QStringLiteral("Descripcion"));
-        EXPECT_EQ(Filas(h, 6), k.filas) << k.queDepto;
+        EXPECT_EQ(Filas(h, QStringLiteral("Debe")), k.filas) << k.queDepto;
         h.RsSldHist()->MoveFirst();
-        EXPECT_EQ(h.RsSldHist()->Campos(2).Valor().toString().trimmed(), QStringLiteral("Clientes"));
-        EXPECT_FALSE(h.RsSldHist()->Campos(4).Valor().toString().trimmed().isEmpty());
+        EXPECT_EQ(h.RsSldHist()->Campos(QStringLiteral("Descripcion")).Valor().toString().trimmed(),
+                  QStringLiteral("Clientes"));
+        EXPECT_FALSE(h.RsSldHist()
+                         ->ValorEnPosicion(1, h.RsSldHist()->IndiceCampo(QStringLiteral("Nombre")) + 1)
+                         .toString()
+                         .trimmed()
+                         .isEmpty());
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(Contabilizacion, DiarioEnMarzoMueveSoloSuCadenaYSuDepartamento) {
     EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 3)), 1);
     EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 3)), 2);
     // Not on line: the open periods' cursor stays on the entry's period.
-    EXPECT_EQ(cns->RsPeriodos()->Campos(0).Valor().toInt(), 200403);
+    EXPECT_EQ(cns->RsPeriodos()->Campos(QStringLiteral("IDPer")).Valor().toInt(), 200403);
 }
 
 TEST_F(Contabilizacion, Numeracion) {
@@ -232,9 +232,9 @@ TEST_F(Contabilizacion, MonedaExtranjeraConElComplementoDeLaTabla) {
         auto rs = Cnn().Consulta(
             QStringLiteral("SELECT Debe, DebeComp, DebeEquiMN FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, 4)),
             {k});
-        EXPECT_EQ(rs->Campos(0).MonedaEscalada(), 10 * M);
-        EXPECT_EQ(rs->Campos(1).MonedaEscalada(), 165 * M);
-        EXPECT_EQ(rs->Campos(2).MonedaEscalada(), 175 * M);
+        EXPECT_EQ(rs->Campos(QStringLiteral("Debe")).MonedaEscalada(), 10 * M);
+        EXPECT_EQ(rs->Campos(QStringLiteral("DebeComp")).MonedaEscalada(), 165 * M);
+        EXPECT_EQ(rs->Campos(QStringLiteral("DebeEquiMN")).MonedaEscalada(), 175 * M);
     }
     // A caller's complement that disagrees with the line table is not what is applied.
     auto otra = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 4));
@@ -259,11 +259,13 @@ TEST_F(Contabilizacion, ElComplementoEsElDeLaTablaDeLineas) {
                              T(utilvex::DPZ_DAT, 4));
     int vistas = 0;
     for (; !rs->EOF_(); rs->MoveNext(), ++vistas) {
-        const std::int64_t comp =
-            umbrava::ComplementoMoneda(rs->Campos(0).MonedaEscalada(), rs->Campos(1).MonedaEscalada());
-        EXPECT_EQ(comp, rs->Campos(2).MonedaEscalada())
-            << rs->Campos(0).Valor().toDouble() << " a " << rs->Campos(1).Valor().toDouble();
-        EXPECT_EQ(rs->Campos(0).MonedaEscalada() + comp, rs->Campos(3).MonedaEscalada());
+        const std::int64_t comp = umbrava::ComplementoMoneda(rs->Campos(QStringLiteral("CargoMov")).MonedaEscalada(),
+                                                             rs->Campos(QStringLiteral("TipoCambio")).MonedaEscalada());
+        EXPECT_EQ(comp, rs->Campos(QStringLiteral("CargoMovComp")).MonedaEscalada())
+            << rs->Campos(QStringLiteral("CargoMov")).Valor().toDouble() << " a "
+            << rs->Campos(QStringLiteral("TipoCambio")).Valor().toDouble();
+        EXPECT_EQ(rs->Campos(QStringLiteral("CargoMov")).MonedaEscalada() + comp,
+                  rs->Campos(QStringLiteral("CargoEquiMN")).MonedaEscalada());
     }
     EXPECT_EQ(vistas, int(lineas.size()));
 }

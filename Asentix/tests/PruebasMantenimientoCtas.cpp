@@ -31,7 +31,7 @@ protected:
         QList<int> meses;
         auto rs = inst->Cnn().Consulta(
             QStringLiteral("SELECT IDPer FROM %1 WHERE TabCtaMod = 1 ORDER BY IDPer").arg(Tabla(utilvex::PER_DAT)));
-        for (; !rs->EOF_(); rs->MoveNext()) meses << rs->Campos(0).Valor().toInt() % 100;
+        for (; !rs->EOF_(); rs->MoveNext()) meses << rs->Campos(QStringLiteral("IDPer")).Valor().toInt() % 100;
         return meses;
     }
     QList<int> DeptosDe(const QString& clave, int mes) {
@@ -39,7 +39,7 @@ protected:
         auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT Depto, Afectable FROM %1 WHERE NumCta = ? ORDER BY Depto")
                                            .arg(Tabla(utilvex::DPT_DAT, mes)),
                                        {clave});
-        for (; !rs->EOF_(); rs->MoveNext()) d << rs->Campos(0).Valor().toInt();
+        for (; !rs->EOF_(); rs->MoveNext()) d << rs->Campos(QStringLiteral("Depto")).Valor().toInt();
         return d;
     }
     static clsCuenta Nueva(const QString& mostrada, bool detalle = true) {

@@ -68,18 +68,20 @@ int Verifica(utilvex::bd::Conexion& cnn) {
                                               " CargoMovComp, AbonoMov, AbonoMovComp FROM ") +
                                T(utilvex::DPZ_DAT, kMes));
     for (; !lineas->EOF_(); lineas->MoveNext()) {
-        auto c = [&](int i) { return lineas->Campos(i); };
+        auto c = [&](const char* columna) { return lineas->Campos(QLatin1String(columna)); };
         ++lineasPorPoliza[QStringLiteral("%1|%2|%3")
-                              .arg(c(0).Valor().toString(), c(1).Valor().toString(), c(2).Valor().toString())];
-        const Movs m{c(5).MonedaEscalada(), c(6).MonedaEscalada(), c(7).MonedaEscalada(), c(8).MonedaEscalada()};
+                              .arg(c("TipoPol").Valor().toString(), c("NumPol").Valor().toString(),
+                                   c("FechaPol").Valor().toString())];
+        const Movs m{c("CargoMov").MonedaEscalada(), c("CargoMovComp").MonedaEscalada(), c("AbonoMov").MonedaEscalada(),
+                     c("AbonoMovComp").MonedaEscalada()};
         auto suma = [&](Movs& a) {
             a.debe += m.debe;
             a.debeComp += m.debeComp;
             a.haber += m.haber;
             a.haberComp += m.haberComp;
         };
-        QString k = c(3).Valor().toString();
-        if (c(4).Valor().toInt() > 0) suma(porDepto[k + QStringLiteral(" %1").arg(c(4).Valor().toInt())]);
+        QString k = c("NumCtaAfec").Valor().toString();
+        if (c("Depto").Valor().toInt() > 0) suma(porDepto[k + QStringLiteral(" %1").arg(c("Depto").Valor().toInt())]);
         while (!k.isEmpty() && k.back() >= u'1') {
             suma(porCuenta[k]);
             k = utilvex::BiblioFunc().NumCtaPapa(digitos, k);
@@ -89,25 +91,29 @@ int Verifica(utilvex::bd::Conexion& cnn) {
     QHash<QString, int> mayor;
     auto cab = cnn.Consulta(QStringLiteral("SELECT TipoPol, NumPol, FechaPol FROM ") + T(utilvex::CPZ_DAT, kMes));
     for (; !cab->EOF_(); cab->MoveNext(), ++cabezas) {
-        const QString tipo = cab->Campos(0).Valor().toString();
-        const QString clave =
-            QStringLiteral("%1|%2|%3").arg(tipo, cab->Campos(1).Valor().toString(), cab->Campos(2).Valor().toString());
+        const QString tipo = cab->Campos(QStringLiteral("TipoPol")).Valor().toString();
+        const QString clave = QStringLiteral("%1|%2|%3")
+                                  .arg(tipo, cab->Campos(QStringLiteral("NumPol")).Valor().toString(),
+                                       cab->Campos(QStringLiteral("FechaPol")).Valor().toString());
         EXPECT_EQ(lineasPorPoliza.value(clave), kLineas) << clave.toStdString();
-        mayor[tipo] = std::max(mayor.value(tipo), cab->Campos(1).Valor().toInt());
+        mayor[tipo] = std::max(mayor.value(tipo), cab->Campos(QStringLiteral("NumPol")).Valor().toInt());
     }
     EXPECT_EQ(lineasPorPoliza.size(), cabezas);
     auto tipos = cnn.Consulta(QStringLiteral("SELECT TipoPol, UltNumPolAbr FROM ") + T(utilvex::TPZ_DAT, 1));
     for (; !tipos->EOF_(); tipos->MoveNext())
-        EXPECT_EQ(tipos->Campos(1).Valor().toInt(), mayor.value(tipos->Campos(0).Valor().toString()))
-            << tipos->Campos(0).Valor().toString().toStdString();
+        EXPECT_EQ(tipos->Campos(QStringLiteral("UltNumPolAbr")).Valor().toInt(),
+                  mayor.value(tipos->Campos(QStringLiteral("TipoPol")).Valor().toString()))
+            << tipos->Campos(QStringLiteral("TipoPol")).Valor().toString().toStdString();
 
     const QString columnas = QStringLiteral("Debe, DebeComp, Haber, HaberComp");
     QHash<QChar, Movs> porNivel;
     auto ctas = cnn.Consulta(QStringLiteral("SELECT NumCta, %1 FROM %2").arg(columnas, T(utilvex::CTA_DAT, kMes)));
     for (; !ctas->EOF_(); ctas->MoveNext()) {
-        const QString k = ctas->Campos(0).Valor().toString();
-        const Movs m{ctas->Campos(1).MonedaEscalada(), ctas->Campos(2).MonedaEscalada(),
-                     ctas->Campos(3).MonedaEscalada(), ctas->Campos(4).MonedaEscalada()};
+        const QString k = ctas->Campos(QStringLiteral("NumCta")).Valor().toString();
+        const Movs m{ctas->Campos(QStringLiteral("Debe")).MonedaEscalada(),
+                     ctas->Campos(QStringLiteral("DebeComp")).MonedaEscalada(),
+                     ctas->Campos(QStringLiteral("Haber")).MonedaEscalada(),
+                     ctas->Campos(QStringLiteral("HaberComp")).MonedaEscalada()};
         EXPECT_EQ(m, porCuenta.value(k)) << k.toStdString();
         Movs& n = porNivel[k.back()];
         n.debe += m.debe + m.debeComp;
@@ -118,9 +124,12 @@ int Verifica(utilvex::bd::Conexion& cnn) {
     auto cdp =
         cnn.Consulta(QStringLiteral("SELECT NumCta, Depto, %1 FROM %2").arg(columnas, T(utilvex::DPT_DAT, kMes)));
     for (; !cdp->EOF_(); cdp->MoveNext()) {
-        const QString k = cdp->Campos(0).Valor().toString() + QStringLiteral(" %1").arg(cdp->Campos(1).Valor().toInt());
-        const Movs m{cdp->Campos(2).MonedaEscalada(), cdp->Campos(3).MonedaEscalada(), cdp->Campos(4).MonedaEscalada(),
-                     cdp->Campos(5).MonedaEscalada()};
+        const QString k = cdp->Campos(QStringLiteral("NumCta")).Valor().toString() +
+                          QStringLiteral(" %1").arg(cdp->Campos(QStringLiteral("Depto")).Valor().toInt());
+        const Movs m{cdp->Campos(QStringLiteral("Debe")).MonedaEscalada(),
+                     cdp->Campos(QStringLiteral("DebeComp")).MonedaEscalada(),
+                     cdp->Campos(QStringLiteral("Haber")).MonedaEscalada(),
+                     cdp->Campos(QStringLiteral("HaberComp")).MonedaEscalada()};
         EXPECT_EQ(m, porDepto.value(k)) << k.toStdString();
     }
     return cabezas;

@@ -106,10 +106,7 @@ protected:
         for (int f = 0; f < grid->model()->rowCount(); ++f) r << grid->model()->index(f, col).data().toString();
         return r;
     }
-    QVariant Uno(const QString& sql, const QVariantList& p = {}) {
-        auto rs = inst->Cnn().Consulta(sql, p);
-        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
-    }
+    QVariant Uno(const QString& sql, const QVariantList& p = {}) { return pruebas::Valor(inst->Cnn(), sql, p); }
     static QString Tabla(std::int32_t id, int mes = 0) {
         return QStringLiteral("\"%1\"").arg(InstalacionPrueba::Tabla(id, mes));
     }

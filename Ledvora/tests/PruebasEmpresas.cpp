@@ -108,12 +108,10 @@ protected:
             QStringLiteral("SELECT %1 FROM Empresasm WHERE NumEmp = ?").arg(columna), {numEmp});
         if (rs->RecordCount() < 1) return {};
         rs->MoveFirst();
-        return rs->Campos(0).Valor();
+        return rs->Campos(columna).Valor();
     }
     int NumEmpresas() {
-        auto rs = umbrava::CnnBDGlobal()->Consulta(QStringLiteral("SELECT COUNT(*) FROM Empresasm"));
-        rs->MoveFirst();
-        return rs->Campos(0).Valor().toInt();
+        return pruebas::Valor(*umbrava::CnnBDGlobal(), QStringLiteral("SELECT COUNT(*) FROM Empresasm")).toInt();
     }
     // Adds period January 2027 to the periods table of a company database.
     void AgregaPeriodo(const QString& nomBaseDatos, std::int16_t empresa) {

@@ -84,7 +84,7 @@ protected:
     QVariant Dato(const QString& columna, int clave) {
         auto rs =
             inst->Cnn().Consulta(QStringLiteral("SELECT %1 FROM %2 WHERE IDPer = ?").arg(columna, Per()), {clave});
-        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
+        return rs->EOF_() ? QVariant() : rs->Campos(columna).Valor();
     }
     // Leaves the periods table ending at March, the later months' tables gone.
     void HastaMarzo() {

@@ -91,7 +91,7 @@ inline QStringList Volcado(utilvex::bd::Conexion& cnn) {
         "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"));
     for (maestro->MoveFirst(); !maestro->EOF_(); maestro->MoveNext()) {
         QStringList campos;
-        for (int i = 0; i < 4; ++i) campos << maestro->Campos(i).Valor().toString();
+        for (const char* c : {"type", "name", "tbl_name", "sql"}) campos << maestro->Valor(QLatin1String(c)).toString();
         lineas << campos.join(u'|');
         if (campos[0] == QLatin1String("table")) tablas << campos[1];
     }

@@ -44,10 +44,10 @@ protected:
     void Pon(int clave) {
         auto* rs = lista.RsPeriodos();
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
-            if (rs->Campos(0).Valor().toInt() == clave) return;
+            if (rs->Campos(QStringLiteral("IDPer")).Valor().toInt() == clave) return;
         FAIL() << "no hay periodo " << clave;
     }
-    int Cursor() { return lista.RsPeriodos()->Campos(0).Valor().toInt(); }
+    int Cursor() { return lista.RsPeriodos()->Campos(QStringLiteral("IDPer")).Valor().toInt(); }
     void FijaAbierto(int clave, bool abierto) {
         pruebas_periflux::Abre()->Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(Per()),
                                           {abierto ? 1 : 0, clave});
@@ -161,11 +161,11 @@ TEST_F(PruebasCnsPeriodos, AbrirYCerrarGuardanLaSecuencia) {
         o.rejilla = &r;
         ASSERT_TRUE(l.Inicializa(&emp, &actual));
         auto* rs = l.RsPeriodos();
-        for (rs->MoveFirst(); rs->Campos(0).Valor().toInt() != clave(c.cursor); rs->MoveNext()) {}
+        for (rs->MoveFirst(); rs->Campos(QStringLiteral("IDPer")).Valor().toInt() != clave(c.cursor); rs->MoveNext()) {}
         o.vistos.clear();
         EXPECT_EQ(c.abrir ? l.AbrirPeriodo() : l.CerrarPeriodo(), c.resultado);
         EXPECT_EQ(o.vistos, c.eventos);
-        EXPECT_EQ(rs->Campos(0).Valor().toInt(), clave(c.cursor));
+        EXPECT_EQ(rs->Campos(QStringLiteral("IDPer")).Valor().toInt(), clave(c.cursor));
         EXPECT_EQ(Valor(inst.Cnn(), QStringLiteral("SELECT group_concat(Abierto, '') FROM "
                                                    "(SELECT Abierto FROM %1 ORDER BY IDPer)")
                                         .arg(pruebas::InstalacionPrueba::Tabla(utilvex::PER_DAT)))

@@ -107,10 +107,11 @@ protected:
         auto tablas = cnn->Consulta(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
         for (tablas->MoveFirst(); !tablas->EOF_(); tablas->MoveNext()) {
-            const QString t = tablas->Campos(0).Valor().toString();
+            const QString t = tablas->Campos(QStringLiteral("name")).Valor().toString();
             auto info = cnn->Consulta(
                 QStringLiteral("SELECT cid FROM pragma_table_info(?) WHERE dflt_value LIKE '%''now''%'"), {t});
-            for (info->MoveFirst(); !info->EOF_(); info->MoveNext()) sellos[t] << info->Campos(0).Valor().toInt() + 1;
+            for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
+                sellos[t] << info->Campos(QStringLiteral("cid")).Valor().toInt() + 1;
         }
         return sellos;
     }

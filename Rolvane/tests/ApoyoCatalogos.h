@@ -84,8 +84,7 @@ public:
     }
     // One value of a query on a connection of its own to `base`.
     static QVariant Uno(const QString& sql, const QVariantList& p = {}, const QString& base = pruebas::kBaseDatos) {
-        auto rs = Abre(base)->Consulta(sql, p);
-        return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
+        return pruebas::Valor(*Abre(base), sql, p);
     }
     // A company table's quoted name (month 0: a table of no period).
     static QString Tabla(std::int32_t id, int mes = 0) {

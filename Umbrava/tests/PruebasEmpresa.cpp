@@ -278,11 +278,11 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
 
     auto usu = CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Nombre, Perfil, Fotografia FROM Usu001"));
     ASSERT_EQ(usu->RecordCount(), 1);
-    EXPECT_EQ(usu->Campos(0).Valor().toString(), *LeeHashClaveAdmin());
-    EXPECT_TRUE(VerificaClave(QStringLiteral(" adm01 "), usu->Campos(0).Valor().toString()));
-    EXPECT_EQ(usu->Campos(1).Valor().toString(), QStringLiteral("Usuario") + QString(28, u' '));
-    EXPECT_EQ(usu->Campos(2).Valor().toString(), QString());
-    EXPECT_TRUE(usu->Campos(3).EsNulo());
+    EXPECT_EQ(usu->Campos(QStringLiteral("ClvAcceso")).Valor().toString(), *LeeHashClaveAdmin());
+    EXPECT_TRUE(VerificaClave(QStringLiteral(" adm01 "), usu->Campos(QStringLiteral("ClvAcceso")).Valor().toString()));
+    EXPECT_EQ(usu->Campos(QStringLiteral("Nombre")).Valor().toString(), QStringLiteral("Usuario") + QString(28, u' '));
+    EXPECT_EQ(usu->Campos(QStringLiteral("Perfil")).Valor().toString(), QString());
+    EXPECT_TRUE(usu->Campos(QStringLiteral("Fotografia")).EsNulo());
     EXPECT_EQ(e.NumPerCre(), 0);
 
     // The global connection stays on the global database and the register stays readable.
@@ -296,8 +296,11 @@ TEST_F(CreaBD, CreaLaBaseConElAdministradorYConecta) {
 TEST_F(CreaBD, UnNombreConBlancosPuntosYApostrofes) {
     for (const QString& nombre : {QStringLiteral("Empresa Invalida S.A"), QStringLiteral("Contadores O'Brien")}) {
         CnnBDGlobal()->Ejecuta(QStringLiteral("INSERT INTO Empresasm (NomBaseDatos) VALUES (?)"), {nombre});
-        const auto num = static_cast<std::int16_t>(
-            CnnBDGlobal()->Consulta(QStringLiteral("SELECT max(NumEmp) FROM Empresasm"))->Campos(0).Valor().toInt());
+        const auto num =
+            static_cast<std::int16_t>(CnnBDGlobal()
+                                          ->Consulta(QStringLiteral("SELECT max(NumEmp) AS NumEmp FROM Empresasm"))
+                                          ->Valor(QStringLiteral("NumEmp"))
+                                          .toInt());
         ClsEmpresa e;
         e.Crea(num);
         ASSERT_EQ(e.NomBaseDatos(), nombre);

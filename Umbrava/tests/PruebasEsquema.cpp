@@ -21,10 +21,11 @@ ClsPeriodo Enero2001() {
     return p;
 }
 
-QStringList Columna(Conexion& cnn, const QString& sql, int columna = 0) {
+// The values of a statement of one column, as texts.
+QStringList Columna(Conexion& cnn, const QString& sql) {
     QStringList valores;
     auto rs = cnn.Consulta(sql);
-    for (; !rs->EOF_(); rs->MoveNext()) valores << rs->Campos(columna).Valor().toString();
+    for (; !rs->EOF_(); rs->MoveNext()) valores << rs->Campos(0).Valor().toString();
     return valores;
 }
 
@@ -60,9 +61,9 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
 
     auto mon = Cnn().Consulta(QStringLiteral("SELECT NumMoneda, Nombre, TipoCambio FROM Mon001"));
     ASSERT_EQ(mon->RecordCount(), 1);
-    EXPECT_EQ(mon->Campos(0).Valor().toInt(), 1);
-    EXPECT_EQ(mon->Campos(1).Valor().toString().trimmed(), QStringLiteral("Pesos Mexicanos"));
-    EXPECT_EQ(mon->Campos(2).MonedaEscalada(), 10000);
+    EXPECT_EQ(mon->Campos(QStringLiteral("NumMoneda")).Valor().toInt(), 1);
+    EXPECT_EQ(mon->Campos(QStringLiteral("Nombre")).Valor().toString().trimmed(), QStringLiteral("Pesos Mexicanos"));
+    EXPECT_EQ(mon->Campos(QStringLiteral("TipoCambio")).MonedaEscalada(), 10000);
 
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpt001 (Descripcion) VALUES ('Ventas')"));
     EXPECT_EQ(Columna(Cnn(), QStringLiteral("SELECT NumDepto FROM Dpt001 ORDER BY NumDepto")),
@@ -82,12 +83,12 @@ TEST_F(Esquema, CreaTodTabCreaLasTablasDelPeriodoConSusRenglones) {
     auto per =
         Cnn().Consulta(QStringLiteral("SELECT IDPer, Abierto, FecIni, FecFin, SigPerCre, TabCtaMod FROM Per001"));
     ASSERT_EQ(per->RecordCount(), 1);
-    EXPECT_EQ(per->Campos(0).Valor().toInt(), 200101);
-    EXPECT_TRUE(per->Campos(1).Valor().toBool());
-    EXPECT_EQ(per->Campos(2).Valor().toDateTime().date(), QDate(2001, 1, 1));
-    EXPECT_EQ(per->Campos(3).Valor().toDateTime().date(), QDate(2001, 1, 31));
-    EXPECT_FALSE(per->Campos(4).Valor().toBool());
-    EXPECT_FALSE(per->Campos(5).Valor().toBool());
+    EXPECT_EQ(per->Campos(QStringLiteral("IDPer")).Valor().toInt(), 200101);
+    EXPECT_TRUE(per->Campos(QStringLiteral("Abierto")).Valor().toBool());
+    EXPECT_EQ(per->Campos(QStringLiteral("FecIni")).Valor().toDateTime().date(), QDate(2001, 1, 1));
+    EXPECT_EQ(per->Campos(QStringLiteral("FecFin")).Valor().toDateTime().date(), QDate(2001, 1, 31));
+    EXPECT_FALSE(per->Campos(QStringLiteral("SigPerCre")).Valor().toBool());
+    EXPECT_FALSE(per->Campos(QStringLiteral("TabCtaMod")).Valor().toBool());
     EXPECT_EQ(empresa->NumPerCre(), 1);
 }
 
@@ -227,12 +228,12 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
                   {cuenta, 100.0, 50.25, 20.0, 10.0, 1000.0});
     auto cta =
         Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, PreMen, SaldoIniEquiMN FROM Cta001ene2001"));
-    EXPECT_EQ(cta->Campos(0).MonedaEscalada(), 1302500);
-    EXPECT_EQ(cta->Campos(1).MonedaEscalada(), 1402500);
-    EXPECT_EQ(cta->Campos(2).MonedaEscalada(), 833333);
-    EXPECT_EQ(cta->Campos(3).MonedaEscalada(), 1100000);
-    EXPECT_DOUBLE_EQ(cta->Campos(0).Valor().toDouble(), 130.25);
-    EXPECT_DOUBLE_EQ(cta->Campos(2).Valor().toDouble(), 83.3333);
+    EXPECT_EQ(cta->Campos(QStringLiteral("SaldoFin")).MonedaEscalada(), 1302500);
+    EXPECT_EQ(cta->Campos(QStringLiteral("SaldoFinEquiMN")).MonedaEscalada(), 1402500);
+    EXPECT_EQ(cta->Campos(QStringLiteral("PreMen")).MonedaEscalada(), 833333);
+    EXPECT_EQ(cta->Campos(QStringLiteral("SaldoIniEquiMN")).MonedaEscalada(), 1100000);
+    EXPECT_DOUBLE_EQ(cta->Campos(QStringLiteral("SaldoFin")).Valor().toDouble(), 130.25);
+    EXPECT_DOUBLE_EQ(cta->Campos(QStringLiteral("PreMen")).Valor().toDouble(), 83.3333);
 
     const QDate fecha(2001, 1, 15);
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Cpz001ene2001 (TipoPol, NumPol, FechaPol) VALUES ('Dr', 1, ?)"), {fecha});
@@ -245,12 +246,12 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     auto dpz =
         Cnn().Consulta(QStringLiteral("SELECT CargoMovComp, CargoEquiMN, AbonoMovComp, AbonoEquiMN FROM "
                                       "Dpz001ene2001 ORDER BY CargoMov DESC"));
-    EXPECT_EQ(dpz->Campos(0).MonedaEscalada(), 11500000);
-    EXPECT_EQ(dpz->Campos(1).MonedaEscalada(), 12500000);
-    EXPECT_DOUBLE_EQ(dpz->Campos(1).Valor().toDouble(), 1250.0);
+    EXPECT_EQ(dpz->Campos(QStringLiteral("CargoMovComp")).MonedaEscalada(), 11500000);
+    EXPECT_EQ(dpz->Campos(QStringLiteral("CargoEquiMN")).MonedaEscalada(), 12500000);
+    EXPECT_DOUBLE_EQ(dpz->Campos(QStringLiteral("CargoEquiMN")).Valor().toDouble(), 1250.0);
     dpz->MoveNext();
-    EXPECT_EQ(dpz->Campos(2).MonedaEscalada(), 0);
-    EXPECT_EQ(dpz->Campos(3).MonedaEscalada(), 333300);
+    EXPECT_EQ(dpz->Campos(QStringLiteral("AbonoMovComp")).MonedaEscalada(), 0);
+    EXPECT_EQ(dpz->Campos(QStringLiteral("AbonoEquiMN")).MonedaEscalada(), 333300);
 }
 
 TEST_F(Esquema, CdpCalculaComoCta) {
@@ -265,11 +266,11 @@ TEST_F(Esquema, CdpCalculaComoCta) {
     auto cdp =
         Cnn().Consulta(QStringLiteral("SELECT SaldoFin, SaldoFinEquiMN, Afectable, ReqTrasSaldos, BandMov"
                                       " FROM Cdp001ene2001"));
-    EXPECT_EQ(cdp->Campos(0).MonedaEscalada(), 1302500);
-    EXPECT_EQ(cdp->Campos(1).MonedaEscalada(), 1402500);
-    EXPECT_TRUE(cdp->Campos(2).Valor().toBool());
-    EXPECT_TRUE(cdp->Campos(3).Valor().toBool());
-    EXPECT_FALSE(cdp->Campos(4).Valor().toBool());
+    EXPECT_EQ(cdp->Campos(QStringLiteral("SaldoFin")).MonedaEscalada(), 1302500);
+    EXPECT_EQ(cdp->Campos(QStringLiteral("SaldoFinEquiMN")).MonedaEscalada(), 1402500);
+    EXPECT_TRUE(cdp->Campos(QStringLiteral("Afectable")).Valor().toBool());
+    EXPECT_TRUE(cdp->Campos(QStringLiteral("ReqTrasSaldos")).Valor().toBool());
+    EXPECT_FALSE(cdp->Campos(QStringLiteral("BandMov")).Valor().toBool());
     // Keys compare as the server does: letter case and trailing blanks aside.
     EXPECT_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('dr')")), utilvex::ErrorLdv);
     EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Tpz0012001 (TipoPol) VALUES ('E')")));
@@ -312,15 +313,15 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
     auto cta =
         Cnn().Consulta(QStringLiteral("SELECT Tipo, Naturaleza, Estatus, Afectable, Moneda, Deptal,"
                                       " ReqTrasSaldos, SaldoFin, Descripcion FROM Cta001ene2001"));
-    EXPECT_EQ(cta->Campos(0).Valor().toString(), QStringLiteral("A"));
-    EXPECT_EQ(cta->Campos(1).Valor().toString(), QStringLiteral("D"));
-    EXPECT_TRUE(cta->Campos(2).Valor().toBool());
-    EXPECT_TRUE(cta->Campos(3).Valor().toBool());
-    EXPECT_EQ(cta->Campos(4).Valor().toInt(), 1);
-    EXPECT_FALSE(cta->Campos(5).Valor().toBool());
-    EXPECT_TRUE(cta->Campos(6).Valor().toBool());
-    EXPECT_EQ(cta->Campos(7).MonedaEscalada(), 0);
-    EXPECT_EQ(cta->Campos(8).Valor().toString(), QString(40, u' '));
+    EXPECT_EQ(cta->Campos(QStringLiteral("Tipo")).Valor().toString(), QStringLiteral("A"));
+    EXPECT_EQ(cta->Campos(QStringLiteral("Naturaleza")).Valor().toString(), QStringLiteral("D"));
+    EXPECT_TRUE(cta->Campos(QStringLiteral("Estatus")).Valor().toBool());
+    EXPECT_TRUE(cta->Campos(QStringLiteral("Afectable")).Valor().toBool());
+    EXPECT_EQ(cta->Campos(QStringLiteral("Moneda")).Valor().toInt(), 1);
+    EXPECT_FALSE(cta->Campos(QStringLiteral("Deptal")).Valor().toBool());
+    EXPECT_TRUE(cta->Campos(QStringLiteral("ReqTrasSaldos")).Valor().toBool());
+    EXPECT_EQ(cta->Campos(QStringLiteral("SaldoFin")).MonedaEscalada(), 0);
+    EXPECT_EQ(cta->Campos(QStringLiteral("Descripcion")).Valor().toString(), QString(40, u' '));
     // Ranges name the period's accounts.
     EXPECT_NO_THROW(Cnn().Ejecuta(QStringLiteral("INSERT INTO Ran001 (NumCtaIni, NumCtaFin) VALUES (?, ?)"),
                                   {QStringLiteral("100000000000000000001"), QStringLiteral("100000000000000000001")}));

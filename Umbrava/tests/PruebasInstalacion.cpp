@@ -28,8 +28,9 @@ protected:
         auto rs = inst->Cnn().Consulta(sql, params);
         EXPECT_EQ(rs->RecordCount(), 1) << numero.toStdString();
         QVariantList v;
-        for (int i = 0; i < 5; ++i) v << rs->Campos(i).Valor().toDouble();
-        v << rs->Campos(5).Valor().toBool();
+        for (const char* c : {"Debe", "DebeComp", "Haber", "HaberComp", "SaldoFin"})
+            v << rs->Campos(QLatin1String(c)).Valor().toDouble();
+        v << rs->Campos(QStringLiteral("BandMov")).Valor().toBool();
         return v;
     }
 
@@ -56,10 +57,10 @@ TEST_F(Instalacion, ConstruyeLaEmpresaSusPeriodosYSuCatalogo) {
     QStringList filas;
     for (per->MoveFirst(); !per->EOF_(); per->MoveNext())
         filas << QStringLiteral("%1 %2%3%4")
-                     .arg(per->Campos(0).Valor().toInt())
-                     .arg(per->Campos(1).Valor().toInt())
-                     .arg(per->Campos(2).Valor().toInt())
-                     .arg(per->Campos(3).Valor().toInt());
+                     .arg(per->Campos(QStringLiteral("IDPer")).Valor().toInt())
+                     .arg(per->Campos(QStringLiteral("Abierto")).Valor().toInt())
+                     .arg(per->Campos(QStringLiteral("SigPerCre")).Valor().toInt())
+                     .arg(per->Campos(QStringLiteral("TabCtaMod")).Valor().toInt());
     EXPECT_EQ(filas.first(), QStringLiteral("200401 010"));
     EXPECT_EQ(filas.at(3), QStringLiteral("200404 110"));
     EXPECT_EQ(filas.last(), QStringLiteral("200413 100"));
@@ -70,18 +71,20 @@ TEST_F(Instalacion, ConstruyeLaEmpresaSusPeriodosYSuCatalogo) {
     // Every period holds the chart, the departmental rows and the foreign-currency account.
     for (int mes : {1, 7, 13}) {
         SCOPED_TRACE(mes);
-        auto cta = inst->Cnn().Consulta(QStringLiteral("SELECT COUNT(*), SUM(Deptal), MAX(Moneda) FROM \"%1\"")
-                                            .arg(InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes)));
-        EXPECT_EQ(cta->Campos(0).Valor().toInt(), int(pruebas::CatalogoPrueba().size()));
-        EXPECT_EQ(cta->Campos(1).Valor().toInt(), 3);
-        EXPECT_EQ(cta->Campos(2).Valor().toInt(), 2);
-        auto cdp = inst->Cnn().Consulta(
-            QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes)));
-        EXPECT_EQ(cdp->Campos(0).Valor().toInt(), 6);
+        auto cta = inst->Cnn().Consulta(
+            QStringLiteral("SELECT COUNT(*) AS Cuentas, SUM(Deptal) AS Deptales, MAX(Moneda) AS Moneda FROM \"%1\"")
+                .arg(InstalacionPrueba::Tabla(utilvex::CTA_DAT, mes)));
+        EXPECT_EQ(cta->Campos(QStringLiteral("Cuentas")).Valor().toInt(), int(pruebas::CatalogoPrueba().size()));
+        EXPECT_EQ(cta->Campos(QStringLiteral("Deptales")).Valor().toInt(), 3);
+        EXPECT_EQ(cta->Campos(QStringLiteral("Moneda")).Valor().toInt(), 2);
+        auto cdp = inst->Cnn().Consulta(QStringLiteral("SELECT COUNT(*) AS Filas FROM \"%1\"")
+                                            .arg(InstalacionPrueba::Tabla(utilvex::DPT_DAT, mes)));
+        EXPECT_EQ(cdp->Campos(QStringLiteral("Filas")).Valor().toInt(), 6);
     }
     for (auto [id, filasEsperadas] : {std::pair{utilvex::MON_DAT, 3}, {utilvex::DEP_DAT, 4}, {utilvex::USU_DAT, 1}}) {
-        auto rs = inst->Cnn().Consulta(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(InstalacionPrueba::Tabla(id)));
-        EXPECT_EQ(rs->Campos(0).Valor().toInt(), filasEsperadas) << id;
+        auto rs = inst->Cnn().Consulta(
+            QStringLiteral("SELECT COUNT(*) AS Filas FROM \"%1\"").arg(InstalacionPrueba::Tabla(id)));
+        EXPECT_EQ(rs->Campos(QStringLiteral("Filas")).Valor().toInt(), filasEsperadas) << id;
     }
     auto tipos = inst->Cnn().Consulta(QStringLiteral("SELECT TipoPol FROM \"%1\" ORDER BY TipoPol")
                                           .arg(InstalacionPrueba::Tabla(utilvex::TPZ_DAT, 1)));
@@ -127,12 +130,13 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
         QStringLiteral("SELECT NumCtaAfec, CargoEquiMN FROM \"%1\" ORDER BY NumCtaAfec").arg(T(utilvex::DPZ_DAT, 10)));
     ASSERT_EQ(lineas->RecordCount(), 2);
     lineas->MoveFirst();
-    EXPECT_EQ(lineas->Campos(1).Valor().toDouble(), 1150.0);
-    EXPECT_EQ(inst->Cnn().Consulta(QStringLiteral("SELECT * FROM \"%1\"").arg(T(utilvex::DPZ_DAT, 11)))->RecordCount(),
-              0);
+    EXPECT_EQ(lineas->Campos(QStringLiteral("CargoEquiMN")).Valor().toDouble(), 1150.0);
+    EXPECT_EQ(
+        inst->Cnn().Consulta(QStringLiteral("SELECT NumPol FROM \"%1\"").arg(T(utilvex::DPZ_DAT, 11)))->RecordCount(),
+        0);
     auto contador = inst->Cnn().Consulta(
         QStringLiteral("SELECT UltNumPolOct FROM \"%1\" WHERE TipoPol = 'In'").arg(T(utilvex::TPZ_DAT, 1)));
-    EXPECT_EQ(contador->Campos(0).Valor().toInt(), 7);
+    EXPECT_EQ(contador->Campos(QStringLiteral("UltNumPolOct")).Valor().toInt(), 7);
     auto marcas = inst->Cnn().Consulta(
         QStringLiteral("SELECT IDPer FROM \"%1\" WHERE TabCtaMod = 1 ORDER BY IDPer").arg(T(utilvex::PER_DAT, 0)));
     EXPECT_EQ(marcas->RecordCount(), 3);

@@ -212,7 +212,7 @@ TEST_F(Acceso, SinBaseDeDatosSoloElAdministradorLaCrea) {
     auto rs = CnnBDEmp()->Consulta(QStringLiteral("SELECT ClvAcceso, Perfil FROM %1").arg(usu));
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->Valor(QStringLiteral("ClvAcceso")).toString(), usuario->Clave());
-    EXPECT_EQ(CnnBDEmp()->Consulta(QStringLiteral("SELECT * FROM %1").arg(per))->RecordCount(), 0);
+    EXPECT_EQ(CnnBDEmp()->Consulta(QStringLiteral("SELECT IDPer FROM %1").arg(per))->RecordCount(), 0);
 }
 
 TEST_F(Acceso, SinClaveDeAdministradorNadieCreaLaBase) {

@@ -105,6 +105,7 @@ std::unique_ptr<Conexion> AbreBase(const QString& nombre, const QString& servido
 
 QVariant Valor(Conexion& cnn, const QString& sql, const QVariantList& params) {
     auto rs = cnn.Consulta(sql, params);
+    // The statement's one column, whatever its name.
     return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
 }
 
@@ -131,8 +132,8 @@ std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBa
     cnn->Ejecuta(QStringLiteral("INSERT INTO Empresasm (%1) VALUES (?, ?, ?%2)")
                      .arg(columnas, servidor.isEmpty() ? QString() : QStringLiteral(", ?")),
                  valores);
-    auto rs = cnn->Consulta(QStringLiteral("SELECT MAX(NumEmp) FROM Empresasm"));
-    const auto numero = static_cast<std::int16_t>(rs->Campos(0).Valor().toInt());
+    auto rs = cnn->Consulta(QStringLiteral("SELECT MAX(NumEmp) AS NumEmp FROM Empresasm"));
+    const auto numero = static_cast<std::int16_t>(rs->Valor(QStringLiteral("NumEmp")).toInt());
     trans.Confirma();
     return numero;
 }
@@ -251,9 +252,9 @@ umbrava::ClsEmpresa InstalacionPrueba::Empresa() const {
     auto reg = AbreBase(BiblioFunc().BaseDatosEmp());
     auto rs = reg->Consulta(QStringLiteral("SELECT Secuencial, FolioUnico, Decimales FROM Empresasm WHERE NumEmp = ?"),
                             {kEmpresa});
-    e.setSecuencial(rs->Campos(0).Valor().toBool());
-    e.setFolioUnico(rs->Campos(1).Valor().toBool());
-    e.setDecimales(rs->Campos(2).Valor().toBool());
+    e.setSecuencial(rs->Campos(QStringLiteral("Secuencial")).Valor().toBool());
+    e.setFolioUnico(rs->Campos(QStringLiteral("FolioUnico")).Valor().toBool());
+    e.setDecimales(rs->Campos(QStringLiteral("Decimales")).Valor().toBool());
     return e;
 }
 
