@@ -1,14 +1,14 @@
 // Ledvora: the desktop program. No command line is read.
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "shell/AplicacionLdv.h"
 #include "shell/IconoPrograma.h"
 #include "shell/Interaccion.h"
 #include "shell/ModTovaLib.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ledvora::AplicacionLdv app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ledvora"));
     QApplication::setWindowIcon(ledvora::IconoPrograma());  // every window and dialog, Qt's logo nowhere
     // Qt's own dialogs (file chooser, calendar, context menus) in Spanish, like the

@@ -1,6 +1,7 @@
 #include "consultas/FrmCapMonedas.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "rolvane/clsCnsMonedas.h"
 #include "shell/Interaccion.h"
@@ -15,6 +16,8 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Captura de divisas");
 const QString kTextoFalla = QStringLiteral("Ocurrío un error al intentar actualizar la moneda, intente de nuevo");
+// The largest rate the rate column (smallmoney) holds.
+constexpr double kTipoCambioMaximo = 214748.3647;
 
 // A rate as the box shows it: four decimals, from its money value.
 QString TextoTipoCambio(double tipoCambio) {
@@ -25,6 +28,8 @@ QString TextoTipoCambio(double tipoCambio) {
 
 const QString FrmCapMonedas::kTextoNoNumerico = QStringLiteral("Proporcione un valor númerico");
 const QString FrmCapMonedas::kTextoMenorAUno = QStringLiteral("El tipo de cambio debe ser mayor o igual a uno");
+const QString FrmCapMonedas::kTextoMayorAlMaximo =
+    QStringLiteral("El tipo de cambio debe ser menor o igual a 214,748.3647");
 
 FrmCapMonedas::FrmCapMonedas(rolvane::clsCnsMonedas& catalogo, QWidget* padre)
     : FrmCapCatalogo(padre), pfoCnsMonedas(catalogo), ui_(std::make_unique<Ui::FrmCapMonedas>()) {
@@ -54,13 +59,18 @@ void FrmCapMonedas::IniciaCaptura() {
 std::optional<double> FrmCapMonedas::TipoCambioCapturado() const {
     bool ok = false;
     const double valor = QLocale::c().toDouble(ui_->txtTipoCambio->text().trimmed(), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(valor)) return std::nullopt;
+    // A rate beyond the column is left as typed, for the check to refuse: money could not hold some.
+    if (!(std::fabs(valor) <= kTipoCambioMaximo)) return valor;
     return utilvex::bd::MonedaADoble(utilvex::bd::DobleAMoneda(valor));
 }
 
 bool FrmCapMonedas::RevisaTipoCambio() {
     const std::optional<double> valor = TipoCambioCapturado();
-    const QString* texto = !valor ? &kTextoNoNumerico : *valor < 1.0 ? &kTextoMenorAUno : nullptr;
+    const QString* texto = !valor                       ? &kTextoNoNumerico
+                           : *valor < 1.0               ? &kTextoMenorAUno
+                           : *valor > kTipoCambioMaximo ? &kTextoMayorAlMaximo
+                                                        : nullptr;
     if (!texto) return true;
     MsgBox(*texto, kTitulo, QMessageBox::Warning);
     ui_->txtTipoCambio->setFocus();

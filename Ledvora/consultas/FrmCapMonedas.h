@@ -34,8 +34,9 @@ class FrmCapMonedas : public FrmCapCatalogo {
     Q_OBJECT
 
 public:
-    static const QString kTextoNoNumerico;  // "Proporcione un valor númerico"
-    static const QString kTextoMenorAUno;   // "El tipo de cambio debe ser mayor o igual a uno"
+    static const QString kTextoNoNumerico;     // "Proporcione un valor númerico"
+    static const QString kTextoMenorAUno;      // "El tipo de cambio debe ser mayor o igual a uno"
+    static const QString kTextoMayorAlMaximo;  // "El tipo de cambio debe ser menor o igual a 214,748.3647"
 
     // `catalogo` is the list window's currencies catalog: the dialog writes through it.
     explicit FrmCapMonedas(rolvane::clsCnsMonedas& catalogo, QWidget* padre = nullptr);

@@ -10,6 +10,7 @@
 
 #include "EntornoPruebas.h"
 #include "base/Reloj.h"
+#include "shell/AplicacionLdv.h"
 #include "shell/FrmMainTovalix.h"
 #include "shell/ModTovaLib.h"
 #include "shell/RejillaQt.h"
@@ -25,6 +26,13 @@
 #include "utilvex/clsBiblioFunc.h"
 
 namespace pruebas {
+namespace {
+
+// The screens run on the program's own application object, its event delivery included.
+const bool g_aplicacionDelPrograma = FijaFabricaAplicacion(
+    [](int& argc, char** argv) -> QApplication* { return new ledvora::AplicacionLdv(argc, argv); });
+
+}  // namespace
 
 Guion::Guion() {
     ledvora::FijaInteraccion(this);

@@ -395,8 +395,12 @@ TEST_F(Catalogos, ElTipoDeCambioSeRevisaAlSalirYAlAceptar) {
             const char* texto;
             QString aviso;
         };
+        // Past what the rate column holds, and past money itself: refused in the box.
         for (const Caso& c :
-             {Caso{"abc", FrmCapMonedas::kTextoNoNumerico}, Caso{"0.5", FrmCapMonedas::kTextoMenorAUno}}) {
+             {Caso{"abc", FrmCapMonedas::kTextoNoNumerico}, Caso{"0.5", FrmCapMonedas::kTextoMenorAUno},
+              Caso{"99999999999999999999", FrmCapMonedas::kTextoMayorAlMaximo},
+              Caso{"9999999999", FrmCapMonedas::kTextoMayorAlMaximo},
+              Caso{"214748.3648", FrmCapMonedas::kTextoMayorAlMaximo}, Caso{"0.5", FrmCapMonedas::kTextoMenorAUno}}) {
             guion.Limpia();
             tc->setFocus();
             ASSERT_TRUE(pruebas::Espera([&] { return tc->hasFocus(); }));
@@ -412,6 +416,11 @@ TEST_F(Catalogos, ElTipoDeCambioSeRevisaAlSalirYAlAceptar) {
         guion.Limpia();
         pruebas::Pulsa(d, "btnAceptar");
         EXPECT_EQ(guion.TextosMensajes(), QStringList{FrmCapMonedas::kTextoMenorAUno});
+        EXPECT_TRUE(d.isVisible());
+        guion.Limpia();
+        tc->setText(QStringLiteral("99999999999999999999"));
+        pruebas::Pulsa(d, "btnAceptar");
+        EXPECT_EQ(guion.TextosMensajes(), QStringList{FrmCapMonedas::kTextoMayorAlMaximo});
         EXPECT_TRUE(d.isVisible());
 
         guion.Limpia();

@@ -16,6 +16,8 @@ namespace {
 std::unique_ptr<QTemporaryDir> g_config;
 std::unique_ptr<QTemporaryDir> g_datos;
 
+FabricaAplicacion g_fabrica = nullptr;  // constant-initialised: set by a test program before main
+
 std::vector<std::function<void()>>& Acciones() {
     static std::vector<std::function<void()>> acciones;
     return acciones;
@@ -43,6 +45,11 @@ QString CarpetaDatos() { return g_datos ? g_datos->path() : QString(); }
 
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }
 
+bool FijaFabricaAplicacion(FabricaAplicacion fabrica) {
+    g_fabrica = fabrica;
+    return true;
+}
+
 void EscribeIni(const QString& contenido) {
     QFile f(CarpetaConfig() + QStringLiteral("/Ledvora.ini"));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(contenido.toUtf8());
@@ -58,7 +65,8 @@ QString LeeArchivoConfig(const QString& nombre) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app(pruebas::g_fabrica ? pruebas::g_fabrica(argc, argv)
+                                                               : new QApplication(argc, argv));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new pruebas::CarpetasPorPrueba);
     return RUN_ALL_TESTS();

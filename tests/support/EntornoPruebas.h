@@ -3,6 +3,8 @@
 // temporary folders, removed after the test, and with the clock released.
 #include <QDate>
 #include <QString>
+
+class QApplication;
 #include <functional>
 #include <ostream>
 
@@ -18,6 +20,11 @@ void AntesDeCadaPrueba(std::function<void()> accion);
 void EscribeIni(const QString& contenido);
 // Reads a file of this test's settings folder ("" when missing).
 QString LeeArchivoConfig(const QString& nombre);
+
+// The application object a test program runs on: a plain QApplication unless a
+// test program sets, before main, the program's own (its event delivery included).
+using FabricaAplicacion = QApplication* (*)(int& argc, char** argv);
+bool FijaFabricaAplicacion(FabricaAplicacion fabrica);
 
 }  // namespace pruebas
 
