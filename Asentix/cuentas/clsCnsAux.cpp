@@ -41,9 +41,11 @@ bool clsCnsAux::EjecCnsAux() {
             "INNER JOIN %3 a ON a.NumCta = d.NumCtaAfec "
             "INNER JOIN %4 m ON m.NumMoneda = a.Moneda "
             "INNER JOIN %5 p ON p.NumDepto = d.Depto "
-            "WHERE d.NumCtaAfec >= ? AND d.NumCtaAfec <= ? AND c.FechaPol >= ? AND c.FechaPol <= ?")
+            "WHERE d.NumCtaAfec >= ? AND d.NumCtaAfec <= ? AND c.FechaPol >= ? AND c.FechaPol <= ? "
+            "AND d.FechaPol >= ? AND d.FechaPol <= ?")
             .arg(cpz, dpz, cta, NombreTabla(*empresa_, utilvex::MON_DAT), NombreTabla(*empresa_, utilvex::DEP_DAT));
-    QVariantList parametros{ctaDesde_, ctaHasta_, fechaInicial_, fechaFinal_};
+    // The line's own date (the same as its header's, by the join) lets the account's index serve.
+    QVariantList parametros{ctaDesde_, ctaHasta_, fechaInicial_, fechaFinal_, fechaInicial_, fechaFinal_};
     if (conMovyoSaldo_) sql += QStringLiteral(" AND (a.BandMov = 1 OR a.SaldoFin <> 0)");
     if (porDepto_) {
         if (queDepto_ == -1) {

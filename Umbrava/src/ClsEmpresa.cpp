@@ -4,6 +4,7 @@
 #include "umbrava/ClavesAcceso.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Conexiones.h"
+#include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/Mensajes.h"
@@ -130,6 +131,8 @@ void ClsEmpresa::ConectaBD() {
     auto& bf = BiblioFunc();
     CnnBDEmp() = bf.AbreBaseDatos(nomBaseDatos_, QStringLiteral("NT"), QString(), QString(), QStringLiteral("SQLOLEDB"),
                                   bf.NomSrv());
+    // A database made before the lines tables' indexes existed gets them now.
+    if (CnnBDEmp()) esquema::AgregaIndicesFaltantes(*CnnBDEmp(), clave_);
     fEstado_ = CnnBDEmp() ? CONECTADA : NOCONECTADA;
 }
 

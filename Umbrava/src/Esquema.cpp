@@ -251,6 +251,8 @@ DefinicionTabla DefTablaDpz(std::int16_t empresa, const QString& perTxt) {
     // An entry's lines are deleted and read again by its key without scanning the period.
     t.Indice(t.nombre + QStringLiteral("_Poliza"),
              {QStringLiteral("TipoPol"), QStringLiteral("NumPol"), QStringLiteral("FechaPol")});
+    // An account's ledger reads its own lines by date, whatever the size of the period.
+    t.Indice(t.nombre + QStringLiteral("_Cuenta"), {QStringLiteral("NumCtaAfec"), QStringLiteral("FechaPol")});
     return t;
 }
 

@@ -23,6 +23,7 @@ struct Conexion::Datos {
     std::unique_ptr<bd::Proveedor> prov;  // of the open connection (or of a creation)
     bool abierta = false;
     bool catalogo = false;
+    bool soloLectura = false;
     QString nombre;
     NivelAislamiento nivel = NivelAislamiento::LecturaConfirmada;
     QList<ErrorProveedor> errores;
@@ -126,6 +127,7 @@ void Conexion::Abrir() {
     d_->prov->Abre(catalogo ? NombreCatalogo() : nombre, catalogo, soloLectura);
     d_->abierta = true;
     d_->catalogo = catalogo;
+    d_->soloLectura = soloLectura;
     d_->nombre = catalogo ? NombreCatalogo() : nombre;
 }
 
@@ -149,6 +151,7 @@ void Conexion::Cerrar() {
 EstadoConexion Conexion::Estado() const { return d_->abierta ? EstadoConexion::Abierta : EstadoConexion::Cerrada; }
 bool Conexion::EstaAbierta() const { return d_->abierta; }
 bool Conexion::EsCatalogo() const { return d_->abierta && d_->catalogo; }
+bool Conexion::EsSoloLectura() const { return d_->abierta && d_->soloLectura; }
 QString Conexion::BaseDatos() const { return d_->abierta ? d_->nombre : QString(); }
 QString Conexion::RutaArchivo() const { return d_->abierta ? d_->prov->Ruta() : QString(); }
 std::weak_ptr<void> Conexion::Vida() const { return d_->vida; }
@@ -167,6 +170,14 @@ void Conexion::IniciaTrans() {
         Falla(kTransaccion, QStringLiteral("Ya hay una transacción iniciada en la conexión"));
     }
     d_->prov->Inicia();
+}
+
+bool Conexion::IntentaTrans() {
+    VerificaAbierta();
+    if (d_->prov->EnTransaccion()) {
+        Falla(kTransaccion, QStringLiteral("Ya hay una transacción iniciada en la conexión"));
+    }
+    return d_->prov->IntentaInicia();
 }
 
 void Conexion::ConfirmaTrans() {
@@ -227,6 +238,12 @@ std::unique_ptr<Recordset> Conexion::ConsultaTablasDeUsuario() {
 bool Conexion::ExisteTabla(const QString& nombre) {
     VerificaAbierta();
     auto rs = Consulta(d_->prov->SqlExisteTabla(), {nombre});
+    return rs->RecordCount() > 0;
+}
+
+bool Conexion::ExisteIndice(const QString& nombre) {
+    VerificaAbierta();
+    auto rs = Consulta(d_->prov->SqlExisteIndice(), {nombre});
     return rs->RecordCount() > 0;
 }
 

@@ -37,6 +37,7 @@ public:
     bool Abierta() const override { return db != nullptr; }
     QString Ruta() const override { return ruta; }
     void Inicia() override;
+    bool IntentaInicia() override;
     void Confirma() override;
     void Deshace() override;
     bool EnTransaccion() const override { return db && !sqlite3_get_autocommit(db); }
@@ -44,6 +45,7 @@ public:
     void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
     const QString& SqlTablas() const override;
     const QString& SqlExisteTabla() const override;
+    const QString& SqlExisteIndice() const override;
     QStringList SentenciasCreacion(const DefinicionTabla& tabla) const override;
 
     Conexion& cnn;

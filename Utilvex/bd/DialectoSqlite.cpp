@@ -145,4 +145,11 @@ void CreaTabla(Conexion& cnn, const DefinicionTabla& tabla) {
     for (const QString& sql : AccesoProveedor::De(cnn).SentenciasCreacion(tabla)) cnn.Ejecuta(sql);
 }
 
+void CreaIndice(Conexion& cnn, const DefinicionTabla& tabla, const QString& indice) {
+    // The table's statement comes first, then one per index in the layout's order.
+    const QStringList sentencias = AccesoProveedor::De(cnn).SentenciasCreacion(tabla);
+    for (std::size_t i = 0; i < tabla.indices.size(); ++i)
+        if (tabla.indices[i].nombre == indice) cnn.Ejecuta(sentencias.at(static_cast<qsizetype>(i) + 1));
+}
+
 }  // namespace utilvex::bd

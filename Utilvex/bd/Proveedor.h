@@ -45,6 +45,9 @@ public:
 
     // The write transaction that shuts out every other writer of the database.
     virtual void Inicia() = 0;
+    // The same, only when no other writer holds the database at this moment: false,
+    // with nothing begun and nothing entered in the error list, otherwise.
+    virtual bool IntentaInicia() = 0;
     virtual void Confirma() = 0;
     virtual void Deshace() = 0;
     virtual bool EnTransaccion() const = 0;
@@ -56,6 +59,7 @@ public:
     // "?" name compared without regard to case.
     virtual const QString& SqlTablas() const = 0;
     virtual const QString& SqlExisteTabla() const = 0;
+    virtual const QString& SqlExisteIndice() const = 0;
     // CREATE TABLE and CREATE INDEX statements of a layout.
     virtual QStringList SentenciasCreacion(const DefinicionTabla& tabla) const = 0;
 };

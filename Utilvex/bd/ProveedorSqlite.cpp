@@ -287,6 +287,14 @@ void ProveedorSqlite::Inicia() {
     trans = true;
 }
 
+bool ProveedorSqlite::IntentaInicia() {
+    sqlite3_busy_timeout(db, 0);
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, kEsperaOcupadaMs);
+    trans = rc == SQLITE_OK;
+    return trans;
+}
+
 void ProveedorSqlite::Confirma() {
     if (sqlite3_get_autocommit(db)) {
         const bool deshecha = trans;
@@ -401,6 +409,12 @@ const QString& ProveedorSqlite::SqlExisteTabla() const {
     static const QString s = QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND "
         "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name = ? COLLATE LDV");
+    return s;
+}
+
+const QString& ProveedorSqlite::SqlExisteIndice() const {
+    static const QString s =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE LDV");
     return s;
 }
 

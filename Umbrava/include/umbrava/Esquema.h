@@ -78,6 +78,15 @@ void CreaTablaCdp(Conexion& cnn, std::int16_t empresa, const QString& perTxt);
 void CreaTablaCpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt);
 void CreaTablaDpz(Conexion& cnn, std::int16_t empresa, const QString& perTxt);
 
+// A company database made before an index of the lines tables' layout existed gets
+// it at a write open: for each period of the periods table whose lines table lacks an
+// index of its layout, that table's indexes are made in a short write transaction
+// of its own, begun only when no other connection holds the write lock at that
+// moment (otherwise the rest is left for a later open). Nothing on a read-only
+// connection. Never throws and leaves no error in the connection's list; a kill
+// leaves every table as it was or with its index.
+void AgregaIndicesFaltantes(Conexion& cnn, std::int16_t empresa);
+
 // ---- Pivot tables (fixed names)
 void CreaTablaCuentas(Conexion& cnn);
 void CreaTablaEncPol(Conexion& cnn);

@@ -58,6 +58,7 @@ public:
     EstadoConexion Estado() const;
     bool EstaAbierta() const;
     bool EsCatalogo() const;      // the "master" connection
+    bool EsSoloLectura() const;   // opened with "Mode" = "Read"
     QString BaseDatos() const;    // trimmed name as opened
     QString RutaArchivo() const;  // file of the database ("" for master)
 
@@ -70,6 +71,10 @@ public:
     // back (disk full, ...) only ends it, so an error handler can always call it.
     // A failed ConfirmaTrans leaves the transaction open for DeshaceTrans.
     void IniciaTrans();
+    // The same begin without waiting: false, with nothing begun and nothing entered in
+    // Errores(), when another connection holds the write lock (or the database cannot
+    // be written) at this moment.
+    bool IntentaTrans();
     void ConfirmaTrans();
     void DeshaceTrans();
     bool EnTransaccion() const;
@@ -89,8 +94,9 @@ public:
     std::unique_ptr<Recordset> Consulta(const QString& sql, const QVariantList& parametros = {});
 
     // The catalog (what the server keeps in master).
-    QStringList TablasDeUsuario();            // sysobjects: user tables, without SQLite's own
-    bool ExisteTabla(const QString& nombre);  // name compared without regard to case
+    QStringList TablasDeUsuario();             // sysobjects: user tables, without SQLite's own
+    bool ExisteTabla(const QString& nombre);   // name compared without regard to case
+    bool ExisteIndice(const QString& nombre);  // the same, for an index
     // The user tables as a recordset of one column "name", in name order.
     std::unique_ptr<Recordset> ConsultaTablasDeUsuario();
     // The server's catalog through this connection (any connection, "master"

@@ -131,6 +131,9 @@ struct DefinicionTabla {
 QStringList SentenciasCreacion(const DefinicionTabla& tabla);
 // Runs them on `cnn`, inside whatever transaction the caller has begun.
 void CreaTabla(Conexion& cnn, const DefinicionTabla& tabla);
+// Creates one index of the layout (by its name) on the existing table, inside
+// whatever transaction the caller has begun; nothing for a name the layout lacks.
+void CreaIndice(Conexion& cnn, const DefinicionTabla& tabla, const QString& indice);
 
 // Money as the scaled integer literal of a condition (1.0 -> 10000).
 QString LiteralMoneda(double valor);
