@@ -41,23 +41,27 @@ int ErrorDeUso(const char* detalle) {
     return kErrorDeUso;
 }
 
-std::string Texto(const QuerantValor* valor) {
-    std::string texto(querant_valor_texto(valor, nullptr, 0), '\0');
-    querant_valor_texto(valor, texto.data(), texto.size() + 1);
-    return texto;
-}
-
-// One CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a
-// line break.
-std::string Campo(const QuerantValor* valor) {
-    const std::string texto = Texto(valor);
-    if (texto.find_first_of(",\"\r\n") == std::string::npos) return texto;
-    std::string citado = "\"";
-    for (const char c : texto) {
-        if (c == '"') citado += '"';
-        citado += c;
+// One CSV field appended to `linea`: quoted, with its quotes doubled, when it holds a
+// comma, a quote or a line break. Most values fit the first buffer: one call each.
+void AgregaCampo(std::string& linea, const QuerantValor* valor) {
+    char corto[256];
+    std::string largo;
+    std::string_view texto(corto, querant_valor_texto(valor, corto, sizeof corto));
+    if (texto.size() >= sizeof corto) {
+        largo.assign(texto.size(), '\0');
+        querant_valor_texto(valor, largo.data(), largo.size() + 1);
+        texto = largo;
     }
-    return citado + '"';
+    if (texto.find_first_of(",\"\r\n") == std::string_view::npos) {
+        linea += texto;
+        return;
+    }
+    linea += '"';
+    for (const char c : texto) {
+        if (c == '"') linea += '"';
+        linea += c;
+    }
+    linea += '"';
 }
 
 void EscribeLinea(const std::string& linea) {
@@ -85,7 +89,11 @@ int Estado() {
 int Cta(const char* cuenta, const char* codigo) {
     QuerantValor* valor = nullptr;
     const int error = querant_cta(cuenta, Codigo(codigo), &valor);
-    if (error == QUERANT_NoErr) EscribeLinea(Campo(valor));
+    if (error == QUERANT_NoErr) {
+        std::string linea;
+        AgregaCampo(linea, valor);
+        EscribeLinea(linea);
+    }
     querant_libera_valor(valor);
     return error;
 }
@@ -93,14 +101,16 @@ int Cta(const char* cuenta, const char* codigo) {
 int MatCta(const char* desde, const char* hasta, const char* opciones) {
     QuerantMatriz* matriz = nullptr;
     const int error = querant_matcta(desde, hasta, opciones, &matriz);
+    // The whole answer written at once.
+    std::string salida;
     for (std::size_t f = 0; f < querant_matriz_filas(matriz); ++f) {
-        std::string linea;
         for (std::size_t c = 0; c < querant_matriz_columnas(matriz); ++c) {
-            if (c > 0) linea += ',';
-            linea += Campo(querant_matriz_celda(matriz, f, c));
+            if (c > 0) salida += ',';
+            AgregaCampo(salida, querant_matriz_celda(matriz, f, c));
         }
-        EscribeLinea(linea);
+        salida += '\n';
     }
+    std::fwrite(salida.data(), 1, salida.size(), stdout);
     querant_libera_matriz(matriz);
     return error;
 }
@@ -127,5 +137,7 @@ int main(int argc, char** argv) {
         return ErrorDeUso("orden desconocida");
     }
     std::fflush(stdout);
-    return resultado;
+    // The tool only reads: the end of the process lets its connections go, without
+    // freeing, at every call of a script, the schemas they parsed.
+    std::_Exit(resultado);
 }

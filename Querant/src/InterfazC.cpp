@@ -240,7 +240,7 @@ long long querant_valor_entero(const QuerantValor* valor) { return valor ? valor
 
 size_t querant_valor_texto(const QuerantValor* valor, char* buffer, size_t tam) {
     try {
-        const QByteArray texto = valor ? valor->valor.ComoTexto().toUtf8() : QByteArray();
+        const QByteArray texto = valor ? valor->valor.TextoUtf8() : QByteArray();
         if (buffer && tam > 0) {
             const std::size_t n = CorteUtf8(texto, tam);
             std::memcpy(buffer, texto.constData(), n);

@@ -54,20 +54,44 @@ double Valor::Numero() const {
     }
 }
 
+namespace {
+
+// Money from the stored integer, never through a binary double: "-12.5000".
+std::size_t TextoDinero(std::int64_t escalado, char* buf) {
+    const bool negativo = escalado < 0;
+    std::uint64_t magnitud =
+        negativo ? std::uint64_t(0) - static_cast<std::uint64_t>(escalado) : static_cast<std::uint64_t>(escalado);
+    char inverso[24];
+    std::size_t n = 0;
+    for (int i = 0; i < 4; ++i, magnitud /= 10) inverso[n++] = static_cast<char>('0' + magnitud % 10);
+    inverso[n++] = '.';
+    do {
+        inverso[n++] = static_cast<char>('0' + magnitud % 10);
+        magnitud /= 10;
+    } while (magnitud > 0);
+    std::size_t k = 0;
+    if (negativo) buf[k++] = '-';
+    while (n > 0) buf[k++] = inverso[--n];
+    return k;
+}
+
+}  // namespace
+
 QString Valor::ComoTexto() const {
+    if (tipo_ == TipoValor::Texto) return texto_;
+    return QString::fromLatin1(TextoUtf8());
+}
+
+QByteArray Valor::TextoUtf8() const {
     switch (tipo_) {
     case TipoValor::Dinero: {
-        // From the stored integer, never through a binary double.
-        const bool negativo = numero_ < 0;
-        const std::uint64_t magnitud =
-            negativo ? std::uint64_t(0) - static_cast<std::uint64_t>(numero_) : static_cast<std::uint64_t>(numero_);
-        return (negativo ? QStringLiteral("-") : QString()) + QString::number(magnitud / 10000) + u'.' +
-               QStringLiteral("%1").arg(magnitud % 10000, 4, 10, QLatin1Char('0'));
+        char buf[32];
+        return QByteArray(buf, static_cast<qsizetype>(TextoDinero(numero_, buf)));
     }
-    case TipoValor::Texto: return texto_;
+    case TipoValor::Texto: return texto_.toUtf8();
     case TipoValor::Entero:
-    case TipoValor::Booleano: return QString::number(numero_);
-    default: return QString();
+    case TipoValor::Booleano: return QByteArray::number(static_cast<qlonglong>(numero_));
+    default: return QByteArray();
     }
 }
 

@@ -1,8 +1,33 @@
 #include "TipoDeclarado.h"
 
-#include <QRegularExpression>
-
 namespace utilvex::bd {
+
+namespace {
+
+// n of "CHAR(n)", "NCHAR(n)" or "CHARACTER(n)" (blanks allowed inside), 0 for any other
+// text type; read by hand, since a regular expression costs a short-lived caller more
+// to build than all its reads.
+int AnchoFijo(QStringView t) {
+    if (t.startsWith(u'N')) t = t.mid(1);
+    if (t.startsWith(QLatin1String("CHARACTER")))
+        t = t.mid(9);
+    else if (t.startsWith(QLatin1String("CHAR")))
+        t = t.mid(4);
+    else
+        return 0;
+    t = t.trimmed();
+    if (!t.startsWith(u'(') || !t.endsWith(u')')) return 0;
+    t = t.mid(1, t.size() - 2).trimmed();
+    if (t.isEmpty()) return 0;
+    int n = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') return 0;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+}  // namespace
 
 TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
     const QString t = tipoDeclarado.trimmed().toUpper();
@@ -24,11 +49,7 @@ TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
              t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC")) ||
              t.contains(QLatin1String("DECIMAL")))
         r.clase = ClaseDato::Real;
-    if (r.clase == ClaseDato::Texto) {
-        static const QRegularExpression reFijo(QStringLiteral("^N?CHAR(?:ACTER)?\\s*\\(\\s*(\\d+)\\s*\\)$"));
-        const auto m = reFijo.match(t);
-        if (m.hasMatch()) r.ancho = m.captured(1).toInt();
-    }
+    if (r.clase == ClaseDato::Texto) r.ancho = AnchoFijo(t);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // One answer of the interface: Empty, an amount of money, a text, a whole number
 // or a Boolean. Money keeps the stored amount x 10,000, so its decimal text is
 // exact; texts come as stored (char columns padded to their width).
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     // The text: money with a point and four decimals ("-12.5000"), whole numbers in
     // decimal, Booleans "-1" and "0", Empty "".
     QString ComoTexto() const;
+    // The same text in UTF-8, numbers written without passing through a QString.
+    QByteArray TextoUtf8() const;
 
     bool operator==(const Valor&) const = default;
 
