@@ -27,7 +27,7 @@ namespace {
 
 using pruebas::InstalacionPrueba;
 
-constexpr int kMesGrande = 6;        // the period whose lines table is large
+constexpr int kMesGrande = 6;           // the period whose lines table is large
 constexpr int kLineasGrandes = 200000;  // its lines, so that a kill finds its index being built
 
 QString Indice(int mes) { return InstalacionPrueba::Tabla(utilvex::DPZ_DAT, mes) + QStringLiteral("_Cuenta"); }
