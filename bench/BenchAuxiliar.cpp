@@ -47,8 +47,8 @@ QByteArray Sentencia(bool conFechaLinea) {
 
 // The period's entries, straight into the tables.
 void Llena(sqlite3* db) {
-    sqlite3_exec(db, "PRAGMA foreign_keys=OFF; BEGIN; CREATE TEMP TABLE k (i INTEGER PRIMARY KEY, clave TEXT)",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys=OFF; BEGIN; CREATE TEMP TABLE k (i INTEGER PRIMARY KEY, clave TEXT)", nullptr,
+                 nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO k VALUES (?, ?)", -1, &st, nullptr);
     for (int i = 0; i < bench::kDetalles; ++i) {
@@ -59,8 +59,9 @@ void Llena(sqlite3* db) {
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    const QByteArray serie = QByteArrayLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
-                             QByteArray::number(kPolizas) + ") ";
+    const QByteArray serie =
+        QByteArrayLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+        QByteArray::number(kPolizas) + ") ";
     const QByteArray fecha = "printf('2026-03-%02d 00:00:00', 1 + i % 31)";
     const QByteArray cabezas = serie + "INSERT INTO " + bench::Tabla(utilvex::CPZ_DAT).toUtf8() +
                                " (TipoPol, NumPol, FechaPol, Concepto, NomUsuCap, FechaCapt) SELECT 'Dr', i, " + fecha +
@@ -115,12 +116,12 @@ Libro& Prepara() {
         bench::CreaEmpresa(kNombre, 1);
         r.db = bench::AbreBare(kNombre);
         // As before the index: the lines table without it.
-        const QByteArray quita = "DROP INDEX " +
-                                 umbrava::esquema::CitaIdentificador(
-                                     utilvex::BiblioFunc().ArmaNomTabla(utilvex::DPZ_DAT, bench::kEmp,
-                                                                        bench::Periodo().ObtenIniPerTxt(true)) +
-                                     QStringLiteral("_Cuenta"))
-                                     .toUtf8();
+        const QByteArray quita =
+            "DROP INDEX " + umbrava::esquema::CitaIdentificador(
+                                utilvex::BiblioFunc().ArmaNomTabla(utilvex::DPZ_DAT, bench::kEmp,
+                                                                   bench::Periodo().ObtenIniPerTxt(true)) +
+                                QStringLiteral("_Cuenta"))
+                                .toUtf8();
         sqlite3_exec(r.db, quita.constData(), nullptr, nullptr, nullptr);
         Llena(r.db);
         sqlite3_stmt* st = nullptr;

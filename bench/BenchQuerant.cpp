@@ -79,8 +79,7 @@ const Carpetas& Prepara() {
                 const bool ok = bf.SetClvUltEmpSel(pruebas::kEmpresa) &&
                                 bf.SetParPerAct(QDate(pruebas::kAnio, 4, 1), QDate(pruebas::kAnio, 4, 30), false);
                 codigo = ok ? 0 : 1;
-            } catch (...) {
-            }
+            } catch (...) {}
             ::_exit(codigo);
         }
         int estado = 0;
@@ -122,9 +121,7 @@ std::string Archivo() { return Prepara().datos + '/' + pruebas::kBaseDatos.toStd
 std::string TablaAbril() { return pruebas::InstalacionPrueba::TablaCitada(utilvex::CTA_DAT, 4).toStdString(); }
 
 // The same figures as the tool prints them: amounts with four decimals.
-std::string Importe(const char* columna) {
-    return std::string("printf('%.4f', ") + columna + " / 10000.0)";
-}
+std::string Importe(const char* columna) { return std::string("printf('%.4f', ") + columna + " / 10000.0)"; }
 
 void Compara(benchmark::State& estado, const std::vector<std::string>& querant,
              const std::vector<std::string>& sqlite3) {
@@ -134,8 +131,8 @@ void Compara(benchmark::State& estado, const std::vector<std::string>& querant,
     }
     const std::string a = Corre(querant), b = Corre(sqlite3);
     if (a.empty() || a != b) {
-        estado.SkipWithError(("querant y sqlite3 no imprimen lo mismo: " + a.substr(0, 80) + " | " + b.substr(0, 80))
-                                 .c_str());
+        estado.SkipWithError(
+            ("querant y sqlite3 no imprimen lo mismo: " + a.substr(0, 80) + " | " + b.substr(0, 80)).c_str());
         return;
     }
     bench::Comparacion c;
@@ -149,12 +146,11 @@ void Compara(benchmark::State& estado, const std::vector<std::string>& querant,
 }
 
 void MatCta(benchmark::State& estado) {
-    const std::string sql = "SELECT NumCta, " + Importe("SaldoIni") + ", " + Importe("SaldoFin") + " FROM " +
-                            TablaAbril() + " WHERE NumCta COLLATE BINARY >= '" +
-                            pruebas::ClaveCuenta(QStringLiteral("6000")).toStdString() +
-                            "' AND NumCta COLLATE BINARY <= '" +
-                            pruebas::ClaveCuenta(QStringLiteral("6900-020-49")).toStdString() +
-                            "' ORDER BY NumCta COLLATE BINARY";
+    const std::string sql =
+        "SELECT NumCta, " + Importe("SaldoIni") + ", " + Importe("SaldoFin") + " FROM " + TablaAbril() +
+        " WHERE NumCta COLLATE BINARY >= '" + pruebas::ClaveCuenta(QStringLiteral("6000")).toStdString() +
+        "' AND NumCta COLLATE BINARY <= '" + pruebas::ClaveCuenta(QStringLiteral("6900-020-49")).toStdString() +
+        "' ORDER BY NumCta COLLATE BINARY";
     Compara(estado, {LEDVORA_QUERANT, "matcta", "6000", "6900-020-49", "SI,SF"},
             {kSqlite3, "-readonly", "-csv", Archivo(), sql});
 }

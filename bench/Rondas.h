@@ -13,7 +13,7 @@
 namespace bench {
 
 struct Mediana {
-    double mediana = 0;    // seconds
+    double mediana = 0;     // seconds
     double dispersion = 0;  // interquartile range over the median
 };
 
