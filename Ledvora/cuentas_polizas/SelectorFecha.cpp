@@ -6,7 +6,7 @@
 
 namespace ledvora {
 
-SelectorFecha::SelectorFecha(QWidget* padre) : QDateEdit(padre) {
+SelectorFecha::SelectorFecha(QWidget* padre) : CajaFecha(padre) {
     // Typed text is read with the same month names the regional settings write.
     setLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
     setDisplayFormat(QStringLiteral("ddMMMMyyyy"));
