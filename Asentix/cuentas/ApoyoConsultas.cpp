@@ -21,4 +21,40 @@ void DesconectaConsulta(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion
 
 bool SinFilas(const utilvex::bd::Recordset* rs) { return !rs || !rs->EstaAbierto() || (rs->BOF() && rs->EOF_()); }
 
+std::vector<umbrava::ClsPeriodo> PeriodosAbiertos::DesdePropio() const {
+    std::vector<umbrava::ClsPeriodo> r;
+    for (const umbrava::ClsPeriodo& p : todos)
+        if (p.ClvIniPer() >= propio) r.push_back(p);
+    return r;
+}
+
+PeriodosAbiertos LeePeriodosAbiertos(utilvex::bd::Conexion& cnn, const umbrava::ClsEmpresa& empresa,
+                                     const umbrava::ClsPeriodo& periodo) {
+    std::int32_t enero = 0, fin = 0;
+    periodo.EjedelPer(enero, fin);
+    // The adjustment period belongs to its year whatever period the question is about.
+    const std::int32_t ajuste = enero / 100 * 100 + 13;
+    PeriodosAbiertos r;
+    r.propio = periodo.ClvIniPer();
+    auto rs = cnn.Consulta(QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 WHERE IDPer >= ? AND IDPer <= ? AND "
+                                          "Abierto = 1 ORDER BY IDPer")
+                               .arg(NombreTabla(empresa, utilvex::PER_DAT)),
+                           {enero, ajuste});
+    const int idPer = rs->IndiceCampo(QStringLiteral("IDPer"));
+    const int fecIni = rs->IndiceCampo(QStringLiteral("FecIni"));
+    const int fecFin = rs->IndiceCampo(QStringLiteral("FecFin"));
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const auto clave = static_cast<std::int32_t>(rs->Campos(idPer).Valor().toLongLong());
+        umbrava::ClsPeriodo p;
+        if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
+            p.CreaPerAjt(clave / 100);
+        else
+            p.CreaConFIniyFFin(rs->Campos(fecIni).Valor().toDateTime().date(),
+                               rs->Campos(fecFin).Valor().toDateTime().date());
+        if (clave == r.propio) r.propioAbierto = true;
+        r.todos.push_back(std::move(p));
+    }
+    return r;
+}
+
 }  // namespace asentix

@@ -2,10 +2,12 @@
 // What the account and ledger query objects share inside the component.
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "umbrava/ClsPeriodo.h"
 
 namespace umbrava {
 class ClsEmpresa;
-class ClsPeriodo;
 }  // namespace umbrava
 
 namespace utilvex {
@@ -28,5 +30,18 @@ void DesconectaConsulta(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion
 
 // A set with no rows (closed counts as empty).
 bool SinFilas(const utilvex::bd::Recordset* rs);
+
+// The open periods of a fiscal year as the periods table holds them now: what a
+// write on line reaches, read inside the write's own transaction.
+struct PeriodosAbiertos {
+    bool propioAbierto = false;              // the period asked about has an open row
+    std::vector<umbrava::ClsPeriodo> todos;  // every open period of its year, adjustment included, by key
+    // The open periods from the one asked about to the year's end (it first).
+    std::vector<umbrava::ClsPeriodo> DesdePropio() const;
+    std::int32_t propio = 0;
+};
+// Reads them on `cnn` for `periodo`'s fiscal year (January to its adjustment period).
+PeriodosAbiertos LeePeriodosAbiertos(utilvex::bd::Conexion& cnn, const umbrava::ClsEmpresa& empresa,
+                                     const umbrava::ClsPeriodo& periodo);
 
 }  // namespace asentix

@@ -40,6 +40,9 @@ const QString kTextoHijasDetalle = QStringLiteral("La cuenta tiene hijas no pued
 const QString kTextoNoExiste = QStringLiteral("La cuenta ya no existe en el período, no puede ser eliminada");
 const QString kTextoNoExisteCambio = QStringLiteral("La cuenta ya no existe en el período, no puede ser modificada");
 const QString kTextoClaveInvalida = QStringLiteral("La cuenta es inválida");
+QString TextoDeptoConSaldo(int depto) {
+    return QStringLiteral("La cuenta tiene saldo o movimientos en el departamento %1, no puede quitarse").arg(depto);
+}
 
 // A refusal of a write, thrown from inside its transaction.
 struct Rechazo {
@@ -123,16 +126,6 @@ bool BuscaClave(Recordset& rs, const QString& clave) {
 
 bool VacioCtas(const Recordset* rs) { return SinFilas(rs); }
 
-// The period of a row of the open-periods set.
-umbrava::ClsPeriodo PeriodoDeClave(std::int32_t clave) {
-    umbrava::ClsPeriodo per;
-    if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
-        per.CreaPerAjt(clave / 100);
-    else
-        per.CreaConClvPer(clave, clave);
-    return per;
-}
-
 int Bit(bool b) { return b ? 1 : 0; }
 
 // A key of level 1 or more that the mask gives back unchanged from its own shown form.
@@ -150,19 +143,6 @@ bool EsCeroMoneda(double importe) { return utilvex::bd::DobleAMoneda(importe) ==
 }  // namespace
 
 // ---- Hierarchy
-
-bool clsCnsCtas::PerEstaAbierto() {
-    if (!periodos_ || !periodos_->EstaAbierto() || periodos_->RecordCount() == 0) return false;
-    bool abierto = false;
-    for (periodos_->MoveFirst(); !periodos_->EOF_(); periodos_->MoveNext()) {
-        if (periodos_->Valor(QStringLiteral("IDPer")).toInt() == periodo_->ClvIniPer()) {
-            abierto = true;
-            break;
-        }
-    }
-    periodos_->MoveFirst();
-    return abierto;
-}
 
 bool clsCnsCtas::TieneHijos(const QString& NumCta) {
     if (VacioCtas(ctas_.get())) return false;
@@ -247,8 +227,10 @@ void clsCnsCtas::SigCtaProp(clsCuenta& CtaMar) {
 
 // ---- Writes
 
-bool clsCnsCtas::Escribe(bool serializable, const std::function<void()>& trabajo) {
+bool clsCnsCtas::Escribe(bool enLinea, const QString& textoCerrado,
+                         const std::function<void(const std::vector<umbrava::ClsPeriodo>&)>& trabajo) {
     using utilvex::bd::NivelAislamiento;
+    const bool serializable = enLinea;
     if (serializable) cnn_->setNivelAislamiento(NivelAislamiento::Serializable);
     Ev().IniActulizacion();
     std::optional<utilvex::bd::TransaccionEnCurso> trans;
@@ -257,7 +239,13 @@ bool clsCnsCtas::Escribe(bool serializable, const std::function<void()>& trabajo
     };
     try {
         trans.emplace(*cnn_);
-        trabajo();
+        // The periods table as it is now decides: another window or workstation may
+        // have closed the month, or a month-end opened one, since the view was opened.
+        const PeriodosAbiertos abiertos = LeePeriodosAbiertos(*cnn_, *empresa_, *periodo_);
+        if (!abiertos.propioAbierto)
+            throw Rechazo{errores::kCtasPeriodoCerrado,
+                          textoCerrado + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado")};
+        trabajo(enLinea ? abiertos.todos : std::vector<umbrava::ClsPeriodo>{*periodo_});
         trans->Confirma();
     } catch (const Rechazo& r) {
         // A refusal is told once nothing of the write is left.
@@ -281,18 +269,6 @@ bool clsCnsCtas::Escribe(bool serializable, const std::function<void()>& trabajo
     return true;
 }
 
-std::vector<umbrava::ClsPeriodo> clsCnsCtas::PeriodosDeEscritura() {
-    std::vector<umbrava::ClsPeriodo> periodos;
-    if (empresa_->ContabilizarEnLinea()) {
-        for (periodos_->MoveFirst(); !periodos_->EOF_(); periodos_->MoveNext())
-            periodos.push_back(PeriodoDeClave(periodos_->Valor(QStringLiteral("IDPer")).toInt()));
-        periodos_->MoveFirst();
-    } else {
-        periodos.push_back(*periodo_);
-    }
-    return periodos;
-}
-
 QString clsCnsCtas::TablaDe(std::int32_t id, const umbrava::ClsPeriodo* per) const {
     return NombreTabla(*empresa_, id, per);
 }
@@ -308,6 +284,16 @@ bool clsCnsCtas::TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& Num
                            .arg(utilvex::TotDigNumCta),
                        {largo, NumCta.left(largo), nivel});
     return rs->Valor(QStringLiteral("Hijas")).toLongLong() > 0;
+}
+
+bool clsCnsCtas::DeptoConFiguras(const umbrava::ClsPeriodo& per, const QString& NumCta, std::int16_t depto) {
+    const auto rs = cnn_->Consulta(
+        QStringLiteral("SELECT COUNT(*) AS Filas FROM %1 WHERE NumCta = ? AND Depto = ? AND (SaldoIni <> 0 OR "
+                       "SaldoFin <> 0 OR SaldoIniComp <> 0 OR SaldoFinComp <> 0 OR BandMov = 1 OR EXISTS (SELECT 1 "
+                       "FROM %2 WHERE NumCtaAfec = ? AND Depto = ?))")
+            .arg(TablaDe(utilvex::DPT_DAT, &per), TablaDe(utilvex::DPZ_DAT, &per)),
+        {NumCta, static_cast<int>(depto), NumCta, static_cast<int>(depto)});
+    return rs->Valor(QStringLiteral("Filas")).toLongLong() > 0;
 }
 
 void clsCnsCtas::MarcaCtaMod(const umbrava::ClsPeriodo& per) {
@@ -329,13 +315,7 @@ bool clsCnsCtas::Agregar(clsCuenta& Cuenta) {
         Ev().Error(errores::kCtasClaveInvalida, kTextoClaveInvalida);
         return false;
     }
-    if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado,
-                   kTextoCerradoAlta + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
-        return false;
-    }
-    const auto periodos = PeriodosDeEscritura();
-    return Escribe(empresa_->ContabilizarEnLinea(), [&] {
+    return Escribe(empresa_->ContabilizarEnLinea(), kTextoCerradoAlta, [&](const auto& periodos) {
         for (const umbrava::ClsPeriodo& per : periodos) {
             cnn_->Ejecuta(QStringLiteral("INSERT INTO %1 (NumCta, Tipo, Naturaleza, Descripcion, Afectable, Deptal, "
                                          "Moneda, PreAnual, ReqTrasSaldos, AfePolAjuCam) "
@@ -351,20 +331,20 @@ bool clsCnsCtas::Agregar(clsCuenta& Cuenta) {
 }
 
 bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDepartamentos& DeptoIns) {
-    if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado,
-                   kTextoCerradoCambio + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
-        return false;
-    }
-    const auto periodos = PeriodosDeEscritura();
-    return Escribe(empresa_->ContabilizarEnLinea(), [&] {
+    return Escribe(empresa_->ContabilizarEnLinea(), kTextoCerradoCambio, [&](const auto& periodos) {
+        // A department row with figures stays: its account and lines still count on it.
+        for (const umbrava::ClsPeriodo& per : periodos)
+            for (const clsDepartamento& d : DeptoElim)
+                if (DeptoConFiguras(per, Cuenta.Numero(), d.ID()))
+                    throw Rechazo{errores::kCtasDeptoConSaldo, TextoDeptoConSaldo(d.ID())};
         for (const umbrava::ClsPeriodo& per : periodos) {
             // Posting into an account with children would break parent = sum of children.
             if (Cuenta.Detalle() && TieneHijasEn(per, Cuenta.Numero()))
                 throw Rechazo{errores::kCtasHijasDetalle, kTextoHijasDetalle};
             const long long cambiadas = cnn_->Ejecuta(
                 QStringLiteral("UPDATE %1 SET Tipo = ?, Naturaleza = ?, Descripcion = ?, Afectable = ?, "
-                               "Deptal = ?, Moneda = ?, PreAnual = ?, ReqTrasSaldos = ?, AfePolAjuCam = ? "
+                               "Deptal = ?, Moneda = ?, PreAnual = ?, "
+                               "ReqTrasSaldos = CASE WHEN ? = 1 THEN 1 ELSE ReqTrasSaldos END, AfePolAjuCam = ? "
                                "WHERE NumCta = ?")
                     .arg(TablaDe(utilvex::CTA_DAT, &per)),
                 {Cuenta.Tipo(), Cuenta.Naturaleza(), Cuenta.Descripcion(), Bit(Cuenta.Detalle()),
@@ -384,12 +364,7 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
 }
 
 bool clsCnsCtas::Elimina(clsCuenta& Cuenta, std::int16_t Modalidad) {
-    if (!PerEstaAbierto()) {
-        Ev().Error(errores::kCtasPeriodoCerrado,
-                   kTextoCerradoBaja + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado"));
-        return false;
-    }
-    return Escribe(false, [&] {
+    return Escribe(false, kTextoCerradoBaja, [&](const auto&) {
         const QString tabla = TablaDe(utilvex::CTA_DAT, periodo_);
         // The checks read the stored row inside the transaction: the screen's set
         // may be filtered or out of date.

@@ -26,6 +26,9 @@ const QString kTextoCerrado =
     QStringLiteral("El período en cual desea registrar la póliza está cerrado, imposible contabilizar");
 const QString kTextoNumero = QStringLiteral("El número de póliza es inválido");
 const QString kTextoNoExiste = QStringLiteral("La póliza ya no existe en el período, imposible contabilizar");
+QString TextoSinFila(const QString& cuenta, const QString& periodo) {
+    return QStringLiteral("La cuenta %1 no existe en el período %2, imposible contabilizar").arg(cuenta, periodo);
+}
 
 // A refusal of the posting's own, told after the rollback and FinContabilizacion.
 struct Rechazo {
@@ -49,9 +52,10 @@ struct Movimiento {
 // The statement texts of posting in one period of one company. They depend on
 // the table names only, so each thread builds them once per period and keeps them.
 struct TextosPeriodo {
-    QString verificaPeriodo, contadorDelTipo, contadorMayor, fijaContador;
+    QString contadorDelTipo, contadorMayor, fijaContador;
     QString insertaCabeza, insertaLinea, existe, guardadas, borraLineas, borraCabeza, marca;
-    QString actualizaCta, actualizaCdp;
+    // The entry's own period takes a line in its movement columns, a later one in its opening balances.
+    QString actualizaCta, actualizaCdp, arrastraCta, arrastraCdp;
 };
 
 const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPeriodo& per) {
@@ -69,8 +73,10 @@ const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPe
     const QString asigna = QStringLiteral(
         " SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?, HaberComp = HaberComp + ?,"
         " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+    const QString arrastra = QStringLiteral(
+        " SET SaldoIni = SaldoIni + ?, SaldoIniComp = SaldoIniComp + ?, BandMov = 1, ReqTrasSaldos = 1"
+        " WHERE NumCta = ?");
     TextosPeriodo t;
-    t.verificaPeriodo = QStringLiteral("SELECT Abierto FROM ") + perT + QStringLiteral(" WHERE IDPer = ?");
     t.contadorDelTipo = QStringLiteral("SELECT ") + columna + QStringLiteral(" AS Contador FROM ") + tpz +
                         QStringLiteral(" WHERE TipoPol = ?");
     t.contadorMayor = QStringLiteral("SELECT MAX(") + columna + QStringLiteral(") AS Contador FROM ") + tpz;
@@ -93,15 +99,21 @@ const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPe
     t.actualizaCta = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::CTA_DAT, &per) + asigna;
     t.actualizaCdp = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::DPT_DAT, &per) + asigna +
                      QStringLiteral(" AND Depto = ?");
+    t.arrastraCta = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::CTA_DAT, &per) + arrastra;
+    t.arrastraCdp = QStringLiteral("UPDATE ") + NombreTabla(emp, utilvex::DPT_DAT, &per) + arrastra +
+                    QStringLiteral(" AND Depto = ?");
     return hechos.emplace(clave, std::move(t)).first->second;
 }
 
 }  // namespace
 
-// One period of a posting's scope: its statements and its key.
+// One period of a posting's scope: its statements, its key, its name for a
+// refusal, and whether it is the entry's own.
 struct clsCnsCabPol::Alcance {
     const TextosPeriodo& textos;
     std::int32_t clave = 0;
+    QString nombre;
+    bool propio = false;
 };
 
 // The writes of one posting call, on the query's connection, inside its transaction.
@@ -112,13 +124,19 @@ public:
         utilvex::BiblioFunc().DigitosxNivel(digitos_, mascara_);
     }
 
-    // The entry's period is still open in the periods table (another workstation
-    // may have closed it since the list was opened).
-    void VerificaPeriodo() {
-        auto rs = cnn_.Consulta(t_.verificaPeriodo, {q_.periodo_->ClvIniPer()});
-        if (rs->EOF_() || !rs->Valor(QStringLiteral("Abierto")).toBool())
-            throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
+    // The scope as the periods table holds it now: the entry's period must be open
+    // (whatever the list was opened on, and another workstation may have closed
+    // it); on line every later open period of its fiscal year follows it.
+    void LeeAlcance() {
+        const PeriodosAbiertos abiertos = LeePeriodosAbiertos(cnn_, *q_.empresa_, *q_.periodo_);
+        if (!abiertos.propioAbierto) throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
+        alcance_.clear();
+        alcance_.push_back(DePeriodo(*q_.periodo_, true));
+        if (!q_.empresa_->ContabilizarEnLinea()) return;
+        for (const umbrava::ClsPeriodo& p : abiertos.DesdePropio())
+            if (p.ClvIniPer() != q_.periodo_->ClvIniPer()) alcance_.push_back(DePeriodo(p, false));
     }
+    const std::vector<Alcance>& Periodos() const { return alcance_; }
 
     // ---- Numbering, in the counter column of the period's month
     // The counter of the entry's type, or the largest over every type; no value:
@@ -189,28 +207,44 @@ public:
         return lineas;
     }
     // Applies (+1) or reverses (-1) a line in one period: its own department row,
-    // then its account and every ancestor down to level 1.
+    // then its account and every ancestor down to level 1; in the entry's period
+    // through the movement columns, in a later one through the opening balances.
+    // A row that is not there refuses the posting: its parents would move alone.
     void Aplica(const Movimiento& m, const Alcance& a, int signo) {
-        const QVariantList importes{
-            utilvex::bd::MonedaADoble(signo * m.debe), utilvex::bd::MonedaADoble(signo * m.debeComp),
-            utilvex::bd::MonedaADoble(signo * m.haber), utilvex::bd::MonedaADoble(signo * m.haberComp)};
+        const QVariantList importes =
+            a.propio ? QVariantList{utilvex::bd::MonedaADoble(signo * m.debe),
+                                    utilvex::bd::MonedaADoble(signo * m.debeComp),
+                                    utilvex::bd::MonedaADoble(signo * m.haber),
+                                    utilvex::bd::MonedaADoble(signo * m.haberComp)}
+                     : QVariantList{utilvex::bd::MonedaADoble(signo * (m.debe - m.haber)),
+                                    utilvex::bd::MonedaADoble(signo * (m.debeComp - m.haberComp))};
         if (m.depto > 0) {
             QVariantList p = importes;
             p << m.cuenta << m.depto;
-            cnn_.Ejecuta(a.textos.actualizaCdp, p);
+            if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCdp : a.textos.arrastraCdp, p) == 0)
+                throw Rechazo{err::kPolCuentaSinFila, TextoSinFila(Mostrada(m.cuenta), a.nombre)};
         }
         for (const QString& k : *m.cadena) {
             QVariantList p = importes;
             p << k;
-            cnn_.Ejecuta(a.textos.actualizaCta, p);
+            if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCta : a.textos.arrastraCta, p) == 0)
+                throw Rechazo{err::kPolCuentaSinFila, TextoSinFila(Mostrada(k), a.nombre)};
         }
     }
     void Marca(const Alcance& a) { cnn_.Ejecuta(a.textos.marca, {a.clave}); }
 
-    // A period of the scope.
-    Alcance DePeriodo(const umbrava::ClsPeriodo& p) const { return {Textos(*q_.empresa_, p), p.ClvIniPer()}; }
-
 private:
+    // A period of the scope.
+    Alcance DePeriodo(const umbrava::ClsPeriodo& p, bool propio) const {
+        return {Textos(*q_.empresa_, p), p.ClvIniPer(), p.ObtenIniPerTxt(false), propio};
+    }
+    // A stored key in its dashed form.
+    QString Mostrada(const QString& clave) {
+        QString conFormato, sinFormato;
+        utilvex::BiblioFunc().FormatNumCta(conFormato, sinFormato, digitos_, clave, utilvex::OrgTabla);
+        return conFormato;
+    }
+
     // The keys a line on account `cuenta` updates: the account and its ancestors
     // down to level 1 (level 0 ends the chain: no row of level 0 is ever written),
     // kept per thread for the mask.
@@ -233,44 +267,17 @@ private:
     QString mascara_;
     const TextosPeriodo& t_;
     utilvex::DigitosNivel digitos_{};
+    std::vector<Alcance> alcance_;
 };
 
-bool clsCnsCabPol::PerEstaAbierto() {
-    if (!rsPeriodos_ || !rsPeriodos_->EstaAbierto() || rsPeriodos_->RecordCount() < 1) return false;
-    Recordset& rs = *rsPeriodos_;
-    const std::int32_t clave = periodo_->ClvIniPer();
-    const int idPer = rs.IndiceCampo(QStringLiteral("IDPer"));
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (rs.Campos(idPer).Valor().toLongLong() == clave) return true;
-    return false;
-}
-
-void clsCnsCabPol::RecorreAlcance(Movimientos& mov, const std::function<void(const Alcance&, bool)>& paso) {
-    if (!empresa_->ContabilizarEnLinea()) {
-        paso(mov.DePeriodo(*periodo_), true);
-        return;
-    }
-    // On line: the open periods from the entry's own (where the open-period test
-    // left the cursor) to the last, then the cursor back on the first row.
-    Recordset& rs = *rsPeriodos_;
-    const int idPer = rs.IndiceCampo(QStringLiteral("IDPer")), fecIni = rs.IndiceCampo(QStringLiteral("FecIni")),
-              fecFin = rs.IndiceCampo(QStringLiteral("FecFin"));
-    for (bool propio = true; !rs.EOF_(); rs.MoveNext(), propio = false) {
-        const std::int32_t clave = static_cast<std::int32_t>(rs.Campos(idPer).Valor().toLongLong());
-        const QDate inicio = rs.Campos(fecIni).Valor().toDateTime().date();
-        umbrava::ClsPeriodo p;
-        if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
-            p.CreaPerAjt(inicio.year());
-        else
-            p.CreaConFIniyFFin(inicio, rs.Campos(fecFin).Valor().toDateTime().date());
-        paso(mov.DePeriodo(p), propio);
-    }
-    rs.MoveFirst();
+void clsCnsCabPol::RecorreAlcance(Movimientos& mov, const std::function<void(const Alcance&)>& paso) {
+    for (const Alcance& a : mov.Periodos()) paso(a);
 }
 
 bool clsCnsCabPol::Contabiliza(const std::function<void(Movimientos&)>& escrituras) {
     clsCnsCabPolEventos& ev = Ev();
-    if (!PerEstaAbierto()) {
+    // Before Inicializa there is no period to post into.
+    if (!empresa_ || !periodo_ || !cnn_->EstaAbierta()) {
         ev.FinContabilizacion(false);
         ev.Error(err::kPolPeriodoCerrado, kTextoCerrado);
         return false;
@@ -284,7 +291,7 @@ bool clsCnsCabPol::Contabiliza(const std::function<void(Movimientos&)>& escritur
         // The write lock comes first: the period and the counter are read under it.
         utilvex::bd::TransaccionEnCurso trans(*cnn_);
         try {
-            mov.VerificaPeriodo();
+            mov.LeeAlcance();
             escrituras(mov);
             trans.Confirma();
             confirmada = true;
@@ -321,9 +328,9 @@ void clsCnsCabPol::GrabaNueva(Movimientos& mov, const clsPoliza& Poliza) {
     std::vector<Movimiento> lineas;
     for (long i = 1, n = partidas.Count(); i <= n; ++i) lineas.push_back(mov.DeLinea(partidas.Item(i)));
     // Each line is inserted once, into the entry's own period, before its deltas.
-    RecorreAlcance(mov, [&](const Alcance& a, bool propio) {
+    RecorreAlcance(mov, [&](const Alcance& a) {
         for (size_t i = 0; i < lineas.size(); ++i) {
-            if (propio) mov.InsertaLinea(cab, partidas.Item(static_cast<long>(i) + 1), lineas[i]);
+            if (a.propio) mov.InsertaLinea(cab, partidas.Item(static_cast<long>(i) + 1), lineas[i]);
             mov.Aplica(lineas[i], a, +1);
         }
         mov.Marca(a);
@@ -352,7 +359,7 @@ bool clsCnsCabPol::ContabyGrabaPolM2(const clsPoliza& Poliza) {
         const clsCabPol& cab = Poliza.Cabeza();
         mov.VerificaExiste(cab);
         const std::vector<Movimiento> guardadas = mov.Guardadas(cab);
-        RecorreAlcance(mov, [&](const Alcance& a, bool) {
+        RecorreAlcance(mov, [&](const Alcance& a) {
             for (const Movimiento& m : guardadas) mov.Aplica(m, a, -1);
             mov.Marca(a);
         });
@@ -366,11 +373,10 @@ bool clsCnsCabPol::ContabyGrabaPolM3(const clsPoliza& PolAnt, const clsPoliza& P
         mov.VerificaExiste(anterior);
         const std::vector<Movimiento> guardadas = mov.Guardadas(anterior);
         // The reversal marks nothing; the apply pass marks every period.
-        RecorreAlcance(mov, [&](const Alcance& a, bool) {
+        RecorreAlcance(mov, [&](const Alcance& a) {
             for (const Movimiento& m : guardadas) mov.Aplica(m, a, -1);
         });
         mov.BorraPoliza(anterior);
-        if (empresa_->ContabilizarEnLinea()) PerEstaAbierto();  // the cursor back on the entry's period
         GrabaNueva(mov, Poliza);
     });
 }

@@ -66,10 +66,11 @@ public:
     std::function<void()> alEditar;
 };
 
-// The movement columns and flags of one balance row.
+// The movement columns, flags and opening balances of one balance row.
 struct Saldo {
     std::int64_t debe = 0, debeComp = 0, haber = 0, haberComp = 0;
     bool bandMov = false, reqTras = false;
+    std::int64_t saldoIni = 0, saldoIniComp = 0;
     bool operator==(const Saldo&) const = default;
 };
 
@@ -79,7 +80,8 @@ using Instantanea = QMap<QString, Saldo>;
 
 inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
     Instantanea r;
-    const QString columnas = QStringLiteral("Debe, DebeComp, Haber, HaberComp, BandMov, ReqTrasSaldos");
+    const QString columnas =
+        QStringLiteral("Debe, DebeComp, Haber, HaberComp, BandMov, ReqTrasSaldos, SaldoIni, SaldoIniComp");
     for (int mes : meses) {
         auto lee = [&](const QString& sql, bool depto) {
             auto rs = cnn.Consulta(sql);
@@ -87,9 +89,10 @@ inline Instantanea Toma(utilvex::bd::Conexion& cnn, const QList<int>& meses) {
                 const auto c = [&rs](const char* columna) { return rs->Campos(QLatin1String(columna)); };
                 QString clave = QStringLiteral("%1 %2").arg(mes).arg(c("NumCta").Valor().toString());
                 if (depto) clave += QStringLiteral(" %1").arg(c("Depto").Valor().toInt());
-                Saldo s{c("Debe").MonedaEscalada(),    c("DebeComp").MonedaEscalada(),
-                        c("Haber").MonedaEscalada(),   c("HaberComp").MonedaEscalada(),
-                        c("BandMov").Valor().toBool(), c("ReqTrasSaldos").Valor().toBool()};
+                Saldo s{c("Debe").MonedaEscalada(),     c("DebeComp").MonedaEscalada(),
+                        c("Haber").MonedaEscalada(),    c("HaberComp").MonedaEscalada(),
+                        c("BandMov").Valor().toBool(),  c("ReqTrasSaldos").Valor().toBool(),
+                        c("SaldoIni").MonedaEscalada(), c("SaldoIniComp").MonedaEscalada()};
                 r.insert(clave, s);
             }
         };

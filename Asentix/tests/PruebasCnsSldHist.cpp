@@ -51,10 +51,13 @@ TEST_F(CnsSldHist, LosMesesYLuegoElAjusteDelAnio) {
     EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "InitCtls", "FinConsulta(True)"}));
     ASSERT_EQ(h.RsSldHist()->NumCampos(), 8);
     EXPECT_EQ(h.RsSldHist()->Campos(4).Nombre(), QStringLiteral("SaldoIni"));
+    EXPECT_EQ(Filas(h, QStringLiteral("Debe")),  // Debe: posted in April
+              (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 25", "may2004 0", "jun2004 0", "jul2004 0",
+                           "ago2004 0", "sep2004 0", "oct2004 0", "nov2004 0", "dic2004 0", "Ajt2004 0"}));
     EXPECT_EQ(
-        Filas(h, QStringLiteral("Debe")),  // posted in April, on line to the later open months
-        (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 25", "may2004 25", "jun2004 25", "jul2004 25",
-                     "ago2004 25", "sep2004 25", "oct2004 25", "nov2004 25", "dic2004 25", "Ajt2004 0"}));
+        Filas(h, QStringLiteral("SaldoIni")),  // SaldoIni: on line, the later open periods of the year open with it
+        (QStringList{"ene2004 0", "feb2004 0", "mar2004 0", "abr2004 0", "may2004 25", "jun2004 25", "jul2004 25",
+                     "ago2004 25", "sep2004 25", "oct2004 25", "nov2004 25", "dic2004 25", "Ajt2004 25"}));
     EXPECT_EQ(grid.NumFilas(), 13);
 }
 
@@ -80,8 +83,8 @@ TEST_F(CnsSldHist, PorDepartamento) {
         bool ok;
         QStringList filas;  // "<period> <debit>" of the account-by-department rows
     } casos[] = {
-        {-1, true, {"nov2004 0", "nov2004 30", "dic2004 0", "dic2004 30"}},
-        {2, true, {"nov2004 30", "dic2004 30"}},
+        {-1, true, {"nov2004 0", "nov2004 30", "dic2004 0", "dic2004 0"}},
+        {2, true, {"nov2004 30", "dic2004 0"}},
         {0, false, {}},
         {-2, false, {}},
     };

@@ -193,11 +193,11 @@ TEST_F(Contabilizacion, NumeracionQueNoSePuedeDar) {
 }
 
 TEST_F(Contabilizacion, PeriodoCerrado) {
-    // February is closed: refused before anything begins.
+    // February is closed: the periods table, read inside the posting, refuses it.
     ASSERT_TRUE(Abre(2));
     auto pol = PolizaSimple(QStringLiteral("Dr"), 1, QDate(pruebas::kAnio, 2, 3), 1);
     EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
-    EXPECT_EQ(oyente->vistos, (QStringList{"FinContabilizacion(False)", "Error(1006)"}));
+    EXPECT_EQ(oyente->vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(False)", "Error(1006)"}));
     EXPECT_EQ(oyente->descripciones,
               QStringList{"El período en cual desea registrar la póliza está cerrado, imposible contabilizar"});
     EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 2)), 0);
@@ -271,23 +271,26 @@ TEST_F(Contabilizacion, ElComplementoEsElDeLaTablaDeLineas) {
 }
 
 TEST_F(Contabilizacion, EnLineaAlcanzaLosPeriodosAbiertosPosteriores) {
-    ASSERT_TRUE(Abre(4));  // on line: April to December are open
-    const Instantanea antes = Toma(Cnn(), Meses(4, 13));
+    ASSERT_TRUE(Abre(4));  // on line: April to December and the adjustment period are open
     auto pol = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10));
     Linea(pol, QStringLiteral("1000-001-03"), 50, 0, 1);
     Linea(pol, QStringLiteral("4000-001-01"), 0, 50, 1);
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     const Instantanea despues = Toma(Cnn(), Meses(4, 13));
-    for (int mes = 4; mes <= 12; ++mes) {
+    // April moves; every later open period of the year opens with it.
+    for (int mes = 4; mes <= 13; ++mes) {
         SCOPED_TRACE(mes);
-        EXPECT_EQ(despues[K(mes, ClaveCuenta(QStringLiteral("1000")))].debe, 50 * M);
-        EXPECT_EQ(despues[K(mes, ClaveCuenta(QStringLiteral("4000-001-01")), 1)].haber, 50 * M);
+        const Saldo& activo = despues[K(mes, ClaveCuenta(QStringLiteral("1000")))];
+        const Saldo& ventas = despues[K(mes, ClaveCuenta(QStringLiteral("4000-001-01")), 1)];
+        EXPECT_EQ(activo.debe, mes == 4 ? 50 * M : 0);
+        EXPECT_EQ(activo.saldoIni, mes == 4 ? 0 : 50 * M);
+        EXPECT_EQ(ventas.haber, mes == 4 ? 50 * M : 0);
+        EXPECT_EQ(ventas.saldoIni, mes == 4 ? 0 : -50 * M);
+        EXPECT_TRUE(activo.bandMov && activo.reqTras && ventas.bandMov && ventas.reqTras);
         EXPECT_TRUE(despues[QStringLiteral("%1 TabCtaMod").arg(mes)].bandMov);
     }
-    EXPECT_EQ(Cambios(antes, despues).filter(QStringLiteral("13 ")), QStringList{});  // not the adjustment period
-    EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 4)), 2);                                     // each line inserted once
+    EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 4)), 2);  // each line inserted once
     EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 5)), 0);
-    EXPECT_EQ(cns->RsPeriodos()->AbsolutePosition(), 1);
 
     // An entry without lines still sets the counter, stores its header and marks its scope.
     Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 0").arg(T(utilvex::PER_DAT)));
@@ -295,7 +298,8 @@ TEST_F(Contabilizacion, EnLineaAlcanzaLosPeriodosAbiertosPosteriores) {
     ASSERT_TRUE(cns->ContabyGrabaPolM1(vacia));
     EXPECT_EQ(Contador(4, QStringLiteral("Eg")), vacia.Cabeza().Numero());
     EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 4)), 2);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TabCtaMod = 1").arg(T(utilvex::PER_DAT))).toInt(), 9);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TabCtaMod = 1").arg(T(utilvex::PER_DAT))).toInt(),
+              10);
 }
 
 TEST_F(Contabilizacion, RechazosDeLaBaseNoDejanNada) {
@@ -441,17 +445,17 @@ TEST_F(Contabilizacion, CambiarEnLineaMarcaEnLaPasadaQueAplica) {
     nueva.Partidas().Item(1).setCargoMov(70);
     nueva.Partidas().Item(2).setAbonoMov(70);
     Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 0").arg(T(utilvex::PER_DAT)));
-    cns->RsPeriodos()->MoveLast();  // wherever the cursor stood
     ASSERT_TRUE(cns->ContabyGrabaPolM3(*anterior, nueva));
-    for (int mes = 4; mes <= 12; ++mes)
-        EXPECT_EQ(Valor(QStringLiteral("SELECT Debe FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, mes)),
+    for (int mes = 4; mes <= 13; ++mes)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?")
+                            .arg(mes == 4 ? QStringLiteral("Debe") : QStringLiteral("SaldoIni"), T(utilvex::CTA_DAT, mes)),
                         {ClaveCuenta(QStringLiteral("1000"))})
                       .toDouble(),
                   70.0)
             << mes;
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TabCtaMod = 1").arg(T(utilvex::PER_DAT))).toInt(), 9);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TabCtaMod = 1").arg(T(utilvex::PER_DAT))).toInt(),
+              10);
     EXPECT_EQ(Cuenta(T(utilvex::DPZ_DAT, 4)), 2);
-    EXPECT_EQ(cns->RsPeriodos()->AbsolutePosition(), 1);
 }
 
 TEST_F(Contabilizacion, ConcuerdaConLaPolizaGuardadaPorLaInstalacion) {

@@ -58,12 +58,12 @@ protected:
 };
 
 TEST_F(MantenimientoCtas, AgregarEnLineaEscribeCadaMesAbiertoDelEjercicio) {
-    Abre(6);  // months 1-3 closed; April on open, before and after June
+    Abre(6);  // months 1-3 closed; April on open, before and after June, the adjustment period too
     clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
     ASSERT_TRUE(cns->Agregar(c));
     EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "FinActualizacion(True)"}));
-    EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(MesesMarcados(), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)),
                     {c.Numero()})
                   .toBool(),
@@ -94,14 +94,14 @@ TEST_F(MantenimientoCtas, UnaClaveYaPresenteEnUnMesPosteriorNoDejaNadaEscrito) {
     // The open periods are walked from the first again at the next write.
     inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 11)), {clave});
     ASSERT_TRUE(cns->Agregar(c));
-    EXPECT_EQ(MesesCon(clave), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MesesCon(clave), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
 TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {
     Abre(3);
     clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
     EXPECT_FALSE(cns->Agregar(c));
-    EXPECT_EQ(oyente.vistos, QStringList{"Error(1009)"});
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)"}));
     EXPECT_EQ(oyente.descripciones, QStringList{"La cuenta no fue registrada, el período marzo2004 esta cerrado"});
     EXPECT_TRUE(MesesCon(c.Numero()).isEmpty());
 
@@ -111,7 +111,8 @@ TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {
     clsDepartamentos ninguno;
     EXPECT_FALSE(cns->Modifica(caja, ninguno, ninguno));
     EXPECT_FALSE(cns->Elimina(caja, asentix::ModElimLogica));
-    EXPECT_EQ(oyente.vistos, (QStringList{"Error(1009)", "Error(1009)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)", "IniActulizacion",
+                                          "Error(1009)", "FinActualizacion(False)"}));
     EXPECT_TRUE(oyente.descripciones[0].startsWith(QStringLiteral("La cuenta no fue modificada, el período ")));
     EXPECT_TRUE(oyente.descripciones[1].startsWith(QStringLiteral("La cuenta no fue eliminada, el período ")));
     EXPECT_TRUE(MesesMarcados().isEmpty());
@@ -198,7 +199,7 @@ TEST_F(MantenimientoCtas, ModificarUnaCuentaQueYaNoExisteFalla) {
     }
 }
 
-TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConNoSeEscribe) {
+TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConSeEscribeMientrasEsteAbierto) {
     // A period of the next year, with its accounts table.
     umbrava::esquema::CreaTablaCta(inst->Cnn(), pruebas::kEmpresa, QStringLiteral("ene2005"));
     inst->Cnn().Ejecuta(QStringLiteral("INSERT INTO %1 (IDPer, Abierto, FecIni, FecFin) VALUES (200501, 1, "
@@ -208,12 +209,24 @@ TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConNoSeEscribe) {
     umbrava::ClsPeriodo enero;
     enero.CreaConClvPer(200501, 200501);
     ASSERT_TRUE(cns->CambPerActCon(enero));
+    // On line, the open periods of January's year: January alone.
     clsCuenta c = Nueva(QStringLiteral("1000"), false);
     clsDepartamentos ninguno;
-    EXPECT_FALSE(cns->Agregar(c));
-    EXPECT_FALSE(cns->Modifica(c, ninguno, ninguno));
+    ASSERT_TRUE(cns->Agregar(c));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?")
+                        .arg(umbrava::esquema::NombreCitado(utilvex::CTA_DAT, pruebas::kEmpresa,
+                                                            QStringLiteral("ene2005"))),
+                    {c.Numero()})
+                  .toInt(),
+              1);
+    EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));  // the chart's own
+    EXPECT_TRUE(cns->Modifica(c, ninguno, ninguno));
+    // Closed meanwhile: the periods table decides.
+    inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = 0 WHERE IDPer = 200501").arg(Tabla(utilvex::PER_DAT)));
+    oyente.vistos.clear();
     EXPECT_FALSE(cns->Elimina(c, asentix::ModElimFisica));
-    EXPECT_EQ(oyente.vistos, (QStringList{"Error(1009)", "Error(1009)", "Error(1009)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)"}));
+    EXPECT_EQ(oyente.descripciones.back(), QStringLiteral("La cuenta no fue eliminada, el período enero2005 esta cerrado"));
 }
 
 TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {

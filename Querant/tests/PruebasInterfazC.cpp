@@ -261,7 +261,7 @@ TEST_F(InterfazC, HilosAUnTiempoContestanCadaUnoBien) {
         if (querant_cta("1000", QUERANT_SF, &v) == 0) enOtroHilo = Texto(v);
         querant_libera_valor(v);
     }).join();
-    EXPECT_EQ(enOtroHilo, "7.0000");
+    EXPECT_EQ(enOtroHilo, "1406.7500");  // the adjustment period, which the year's entries reach on line
     QuerantValor* v = nullptr;
     ASSERT_EQ(querant_cta("1000", QUERANT_SF, &v), 0);
     EXPECT_EQ(Texto(v), "1649.7500");

@@ -234,9 +234,11 @@ TEST_F(Consultas, ConElPeriodoDeAjusteAmbasLeenLaTablaDeAjusteDelAnioDelInicio) 
     EXPECT_EQ(querant::ObjGlbCom().Periodo()->ClvIniPer(), 200413);
     querant::clsFunEspCta fun;
     querant::ErrFunEspCns error = querant::ErrExecComando;
-    EXPECT_EQ(fun.Cta(QStringLiteral("1000"), querant::SF, error), Valor::Dinero(70000));
+    // On line the year's entries reach the adjustment period through its opening
+    // balances (April's opening figure was set by hand and reaches nothing).
+    EXPECT_EQ(fun.Cta(QStringLiteral("1000"), querant::SF, error), Valor::Dinero(14067500));
     EXPECT_EQ(error, querant::NoErr);
-    EXPECT_EQ(fun.Cta(QStringLiteral("1000-001-01"), querant::SI, error), Valor::Dinero(0));
+    EXPECT_EQ(fun.Cta(QStringLiteral("1000-001-01"), querant::SI, error), Valor::Dinero(12997500));
     EXPECT_EQ(error, querant::NoErr);
     std::int16_t errorMat = querant::ErrExecComando;
     // Of the accounts from Caja to Capital suscrito, those the adjustment entry moved.

@@ -19,7 +19,8 @@ protected:
     // Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov of one account's row.
     QVariantList Saldos(const QString& tabla, const QString& numero, int depto = 0) {
         const QString sql = QStringLiteral(
-                                "SELECT Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov FROM \"%1\""
+                                "SELECT SaldoIni, SaldoIniComp, Debe, DebeComp, Haber, HaberComp, SaldoFin, BandMov"
+                                " FROM \"%1\""
                                 " WHERE NumCta = ?")
                                 .arg(tabla) +
                             (depto ? QStringLiteral(" AND Depto = ?") : QString());
@@ -28,7 +29,7 @@ protected:
         auto rs = inst->Cnn().Consulta(sql, params);
         EXPECT_EQ(rs->RecordCount(), 1) << numero.toStdString();
         QVariantList v;
-        for (const char* c : {"Debe", "DebeComp", "Haber", "HaberComp", "SaldoFin"})
+        for (const char* c : {"SaldoIni", "SaldoIniComp", "Debe", "DebeComp", "Haber", "HaberComp", "SaldoFin"})
             v << rs->Campos(QLatin1String(c)).Valor().toDouble();
         v << rs->Campos(QStringLiteral("BandMov")).Valor().toBool();
         return v;
@@ -93,8 +94,8 @@ TEST_F(Instalacion, ConstruyeLaEmpresaSusPeriodosYSuCatalogo) {
 
 TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento) {
     inst = std::make_unique<InstalacionPrueba>();
-    // In October, posting on line: October, November and December take the movement,
-    // the adjustment period does not.
+    // In October, posting on line: October takes the movement; November, December
+    // and the adjustment period take it in their opening balances.
     pruebas::PolizaPrueba pol;
     pol.tipo = QStringLiteral("In");
     pol.numero = 7;
@@ -105,25 +106,31 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
     inst->Contabiliza(pol);
 
     const auto T = [](int id, int mes) { return InstalacionPrueba::Tabla(id, mes); };
-    for (int mes : {10, 11, 12}) {
+    // Opening, its complement, the four movement columns, final, BandMov.
+    const auto Fila = [](double ini, double iniComp, double debe, double debeComp, double haber, double fin) {
+        return QVariantList{ini, iniComp, debe, debeComp, haber, 0.0, fin, true};
+    };
+    for (int mes : {10, 11, 12, 13}) {
         SCOPED_TRACE(mes);
+        const bool propio = mes == 10;
         const QString cta = T(utilvex::CTA_DAT, mes);
-        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-02")), (QVariantList{100.0, 1050.0, 0.0, 0.0, 100.0, true}));
-        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-03")), (QVariantList{0.0, 0.0, 1150.0, 0.0, -1150.0, true}));
+        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-02")),
+                  propio ? Fila(0, 0, 100, 1050, 0, 100) : Fila(100, 1050, 0, 0, 0, 100));
+        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-03")),
+                  propio ? Fila(0, 0, 0, 0, 1150, -1150) : Fila(-1150, 0, 0, 0, 0, -1150));
         // Both lines reach the two ancestors.
         for (const char* ancestro : {"1000-001", "1000"})
             EXPECT_EQ(Saldos(cta, QString::fromLatin1(ancestro)),
-                      (QVariantList{100.0, 1050.0, 1150.0, 0.0, -1050.0, true}));
-        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-01")), (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
+                      propio ? Fila(0, 0, 100, 1050, 1150, -1050) : Fila(-1050, 1050, 0, 0, 0, -1050));
+        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-01")),
+                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
         EXPECT_EQ(Saldos(T(utilvex::DPT_DAT, mes), QStringLiteral("1000-001-03"), 2),
-                  (QVariantList{0.0, 0.0, 1150.0, 0.0, -1150.0, true}));
+                  propio ? Fila(0, 0, 0, 0, 1150, -1150) : Fila(-1150, 0, 0, 0, 0, -1150));
         EXPECT_EQ(Saldos(T(utilvex::DPT_DAT, mes), QStringLiteral("1000-001-03"), 1),
-                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
+                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
     }
-    for (int mes : {9, 13})
-        EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, mes), QStringLiteral("1000")),
-                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}))
-            << mes;
+    EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, 9), QStringLiteral("1000")),
+              (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
 
     // Header and lines in October only; the month's counter; the periods marked.
     auto lineas = inst->Cnn().Consulta(
@@ -139,13 +146,13 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
     EXPECT_EQ(contador->Campos(QStringLiteral("UltNumPolOct")).Valor().toInt(), 7);
     auto marcas = inst->Cnn().Consulta(
         QStringLiteral("SELECT IDPer FROM \"%1\" WHERE TabCtaMod = 1 ORDER BY IDPer").arg(T(utilvex::PER_DAT, 0)));
-    EXPECT_EQ(marcas->RecordCount(), 3);
+    EXPECT_EQ(marcas->RecordCount(), 4);
 
     // The same header again is refused whole: nothing of the second entry stays.
     pol.partidas = {{QStringLiteral("1000-001-01"), 0, 5.0, 0.0}};
     EXPECT_THROW(inst->Contabiliza(pol), utilvex::ErrorLdv);
     EXPECT_EQ(Saldos(T(utilvex::CTA_DAT, 10), QStringLiteral("1000-001-01")),
-              (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, false}));
+              (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr long kCtasPeriodoCerrado = 1009;
 constexpr long kCtasHijasDetalle = 1010;
 constexpr long kCtasNoExiste = 1011;  // the row is gone from the period ("... no puede ser eliminada / modificada")
 constexpr long kCtasClaveInvalida = 1012;  // "La cuenta es inválida": a key the company's mask does not give
+// "La cuenta tiene saldo o movimientos en el departamento <n>, no puede quitarse"
+constexpr long kCtasDeptoConSaldo = 1013;
 
 // The subsidiary-ledger and historic-balance queries (clsCnsAux, clsCnsSldHist).
 constexpr long kAuxConexion = 2000;
@@ -52,6 +54,7 @@ constexpr long kAuxSinRegistros = 2007;
 //   1006 "El período en cual desea registrar la póliza está cerrado, imposible contabilizar"
 //   1007 "El número de póliza es inválido"
 //   1008 "La póliza ya no existe en el período, imposible contabilizar"
+//   1009 "La cuenta <cuenta con guiones> no existe en el período <período>, imposible contabilizar"
 // The object always has its connection and its sets, so 1000 and 1001 cannot arise.
 constexpr long kPolConexion = 1000;
 constexpr long kPolRecordset = 1001;
@@ -61,5 +64,6 @@ constexpr long kPolRejilla = 1004;
 constexpr long kPolPeriodoCerrado = 1006;
 constexpr long kPolNumeroInvalido = 1007;
 constexpr long kPolNoExiste = 1008;
+constexpr long kPolCuentaSinFila = 1009;  // a period of the scope lacks a row of a line's chain or department
 
 }  // namespace asentix::errores

@@ -100,7 +100,7 @@ public:
     // periods table (whose stored dates ExistePeriodo copies into NvoPerCon), then
     // Despliega: True. A period without a row: False, nothing changed. A failed
     // opening (its Error told): the kept period comes back with its sets opened
-    // again, False. The open periods of posting stay those of Inicializa's year.
+    // again, False.
     // The object keeps its own copy of NvoPerCon as its Periodo.
     bool CambPerActCon(umbrava::ClsPeriodo& NvoPerCon);
     // The number proposed for a new entry of type QueTipo in the current period:
@@ -118,13 +118,20 @@ public:
 
     // ---- Posting. Each runs in one transaction on the object's connection: the
     // counter, the header, the lines, every balance row and mark of every period in
-    // scope, or nothing at all. The entry's period must be among the open periods
-    // (not there: FinContabilizacion(False), then Error(1006), with nothing begun),
-    // and is tested again inside the transaction (closed meanwhile: rollback,
-    // FinContabilizacion(False), Error(1006)). Events: IniContabilizacion before the
-    // transaction begins; FinContabilizacion(True) after the commit; on a failure the
-    // rollback, FinContabilizacion(False), then Error with the first provider error
-    // when there is one.
+    // scope, or nothing at all. The scope is read from the periods table inside the
+    // transaction, whatever period the list was opened on: the entry's period, which
+    // must be open (else rollback, FinContabilizacion(False), Error(1006)), and, on
+    // line, every later open period of its fiscal year, the adjustment period
+    // included. The entry's period takes each line in its movement columns; a later
+    // period takes it in its opening balances (SaldoIni and SaldoIniComp, plus
+    // applied, minus reversed); every row reached gets BandMov and ReqTrasSaldos,
+    // every period its TabCtaMod. A period of the scope without the row of an
+    // account of a line's chain, or of its department: rollback,
+    // FinContabilizacion(False), Error(1009) naming the account and the period.
+    // Events: IniContabilizacion before the transaction begins;
+    // FinContabilizacion(True) after the commit; on a failure the rollback,
+    // FinContabilizacion(False), then Error with the first provider error when there
+    // is one.
     //
     // Numbers, saves and posts a new entry, writing its number into
     // Poliza.Cabeza.Numero (kept after a failure). With Secuencial the number is the
@@ -158,7 +165,8 @@ public:
     //   RsTipPol: 0 TipoPol, 1 Descripcion, 2-13 UltNumPolEne-UltNumPolDic,
     //     14 UltNumPolAjt; by type.
     //   RsPeriodos: 0 IDPer, 1 Abierto, 2 FecIni, 3 FecFin, 4 SigPerCre, 5 TabCtaMod:
-    //     the open periods of Inicializa's fiscal year, by key.
+    //     the open periods of Inicializa's fiscal year, by key, as they were read
+    //     then (posting reads its own).
     utilvex::bd::Recordset* RsCabPol() const { return rsCabPol_.get(); }
     utilvex::bd::Recordset* RsDetPol() const { return rsDetPol_.get(); }
     utilvex::bd::Recordset* RsTipPol() const { return rsTipPol_.get(); }
@@ -200,14 +208,10 @@ private:
     bool AbreTablasPeriodo();
     // Rebinds the grid when it shows the headers (a requery, a filter, a new set).
     void AvisaRejilla();
-    // The open-period search: from the first row of the open periods, the row of
-    // the current period's key; found: True, the cursor left on it; else False, the
-    // cursor at the end.
-    bool PerEstaAbierto();
     // Runs `paso` over each period of a posting's scope, the entry's own first: the
-    // current period alone, or, posting on line, each open period from the cursor
-    // to the last, the cursor back on the first row afterwards.
-    void RecorreAlcance(Movimientos& mov, const std::function<void(const Alcance&, bool propio)>& paso);
+    // current period alone, or, posting on line, with every later open period of
+    // its fiscal year (its adjustment period included), as read in the posting.
+    void RecorreAlcance(Movimientos& mov, const std::function<void(const Alcance&)>& paso);
     // Inserts the header and lines of `Poliza` and applies them over the scope,
     // marking every period.
     void GrabaNueva(Movimientos& mov, const clsPoliza& Poliza);

@@ -141,7 +141,14 @@ public:
     void SigCtaProp(clsCuenta& CtaMar);
 
     // ---- Writes: IniActulizacion, one transaction, FinActualizacion. True after
-    // the commit. Refusals and failures: see the source of each.
+    // the commit. Inside the transaction each reads its period's row of the periods
+    // table first: closed or missing, Error(1009) with the write's own text, then
+    // FinActualizacion(False), nothing written (whatever period the view was opened
+    // on). On line Agregar and Modifica write every open period of that period's
+    // fiscal year (its adjustment period included) as read there. Modifica never
+    // lowers ReqTrasSaldos, and refuses (1013, before any write) to remove a
+    // department whose row, in a period it writes, has a balance, BandMov or a line.
+    // Other refusals and failures: see the source of each.
     bool Agregar(clsCuenta& Cuenta);
     bool Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDepartamentos& DeptoIns);
     bool Elimina(clsCuenta& Cuenta, std::int16_t Modalidad);
@@ -176,17 +183,19 @@ private:
 
     bool AbreTablaCtas();
     bool AbreTablaPer();
-    bool PerEstaAbierto();
-    // IniActulizacion, `trabajo` in one transaction (serializable for the writes
-    // over every open period), FinActualizacion; refusals and failures as each
-    // write says.
-    bool Escribe(bool serializable, const std::function<void()>& trabajo);
-    // The periods a write of Agregar or Modifica touches.
-    std::vector<umbrava::ClsPeriodo> PeriodosDeEscritura();
+    // IniActulizacion, then in one transaction (serializable for the writes over
+    // every open period) the query period's open state read (closed: 1009 with
+    // `textoCerrado` + its name + " esta cerrado") and `trabajo` over the periods
+    // written, FinActualizacion; refusals and failures as each write says.
+    bool Escribe(bool enLinea, const QString& textoCerrado,
+                 const std::function<void(const std::vector<umbrava::ClsPeriodo>&)>& trabajo);
     // A company table's quoted name, of period `per` (nullptr: a table of no period).
     QString TablaDe(std::int32_t id, const umbrava::ClsPeriodo* per) const;
     // Active accounts of a deeper level under the key's digits, in that period's table.
     bool TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& NumCta);
+    // The account's row of department `depto` in that period has a balance, BandMov
+    // or a line that names it.
+    bool DeptoConFiguras(const umbrava::ClsPeriodo& per, const QString& NumCta, std::int16_t depto);
     void MarcaCtaMod(const umbrava::ClsPeriodo& per);
     void InsertaDeptos(const umbrava::ClsPeriodo& per, const clsCuenta& Cuenta, const clsDepartamentos& deptos);
 

@@ -25,6 +25,8 @@ namespace esq = umbrava::esquema;
 using utilvex::BiblioFunc;
 using utilvex::bd::Conexion;
 using utilvex::bd::TransaccionEnCurso;
+using utilvex::bd::DobleAMoneda;
+using utilvex::bd::MonedaADoble;
 
 namespace {
 
@@ -305,10 +307,11 @@ void InstalacionPrueba::AgregaCuenta(const CuentaPrueba& c) {
 void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
     Conexion& cnn = *d_->cnn;
     const int mes = poliza.mes ? poliza.mes : poliza.fecha.month();
-    // The periods reached: the entry's own and, on line, the later open ones of its year.
+    // The periods reached: the entry's own and, on line, the later open ones of its
+    // year, its adjustment period included.
     QList<int> alcance{mes};
     for (int m : d_->abiertos)
-        if (m > mes && mes != kMesAjuste && m != kMesAjuste) alcance << m;
+        if (m > mes) alcance << m;
 
     std::optional<TransaccionEnCurso> trans;
     if (!cnn.EnTransaccion()) trans.emplace(cnn);
@@ -325,6 +328,10 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
     const QString movimiento = QStringLiteral(
         "UPDATE %1 SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?,"
         " HaberComp = HaberComp + ?, BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+    // A later period takes the line in its opening balances.
+    const QString arrastre = QStringLiteral(
+        "UPDATE %1 SET SaldoIni = SaldoIni + ?, SaldoIniComp = SaldoIniComp + ?, BandMov = 1, ReqTrasSaldos = 1"
+        " WHERE NumCta = ?");
     for (const PartidaPrueba& p : poliza.partidas) {
         QStringList& cadena = d_->cadenas[p.cuenta];
         if (cadena.isEmpty()) {
@@ -336,14 +343,18 @@ void InstalacionPrueba::Contabiliza(const PolizaPrueba& poliza) {
         }
         cnn.Ejecuta(linea, {poliza.tipo, poliza.numero, poliza.fecha, cadena.front(), p.depto, p.concepto, p.referencia,
                             p.tipoCambio, p.cargo, p.abono});
-        const QVariantList importes{p.cargo, Complemento(p.cargo, p.tipoCambio), p.abono,
-                                    Complemento(p.abono, p.tipoCambio)};
+        const QVariant cargoComp = Complemento(p.cargo, p.tipoCambio), abonoComp = Complemento(p.abono, p.tipoCambio);
+        const QVariantList importes{p.cargo, cargoComp, p.abono, abonoComp};
+        const QVariantList netos{MonedaADoble(DobleAMoneda(p.cargo) - DobleAMoneda(p.abono)),
+                                 MonedaADoble(DobleAMoneda(cargoComp.toDouble()) - DobleAMoneda(abonoComp.toDouble()))};
         for (int m : alcance) {
+            const QString& texto = m == mes ? movimiento : arrastre;
+            const QVariantList& cifras = m == mes ? importes : netos;
             if (p.depto > 0)
-                cnn.Ejecuta(movimiento.arg(d_->cdp[m]) + QStringLiteral(" AND Depto = ?"),
-                            importes + QVariantList{cadena.front(), p.depto});
-            const QString cuentas = movimiento.arg(d_->cta[m]);
-            for (const QString& k : cadena) cnn.Ejecuta(cuentas, importes + QVariantList{k});
+                cnn.Ejecuta(texto.arg(d_->cdp[m]) + QStringLiteral(" AND Depto = ?"),
+                            cifras + QVariantList{cadena.front(), p.depto});
+            const QString cuentas = texto.arg(d_->cta[m]);
+            for (const QString& k : cadena) cnn.Ejecuta(cuentas, cifras + QVariantList{k});
         }
     }
     for (int m : alcance)

@@ -35,12 +35,13 @@
 //
 // Contabiliza stores a posted entry as posting does, without the query objects:
 // the header and lines in the entry's period, the year's type counter of that
-// month set to the entry's number, the movement columns (Debe, DebeComp, Haber,
-// HaberComp) and the flags BandMov and ReqTrasSaldos of the account's row, of its
-// ancestors' rows and, for a line with a department, of its account-by-department
-// row, and TabCtaMod of each period reached. The periods reached are the entry's
-// own period and, posting on line, every later open period of its fiscal year
-// (the adjustment period only reaches itself). Each call is one transaction, or
+// month set to the entry's number, the flags BandMov and ReqTrasSaldos of the
+// account's row, of its ancestors' rows and, for a line with a department, of its
+// account-by-department row, and TabCtaMod of each period reached. The periods
+// reached are the entry's own period, whose movement columns (Debe, DebeComp,
+// Haber, HaberComp) take the lines, and, posting on line, every later open period
+// of its fiscal year, its adjustment period included, whose opening balances
+// (SaldoIni, SaldoIniComp) take them. Each call is one transaction, or
 // part of the caller's when one is open on Cnn(): a benchmark filling a large
 // company wraps many calls in one utilvex::bd::TransaccionEnCurso on Cnn(). It
 // checks nothing itself (a closed period, an entry that does not balance are
