@@ -212,12 +212,12 @@ public:
     // A row that is not there refuses the posting: its parents would move alone.
     void Aplica(const Movimiento& m, const Alcance& a, int signo) {
         const QVariantList importes =
-            a.propio ? QVariantList{utilvex::bd::MonedaADoble(signo * m.debe),
-                                    utilvex::bd::MonedaADoble(signo * m.debeComp),
-                                    utilvex::bd::MonedaADoble(signo * m.haber),
-                                    utilvex::bd::MonedaADoble(signo * m.haberComp)}
-                     : QVariantList{utilvex::bd::MonedaADoble(signo * (m.debe - m.haber)),
-                                    utilvex::bd::MonedaADoble(signo * (m.debeComp - m.haberComp))};
+            a.propio
+                ? QVariantList{utilvex::bd::MonedaADoble(signo * m.debe), utilvex::bd::MonedaADoble(signo * m.debeComp),
+                               utilvex::bd::MonedaADoble(signo * m.haber),
+                               utilvex::bd::MonedaADoble(signo * m.haberComp)}
+                : QVariantList{utilvex::bd::MonedaADoble(signo * (m.debe - m.haber)),
+                               utilvex::bd::MonedaADoble(signo * (m.debeComp - m.haberComp))};
         if (m.depto > 0) {
             QVariantList p = importes;
             p << m.cuenta << m.depto;

@@ -447,11 +447,12 @@ TEST_F(Contabilizacion, CambiarEnLineaMarcaEnLaPasadaQueAplica) {
     Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 0").arg(T(utilvex::PER_DAT)));
     ASSERT_TRUE(cns->ContabyGrabaPolM3(*anterior, nueva));
     for (int mes = 4; mes <= 13; ++mes)
-        EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?")
-                            .arg(mes == 4 ? QStringLiteral("Debe") : QStringLiteral("SaldoIni"), T(utilvex::CTA_DAT, mes)),
-                        {ClaveCuenta(QStringLiteral("1000"))})
-                      .toDouble(),
-                  70.0)
+        EXPECT_EQ(
+            Valor(QStringLiteral("SELECT %1 FROM %2 WHERE NumCta = ?")
+                      .arg(mes == 4 ? QStringLiteral("Debe") : QStringLiteral("SaldoIni"), T(utilvex::CTA_DAT, mes)),
+                  {ClaveCuenta(QStringLiteral("1000"))})
+                .toDouble(),
+            70.0)
             << mes;
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TabCtaMod = 1").arg(T(utilvex::PER_DAT))).toInt(),
               10);

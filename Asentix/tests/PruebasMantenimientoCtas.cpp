@@ -111,8 +111,8 @@ TEST_F(MantenimientoCtas, EnUnPeriodoCerradoNingunaEscritura) {
     clsDepartamentos ninguno;
     EXPECT_FALSE(cns->Modifica(caja, ninguno, ninguno));
     EXPECT_FALSE(cns->Elimina(caja, asentix::ModElimLogica));
-    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)", "IniActulizacion",
-                                          "Error(1009)", "FinActualizacion(False)"}));
+    EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)",
+                                          "IniActulizacion", "Error(1009)", "FinActualizacion(False)"}));
     EXPECT_TRUE(oyente.descripciones[0].startsWith(QStringLiteral("La cuenta no fue modificada, el período ")));
     EXPECT_TRUE(oyente.descripciones[1].startsWith(QStringLiteral("La cuenta no fue eliminada, el período ")));
     EXPECT_TRUE(MesesMarcados().isEmpty());
@@ -213,12 +213,12 @@ TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConSeEscribeMientra
     clsCuenta c = Nueva(QStringLiteral("1000"), false);
     clsDepartamentos ninguno;
     ASSERT_TRUE(cns->Agregar(c));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?")
-                        .arg(umbrava::esquema::NombreCitado(utilvex::CTA_DAT, pruebas::kEmpresa,
-                                                            QStringLiteral("ene2005"))),
-                    {c.Numero()})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?")
+                  .arg(umbrava::esquema::NombreCitado(utilvex::CTA_DAT, pruebas::kEmpresa, QStringLiteral("ene2005"))),
+              {c.Numero()})
+            .toInt(),
+        1);
     EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));  // the chart's own
     EXPECT_TRUE(cns->Modifica(c, ninguno, ninguno));
     // Closed meanwhile: the periods table decides.
@@ -226,7 +226,8 @@ TEST_F(MantenimientoCtas, OtroEjercicioAlcanzadoConCambPerActConSeEscribeMientra
     oyente.vistos.clear();
     EXPECT_FALSE(cns->Elimina(c, asentix::ModElimFisica));
     EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)"}));
-    EXPECT_EQ(oyente.descripciones.back(), QStringLiteral("La cuenta no fue eliminada, el período enero2005 esta cerrado"));
+    EXPECT_EQ(oyente.descripciones.back(),
+              QStringLiteral("La cuenta no fue eliminada, el período enero2005 esta cerrado"));
 }
 
 TEST_F(MantenimientoCtas, DepartamentosDeUnaCuentaDepartamental) {

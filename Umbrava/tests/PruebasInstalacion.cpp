@@ -122,8 +122,7 @@ TEST_F(Instalacion, UnaPolizaGuardadaMueveLaCuentaSusAntecesoresYSuDepartamento)
         for (const char* ancestro : {"1000-001", "1000"})
             EXPECT_EQ(Saldos(cta, QString::fromLatin1(ancestro)),
                       propio ? Fila(0, 0, 100, 1050, 1150, -1050) : Fila(-1050, 1050, 0, 0, 0, -1050));
-        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-01")),
-                  (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
+        EXPECT_EQ(Saldos(cta, QStringLiteral("1000-001-01")), (QVariantList{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}));
         EXPECT_EQ(Saldos(T(utilvex::DPT_DAT, mes), QStringLiteral("1000-001-03"), 2),
                   propio ? Fila(0, 0, 0, 0, 1150, -1150) : Fila(-1150, 0, 0, 0, 0, -1150));
         EXPECT_EQ(Saldos(T(utilvex::DPT_DAT, mes), QStringLiteral("1000-001-03"), 1),

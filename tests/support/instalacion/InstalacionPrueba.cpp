@@ -24,9 +24,9 @@ namespace pruebas {
 namespace esq = umbrava::esquema;
 using utilvex::BiblioFunc;
 using utilvex::bd::Conexion;
-using utilvex::bd::TransaccionEnCurso;
 using utilvex::bd::DobleAMoneda;
 using utilvex::bd::MonedaADoble;
+using utilvex::bd::TransaccionEnCurso;
 
 namespace {
 
