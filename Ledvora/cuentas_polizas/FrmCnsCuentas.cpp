@@ -230,6 +230,11 @@ void FrmCnsCuentas::CsDetalle(const QVariant& /*RegAct*/, std::int16_t Opcion) {
 
 void FrmCnsCuentas::CsAuxiliar() {
     if (!pfoCnsCtas) return;
+    // The ledger is the window of the menu entry "Au&xiliares": its rights, wherever it is opened from.
+    if (!FrmMainTovalix::TieneDerechoOpcion(QStringLiteral("060100"))) {
+        MsgBox(QStringLiteral("No tiene derecho"));
+        return;
+    }
     Protegido([this] {
         // One more ledger window at each call, made before the account is read.
         std::unique_ptr<FrmHija> ventana;

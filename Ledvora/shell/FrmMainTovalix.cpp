@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
+#include <iterator>
 
 #include "shell/FrmHija.h"
 #include "shell/FrmSalir.h"
@@ -326,6 +327,31 @@ bool FrmMainTovalix::Accesible(const QAction* elemento) const {
         if (!a->isEnabled() || !a->isVisible()) return false;
     }
     return true;
+}
+
+QStringList FrmMainTovalix::IdsDeOpcion(const QString& tag) {
+    QStringList ids;
+    const int total = static_cast<int>(std::size(kMenus));
+    for (int i = 0; i < total; ++i) {
+        if (QLatin1String(kMenus[i].tag) != tag) continue;
+        ids << tag;
+        // The menus above it are the nearest earlier rows of each lower level.
+        int nivel = kMenus[i].nivel;
+        for (int j = i - 1; j >= 0 && nivel > 0; --j)
+            if (kMenus[j].nivel < nivel) {
+                ids << QString::fromLatin1(kMenus[j].tag);
+                nivel = kMenus[j].nivel;
+            }
+        break;
+    }
+    return ids;
+}
+
+bool FrmMainTovalix::TieneDerechoOpcion(const QString& tag) {
+    const QStringList ids = IdsDeOpcion(tag);
+    for (const QString& id : ids)
+        if (!TengoDerechoActual(id)) return false;
+    return !ids.isEmpty();
 }
 
 void FrmMainTovalix::ActualizaAtajos() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -57,6 +58,12 @@ public:
     umbrava::MenuApp& Menu();
     // True when the entry can be reached: it and every menu above it are enabled and visible.
     bool Accesible(const QAction* elemento) const;
+    // The option id of the menu entry with that Tag, then those of every menu above
+    // it, up to the menu bar; empty for an id no entry has.
+    static QStringList IdsDeOpcion(const QString& tag);
+    // The current user holds all of them: a window that a menu entry opens, opened
+    // from elsewhere, asks for the same rights as the entry.
+    static bool TieneDerechoOpcion(const QString& tag);
 
     // Shows the child window registered as `nombreForm`: a window already open
     // comes forward; a new one is loaded and shown, or closed again when its

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -237,6 +239,53 @@ TEST_F(Cuentas, ElAuxiliarSoloSeAbreEnUnaCuentaAfectable) {
     guion.Limpia();
     v->CsAuxiliar();
     EXPECT_EQ(guion.TextosMensajes(), QStringList{"El catálogo de cuentas está vacío"});
+}
+
+// A tool-bar action that opens the window of a menu entry asks for the entry's right
+// and that of every menu above it, as the hidden menu would: "No tiene derecho", nothing opened.
+TEST_F(Cuentas, LasAccionesQueAbrenLaVentanaDeUnMenuPidenSusDerechos) {
+    const struct Accion {
+        const char* ventana;  // the child window, opened through the main window
+        const char* accion;   // its tool-bar action, clicked
+        const char* abre;     // the window it opens, which a menu entry opens too
+        const char* entrada;  // that entry's id
+        const char* menu;     // the id of the menu above it
+    } acciones[] = {{"FrmCnsCuentas", "IDCNSAUXILIAR", "FrmCnsAuxiliares", "060100", "060000"}};
+    const QString clave = QStringLiteral("PRU001");
+    for (const Accion& a : acciones) {
+        const QString entrada = QString::fromLatin1(a.entrada), menu = QString::fromLatin1(a.menu);
+        for (const QString& perfil : {entrada, menu, menu + u';' + entrada, QString()}) {
+            SCOPED_TRACE((QString::fromLatin1(a.accion) + QStringLiteral(" con ") + perfil).toStdString());
+            ReiniciaDeNuevo(false);
+            pruebas::AgregaUsuario(pruebas::kEmpresa, clave, QStringLiteral("Prueba"), perfil);
+            Guarda(QStringLiteral("Dr"), 1);  // the ledger has a line to show
+            ledvora::FrmMainTovalix* principal = pruebas::EntraEnInstalacion(guion, kAbril, clave);
+            ASSERT_NE(principal, nullptr);
+            ledvora::FrmHija* v = principal->MuestraHija(QString::fromLatin1(a.ventana));
+            ASSERT_NE(v, nullptr);
+            if (auto* cuentas = qobject_cast<FrmCnsCuentas*>(v)) VeA(*cuentas, QStringLiteral("1000-001-01"));
+            guion.Limpia();
+            QAction* accion = v->findChild<QAction*>(QString::fromLatin1(a.accion));
+            ASSERT_NE(accion, nullptr);
+            QWidget* boton = nullptr;
+            for (QToolBar* barra : v->findChildren<QToolBar*>())
+                if (QWidget* w = barra->widgetForAction(accion)) boton = w;
+            ASSERT_NE(boton, nullptr);
+            QTest::mouseClick(boton, Qt::LeftButton);
+            bool abierta = false;
+            for (QMdiSubWindow* sub : principal->AreaMdi()->subWindowList())
+                abierta = abierta || (sub->widget() && sub->widget()->objectName() == QLatin1String(a.abre));
+            if (perfil.isEmpty()) {
+                EXPECT_TRUE(abierta);
+                EXPECT_TRUE(guion.Mensajes().isEmpty()) << guion.TextosMensajes().join(u'|').toStdString();
+                continue;
+            }
+            EXPECT_FALSE(abierta);
+            ASSERT_EQ(guion.TextosMensajes(), QStringList{QStringLiteral("No tiene derecho")});
+            EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::NoIcon);
+            EXPECT_EQ(guion.Mensajes()[0].botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
 }
 
 }  // namespace
