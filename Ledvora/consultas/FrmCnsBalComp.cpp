@@ -71,7 +71,7 @@ FrmCnsBalComp::FrmCnsBalComp(QWidget* padre) : FrmListaCnsCon(padre) {
     diseno.botones = {
         {"IDFILTRAR", "Filtrar", "Filtrar", QStyle::SP_FileDialogContentsView},
         {"IDRESTAURAR", "Restaurar", "Restaurar", QStyle::SP_BrowserReload},
-        {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogDetailedView},
+        {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogStart},
         {"IDADMFILT", "Administrador de filtros", "Administrador de filtros", QStyle::SP_FileDialogListView},
         {"IDTOTACUM", "Totales acumulados", "Totales acumulados", QStyle::SP_ArrowDown}};
     diseno.primeraPestania = QStringLiteral("General");

@@ -62,8 +62,8 @@ FrmCnsCuentas::FrmCnsCuentas(QWidget* padre) : FrmListaCnsCon(padre) {
         {"IDFILTRAR", "Filtrar", "Filtrar", QStyle::SP_FileDialogContentsView},
         {"IDRESTAURAR", "Restaurar", "Restaurar", QStyle::SP_BrowserReload},
         {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogStart},
-        {"IDADMFILT", "Administrador de filtros", "Administrador de filtros", QStyle::SP_DirIcon},
-        {"IDCNSAUXILIAR", "Auxiliar", "Auxiliar", QStyle::SP_FileDialogListView},
+        {"IDADMFILT", "Administrador de filtros", "Administrador de filtros", QStyle::SP_FileDialogListView},
+        {"IDCNSAUXILIAR", "Auxiliar", "Auxiliar", QStyle::SP_DirOpenIcon},
     };
     d.primeraPestania = QStringLiteral("General");
     d.nombreTitulo = QStringLiteral("labCuentas");

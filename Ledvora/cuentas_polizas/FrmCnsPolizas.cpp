@@ -45,12 +45,12 @@ FrmCnsPolizas::FrmCnsPolizas(QWidget* padre) : FrmListaCnsCon<asentix::clsCnsCab
     setWindowTitle(kTitulo);
     DisenoVista d;
     d.barra = QStringLiteral("tbCnsPolizas");
-    d.botones = {{"IDAGREGAR", "Agregar", nullptr, QStyle::SP_FileDialogNewFolder},
+    d.botones = {{"IDAGREGAR", "Agregar", nullptr, QStyle::SP_FileIcon},
                  {"IDMODIFICAR", "Modificar", nullptr, QStyle::SP_FileDialogDetailedView},
                  {"IDELIMINAR", "Eliminar", nullptr, QStyle::SP_TrashIcon},
                  {"IDFILTRAR", "Filtrar", "Filtrar", QStyle::SP_FileDialogContentsView},
                  {"IDRESTAURAR", "Restaurar", "Restaurar", QStyle::SP_BrowserReload},
-                 {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogInfoView},
+                 {"IDBUSCAR", "Buscar", "Buscar", QStyle::SP_FileDialogStart},
                  {"IDADMFILT", "Administrador de filtros", "Administrador de filtros", QStyle::SP_FileDialogListView}};
     d.formatoAnio = QStringLiteral("yyyy");
     d.primeraPestania = QStringLiteral("Todas");

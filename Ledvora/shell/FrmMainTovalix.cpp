@@ -252,8 +252,8 @@ void FrmMainTovalix::CreaBarraHerramientas() {
         const char* texto;
         QStyle::StandardPixmap imagen;
     } botones[] = {
-        {"btnCatCtas", "Catálogo de cuentas", QStyle::SP_FileDialogDetailedView},
-        {"btnPolizas", "Pólizas", QStyle::SP_FileDialogContentsView},
+        {"btnCatCtas", "Catálogo de cuentas", QStyle::SP_DriveHDIcon},
+        {"btnPolizas", "Pólizas", QStyle::SP_FileLinkIcon},
         {"btnEmpresas", "Empresas", QStyle::SP_DirHomeIcon},
         {"btnCalculadora", "Calculadora", QStyle::SP_ComputerIcon},
     };
