@@ -95,6 +95,8 @@ FrmCnsBalComp::FrmCnsBalComp(QWidget* padre) : FrmListaCnsCon(padre) {
     Rejilla()->installEventFilter(this);
     // A click on the grid hides the totals, as the navigation keys do.
     connect(Rejilla(), &QAbstractItemView::pressed, this, [this] { MuestraTotales(false); });
+    // Totals of an earlier result never stand beside a new one.
+    connect(Rejilla(), &RejillaQt::Reenlazada, this, [this] { MuestraTotales(false); });
     auto* f8 = new QShortcut(QKeySequence(kF8), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(f8, &QShortcut::activated, this, [this] { Protegido([this] { TotalesAcumulados(); }); });
 }

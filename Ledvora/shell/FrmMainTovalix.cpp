@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -418,8 +419,26 @@ FrmHija* FrmMainTovalix::MuestraNuevaHija(FrmHija* hija) {
     }
     hija->show();
     sub->show();
+    AjustaAlArea(*sub);
     mdi_->setActiveSubWindow(sub);
     return hija;
+}
+
+// A window keeps its own size where it fits in the work area; otherwise it goes
+// to the area's top left, shrunk to the area.
+void FrmMainTovalix::AjustaAlArea(QMdiSubWindow& sub) {
+    const QRect area = mdi_->viewport()->rect();
+    if (area.isEmpty() || area.contains(sub.geometry())) return;
+    const QSize tamano = sub.size().boundedTo(area.size());
+    if (tamano.expandedTo(sub.minimumSizeHint()) != tamano) {
+        // A layout wider or taller than the area gives way: its grid scrolls instead.
+        if (QWidget* hija = sub.widget()) {
+            if (QLayout* capa = hija->layout()) capa->setSizeConstraint(QLayout::SetNoConstraint);
+            hija->setMinimumSize(0, 0);
+        }
+        sub.setMinimumSize(0, 0);
+    }
+    sub.setGeometry(QRect(area.topLeft(), tamano));
 }
 
 bool FrmMainTovalix::MuestraDialogo(const QString& nombreDialogo) {

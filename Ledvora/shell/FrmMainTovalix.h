@@ -94,6 +94,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Fits a newly shown child window into the work area.
+    void AjustaAlArea(QMdiSubWindow& sub);
     struct Entrada;
     class MenuQt;
 

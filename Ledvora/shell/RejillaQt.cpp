@@ -66,6 +66,7 @@ void RejillaQt::DatosCambiados() {
     modelo_->Reinicia();
     AplicaColumnas();
     MuestraFilaActual();
+    emit Reenlazada();
 }
 
 void RejillaQt::FilaCambiada() {

@@ -38,6 +38,8 @@ signals:
     // The user made another row current (a click, a key); rows made current by
     // code or by a new binding do not raise it.
     void FilaElegidaPorUsuario(int fila);
+    // The grid was bound, unbound or bound again (a new query, a filter, a requery).
+    void Reenlazada();
 
 protected:
     void ColumnasCambiadas() override;

@@ -298,4 +298,22 @@ TEST_F(Auxiliares, SaldosHistoricosSinFilasAvisanYQuedanAbiertosVacios) {
     EXPECT_EQ(guion.Mensajes()[0].icono, QMessageBox::Critical);
 }
 
+// In a main window smaller than the ledger, the ledger opens inside the work area,
+// at its top left and shrunk to it, though its layout asks for more.
+TEST_F(Auxiliares, ElAuxiliarAbreDentroDelAreaDeTrabajo) {
+    Poliza(1, kAbril, {{"1000-001-03", 1, 100.0, 0.0}, {"1000-001-01", 0, 0.0, 100.0}});
+    ledvora::FrmMainTovalix* principal = Entra();
+    ASSERT_NE(principal, nullptr);
+    principal->resize(640, 480);
+    QMdiArea* area = principal->findChild<QMdiArea*>();
+    ASSERT_TRUE(pruebas::Espera([&] { return area->viewport()->width() == 640; }));
+    FrmCnsAuxiliares* v = AbreDeCuenta(*principal, QStringLiteral("1000-001-01"), false);
+    ASSERT_NE(v, nullptr);
+    QWidget* sub = v->parentWidget();
+    const QRect trabajo = area->viewport()->rect();
+    EXPECT_TRUE(trabajo.contains(sub->geometry()));
+    EXPECT_EQ(sub->geometry().topLeft(), trabajo.topLeft());
+    EXPECT_EQ(sub->size(), trabajo.size());  // its layout is wider and taller than the area
+}
+
 }  // namespace

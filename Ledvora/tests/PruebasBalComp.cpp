@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -197,6 +200,71 @@ TEST_F(Balanza, ElDialogoMuestraLoGuardadoSinEscribirYCancelarConservaLoCambiado
     EXPECT_FALSE(Grid(*v)->isColumnHidden(1));
     EXPECT_EQ(Celda(*v, 0, 0), QStringLiteral("4000-001-01"));
     EXPECT_EQ(Celda(*v, 0, 1), QStringLiteral("2"));
+}
+
+// The totals line stands only beside the result it was summed from: a new query
+// of the grid (the options, the query's Restaurar, a month tab) hides it.
+TEST_F(Balanza, LosTotalesSeOcultanCuandoLaRejillaSeConsultaDeNuevo) {
+    FrmCnsBalComp* v = Abre();
+    ASSERT_NE(v, nullptr);
+    const auto boton = [&](const char* clave) {
+        v->findChild<QToolBar*>(QStringLiteral("tbCnsBalComp"))
+            ->findChild<QAction*>(QString::fromLatin1(clave))
+            ->trigger();
+    };
+    // The options dialog, Aceptar with another level.
+    F8(*v);
+    ASSERT_TRUE(TotalesVisibles(*v));
+    guion.AlAbrir(QStringLiteral("FrmDialFiltBalComp"), [&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(pruebas::Espera([&] { return d.isActiveWindow(); }));
+        Hijo<QComboBox>(d, "cmbNivel")->setCurrentIndex(0);
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    boton("IDFILTRAR");
+    EXPECT_FALSE(TotalesVisibles(*v));
+    // The query's Restaurar, as the "General" tab runs it.
+    F8(*v);
+    ASSERT_TRUE(TotalesVisibles(*v));
+    v->pfoCnsBalComp->Restaurar();
+    EXPECT_FALSE(TotalesVisibles(*v));
+    // Another month's tab.
+    F8(*v);
+    ASSERT_TRUE(TotalesVisibles(*v));
+    QTabBar* meses = v->tabPeriodos();
+    QTest::mouseClick(meses, Qt::LeftButton, {}, meses->tabRect(kAbril - 2).center());
+    ASSERT_EQ(meses->currentIndex(), kAbril - 2);
+    EXPECT_FALSE(TotalesVisibles(*v));
+    EXPECT_TRUE(guion.TextosMensajes().isEmpty()) << guion.TextosMensajes().join(" | ").toStdString();
+}
+
+// In a main window smaller than the trial balance, the window opens inside the work
+// area, at its top left and shrunk to it; where it fits it keeps its own size.
+TEST_F(Balanza, LaVentanaAbreDentroDelAreaDeTrabajo) {
+    principal = pruebas::EntraEnInstalacion(guion, kAbril);
+    ASSERT_NE(principal, nullptr);
+    QSize propio;  // the window's own size, where it fits
+    for (const QSize tamano : {QSize(1600, 1100), QSize(520, 400)}) {
+        SCOPED_TRACE(tamano.width());
+        principal->resize(tamano);
+        QMdiArea* area = principal->findChild<QMdiArea*>();
+        ASSERT_TRUE(pruebas::Espera([&] { return area->viewport()->width() > 0; }));
+        auto* v = qobject_cast<FrmCnsBalComp*>(principal->MuestraHija(QStringLiteral("FrmCnsBalComp")));
+        ASSERT_NE(v, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const QRect trabajo = area->viewport()->rect();
+        EXPECT_TRUE(trabajo.contains(sub->geometry())) << sub->geometry().width() << "x" << sub->geometry().height()
+                                                       << " in " << trabajo.width() << "x" << trabajo.height();
+        if (!propio.isValid()) {
+            propio = sub->size();
+        } else {
+            EXPECT_EQ(sub->geometry().topLeft(), trabajo.topLeft());
+            EXPECT_EQ(sub->size(), propio.boundedTo(trabajo.size()));
+        }
+        sub->close();
+        ASSERT_TRUE(pruebas::Espera([&] { return area->subWindowList().isEmpty(); }));
+    }
 }
 
 }  // namespace
