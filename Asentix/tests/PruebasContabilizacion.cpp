@@ -3,6 +3,7 @@
 // reversal of the stored lines and the failures that must leave nothing behind.
 #include <gtest/gtest.h>
 
+#include "ApoyoCuentas.h"
 #include "ApoyoPolizas.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/ComplementoMoneda.h"
@@ -530,4 +531,143 @@ TEST_F(Contabilizacion, UnBloqueoQueNoSeSueltaEsUnFracasoSinNada) {
     o.vistos.clear();
     EXPECT_TRUE(cns.ContabyGrabaPolM1(pol));
     EXPECT_EQ(o.vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(True)"}));
+}
+
+// The scope comes from the periods table as the posting finds it, not from the
+// open periods the list read when it was opened.
+TEST_F(Contabilizacion, ElAlcanceEsElDeLaTablaDePeriodosAlContabilizar) {
+    const QString activo = ClaveCuenta(QStringLiteral("1000"));
+    // A list opened on April posts into the adjustment period it was moved to.
+    ASSERT_TRUE(Abre(4));
+    umbrava::ClsPeriodo ajuste = InstalacionPrueba::Periodo(13);
+    ASSERT_TRUE(cns->CambPerActCon(ajuste));
+    auto enAjuste = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 12, 31), 12);
+    ASSERT_TRUE(cns->ContabyGrabaPolM1(enAjuste));
+    EXPECT_EQ(Toma(Cnn(), {13})[K(13, activo)].debe, 12 * M);
+
+    // A month opened after the list was: posting into it reaches it and every later open period.
+    AbreMes(4, false);
+    ASSERT_TRUE(Abre(5));
+    AbreMes(4, true);
+    umbrava::ClsPeriodo abril = InstalacionPrueba::Periodo(4);
+    ASSERT_TRUE(cns->CambPerActCon(abril));
+    auto enAbril = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 8), 30);
+    ASSERT_TRUE(cns->ContabyGrabaPolM1(enAbril)) << oyente->descripciones.join(u'\n').toStdString();
+    Instantanea despues = Toma(Cnn(), Meses(4, 13));
+    EXPECT_EQ(despues[K(4, activo)].debe, 30 * M);
+    for (int mes = 5; mes <= 13; ++mes) EXPECT_EQ(despues[K(mes, activo)].saldoIni, 30 * M) << mes;
+    // Deleting it from a list of another month takes it out of every period, the adjustment one included.
+    ASSERT_TRUE(Abre(9));
+    ASSERT_TRUE(cns->CambPerActCon(abril));
+    auto guardada = cns->ObtPolAct();
+    ASSERT_TRUE(guardada);
+    ASSERT_TRUE(cns->ContabyGrabaPolM2(*guardada));
+    despues = Toma(Cnn(), Meses(4, 13));
+    EXPECT_EQ(despues[K(4, activo)].debe, 0);
+    for (int mes = 5; mes <= 13; ++mes) EXPECT_EQ(despues[K(mes, activo)].saldoIni, 0) << mes;
+    EXPECT_EQ(despues[K(13, activo)].debe, 12 * M);
+}
+
+// A period of the scope without a row of a line's chain or department refuses the
+// posting whole: otherwise its parents would move without the account.
+TEST_F(Contabilizacion, UnaFilaQueFaltaEnElAlcanceRehusaLaContabilizacion) {
+    const QString caja = ClaveCuenta(QStringLiteral("1000-001-01"));
+    const QString clientes = ClaveCuenta(QStringLiteral("1000-001-03"));
+    auto borraCta = [&](int mes, const QString& clave) {
+        Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, mes)), {clave});
+    };
+    auto borraCdp = [&](int mes, const QString& clave, int depto) {
+        Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND Depto = ?").arg(T(utilvex::DPT_DAT, mes)),
+                {clave, depto});
+    };
+    struct Caso {
+        const char* nombre;
+        bool enLinea;
+        int mesSinFila;
+        bool depto;
+        const char* texto;
+    } casos[] = {
+        {"cuenta, en linea", true, 10, false,
+         "La cuenta 1000-001-01 no existe en el período octubre2004, imposible contabilizar"},
+        {"departamento, en linea", true, 8, true,
+         "La cuenta 1000-001-03 no existe en el período agosto2004, imposible contabilizar"},
+        {"departamento, sin linea", false, 5, true,
+         "La cuenta 1000-001-03 no existe en el período mayo2004, imposible contabilizar"},
+    };
+    // Each case on accounts and months the others leave alone.
+    int dia = 1;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        emp.setContabilizarEnLinea(k.enLinea);
+        // An entry of May posted while every row was there, to change and delete afterwards.
+        ASSERT_TRUE(Abre(5));
+        auto previa = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 5, ++dia));
+        Linea(previa, k.depto ? QStringLiteral("1000-001-03") : QStringLiteral("1000-001-01"), 10, 0, k.depto ? 2 : 0);
+        Linea(previa, QStringLiteral("3000-001-01"), 0, 10);
+        ASSERT_TRUE(cns->ContabyGrabaPolM1(previa));
+        if (k.depto)
+            borraCdp(k.mesSinFila, clientes, 2);
+        else
+            borraCta(k.mesSinFila, caja);  // deleted in that month, its balance zero
+        const Instantanea antes = Toma(Cnn(), Meses(4, 13));
+        const long long cabezas = Cuenta(T(utilvex::CPZ_DAT, 5));
+
+        auto pol = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 5, ++dia));
+        Linea(pol, k.depto ? QStringLiteral("1000-001-03") : QStringLiteral("1000-001-01"), 100, 0, k.depto ? 2 : 0);
+        Linea(pol, QStringLiteral("3000-001-01"), 0, 100);
+        oyente->vistos.clear();
+        oyente->descripciones.clear();
+        EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
+        EXPECT_EQ(oyente->vistos, (QStringList{"IniContabilizacion", "FinContabilizacion(False)", "Error(1009)"}));
+        EXPECT_EQ(oyente->descripciones, QStringList{QString::fromUtf8(k.texto)});
+        // A change and a deletion of the earlier entry are refused the same way.
+        cns->Refresca();
+        utilvex::bd::Recordset& cabezas5 = *cns->RsCabPol();
+        for (cabezas5.MoveFirst(); !cabezas5.EOF_(); cabezas5.MoveNext())
+            if (cabezas5.Valor(QStringLiteral("NumPol")).toInt() == previa.Cabeza().Numero() &&
+                cabezas5.Valor(QStringLiteral("FechaPol")).toDateTime().date() == previa.Cabeza().Fecha().date())
+                break;
+        auto guardada = cns->ObtPolAct();
+        ASSERT_TRUE(guardada);
+        ASSERT_EQ(guardada->Cabeza().Numero(), previa.Cabeza().Numero());
+        asentix::clsPoliza cambiada = *guardada;
+        cambiada.Partidas().Item(1).setCargoMov(11);
+        cambiada.Partidas().Item(2).setAbonoMov(11);
+        EXPECT_FALSE(cns->ContabyGrabaPolM3(*guardada, cambiada));
+        EXPECT_FALSE(cns->ContabyGrabaPolM2(*guardada));
+        EXPECT_EQ(oyente->vistos.filter(QStringLiteral("Error(1009)")).size(), 3);
+        EXPECT_EQ(Toma(Cnn(), Meses(4, 13)), antes);
+        EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 5)), cabezas);
+    }
+}
+
+// How a user puts the missing row back: on line Agregar cannot (the earlier
+// periods' rows give the duplicate key); with posting on line switched off for the
+// company, the account added in that month alone; then posting on line goes through.
+TEST_F(Contabilizacion, LaFilaQueFaltaSeDevuelveAgregandolaEnSuMesSinContabilizarEnLinea) {
+    const QString caja = ClaveCuenta(QStringLiteral("1000-001-01"));
+    Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(T(utilvex::CTA_DAT, 10)), {caja});
+    ASSERT_TRUE(Abre(5));
+    auto pol = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 5, 3), 100);
+    EXPECT_FALSE(cns->ContabyGrabaPolM1(pol));
+
+    pruebas_cuentas::OyenteCtas oyenteCtas;
+    utilvex::RejillaRegistro rejillaCtas;
+    asentix::clsCnsCtas ctas(&oyenteCtas);
+    oyenteCtas.alInitCtls = [&] { ctas.setGrid(&rejillaCtas); };
+    umbrava::ClsPeriodo octubre = InstalacionPrueba::Periodo(10);
+    ASSERT_TRUE(ctas.Inicializa(&emp, &octubre));
+    asentix::clsCuenta cuenta;
+    cuenta.setNumero(caja);
+    cuenta.setDescripcion(QStringLiteral("Caja"));
+    oyenteCtas.vistos.clear();
+    EXPECT_FALSE(ctas.Agregar(cuenta));  // on line: April's row is already there
+    EXPECT_TRUE(oyenteCtas.vistos.back().startsWith(QStringLiteral("Error(")));
+    emp.setContabilizarEnLinea(false);
+    ASSERT_TRUE(ctas.Agregar(cuenta));
+    emp.setContabilizarEnLinea(true);
+
+    oyente->vistos.clear();
+    ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
+    EXPECT_EQ(Toma(Cnn(), {10})[K(10, caja)].saldoIni, 100 * M);
 }

@@ -443,3 +443,151 @@ TEST_F(MantenimientoCtas, PropuestaDeLaSiguienteCuenta) {
 }
 
 }  // namespace
+
+// Two views of one chart (two windows or two workstations): each write reads the
+// periods table inside its own transaction.
+TEST_F(MantenimientoCtas, DosVistasYLosPeriodosComoEstanAlEscribir) {
+    // December and the adjustment period do not exist yet when the first view opens.
+    const QString per = Tabla(utilvex::PER_DAT);
+    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE IDPer >= ?").arg(per), {pruebas::kAnio * 100 + 12});
+    Abre(5);
+    OyenteCtas otroOyente;
+    utilvex::RejillaRegistro otraRejilla;
+    clsCnsCtas otra(&otroOyente);
+    otroOyente.alInitCtls = [&] { otra.setGrid(&otraRejilla); };
+    umbrava::ClsPeriodo mayo = InstalacionPrueba::Periodo(5);
+    ASSERT_TRUE(otra.Inicializa(&emp, &mayo));
+    // The month-end creates them (their tables come with the installation).
+    inst->Cnn().Ejecuta(
+        QStringLiteral("INSERT INTO %1 (IDPer, Abierto, FecIni, FecFin) VALUES (?, 1, ?, ?), (?, 1, ?, ?)").arg(per),
+        {pruebas::kAnio * 100 + 12, QDate(pruebas::kAnio, 12, 1), QDate(pruebas::kAnio, 12, 31),
+         pruebas::kAnio * 100 + 13, QDate(pruebas::kAnio, 12, 1), QDate(pruebas::kAnio, 12, 31)});
+    clsCuenta c = Nueva(QStringLiteral("1000-001-04"));
+    ASSERT_TRUE(cns->Agregar(c));
+    EXPECT_EQ(MesesCon(c.Numero()), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+
+    // The other workstation closes April and May: both views are refused, after IniActulizacion.
+    inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = 0 WHERE IDPer <= ?").arg(per),
+                        {pruebas::kAnio * 100 + 5});
+    clsDepartamentos ninguno;
+    c.setDescripcion(QStringLiteral("Tarde"));
+    otroOyente.vistos.clear();
+    EXPECT_FALSE(otra.Modifica(c, ninguno, ninguno));
+    EXPECT_EQ(otroOyente.vistos, (QStringList{"IniActulizacion", "Error(1009)", "FinActualizacion(False)"}));
+    EXPECT_EQ(otroOyente.descripciones.back(),
+              QStringLiteral("La cuenta no fue modificada, el período mayo2004 esta cerrado"));
+    clsCuenta d = Nueva(QStringLiteral("1000-001-05"));
+    EXPECT_FALSE(cns->Agregar(d));
+    EXPECT_EQ(oyente.descripciones.back(),
+              QStringLiteral("La cuenta no fue registrada, el período mayo2004 esta cerrado"));
+    EXPECT_FALSE(cns->Elimina(c, asentix::ModElimFisica));
+    EXPECT_EQ(oyente.descripciones.back(),
+              QStringLiteral("La cuenta no fue eliminada, el período mayo2004 esta cerrado"));
+    EXPECT_TRUE(MesesCon(d.Numero()).isEmpty());
+    EXPECT_EQ(MesesCon(c.Numero()).size(), 10);
+    EXPECT_EQ(
+        Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Descripcion = 'Tarde'").arg(Tabla(utilvex::CTA_DAT, 6)))
+            .toInt(),
+        0);
+}
+
+// A record read before a posting never clears the mark the posting set.
+TEST_F(MantenimientoCtas, ModificaNuncaBajaLaMarcaDeTraspaso) {
+    const QString caja = ClaveCuenta(QStringLiteral("1000-001-01"));
+    auto marcas = [&](const QString& clave) {
+        QList<int> meses;
+        for (int mes = 4; mes <= pruebas::kMesAjuste; ++mes)
+            if (Valor(QStringLiteral("SELECT ReqTrasSaldos FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, mes)),
+                      {clave})
+                    .toBool())
+                meses << mes;
+        return meses;
+    };
+    for (const bool enLinea : {true, false}) {
+        SCOPED_TRACE(enLinea);
+        emp.setContabilizarEnLinea(enLinea);
+        for (int mes = 4; mes <= pruebas::kMesAjuste; ++mes)
+            inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0").arg(Tabla(utilvex::CTA_DAT, mes)));
+        Abre(6);
+        clsCuenta leida = Actual(QStringLiteral("1000-001-01"));
+        ASSERT_FALSE(leida.ReqTrasSaldos());
+        // Posted meanwhile from another window: June and the later months marked.
+        pruebas::PolizaPrueba pol;
+        pol.numero = enLinea ? 1 : 2;
+        pol.fecha = QDate(pruebas::kAnio, 6, 4 + pol.numero);
+        pol.partidas = {{QStringLiteral("1000-001-01"), 0, 5, 0}, {QStringLiteral("3000-001-01"), 0, 0, 5}};
+        inst->Contabiliza(pol);
+        const QList<int> antes = marcas(caja);
+        ASSERT_TRUE(antes.contains(6));
+        clsDepartamentos ninguno;
+        leida.setDescripcion(QStringLiteral("Caja chica"));
+        ASSERT_TRUE(cns->Modifica(leida, ninguno, ninguno));
+        EXPECT_EQ(marcas(caja), antes);
+        EXPECT_EQ(
+            Valor(QStringLiteral("SELECT Descripcion FROM %1 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)), {caja})
+                .toString()
+                .trimmed(),
+            QStringLiteral("Caja chica"));
+    }
+    // A record can still raise it.
+    const QString bancos = ClaveCuenta(QStringLiteral("2000-001-01"));
+    inst->Cnn().Ejecuta(
+        QStringLiteral("UPDATE %1 SET ReqTrasSaldos = 0 WHERE NumCta = ?").arg(Tabla(utilvex::CTA_DAT, 6)), {bancos});
+    Abre(6);
+    clsCuenta proveedores = Actual(QStringLiteral("2000-001-01"));
+    proveedores.setReqTrasSaldos(true);
+    clsDepartamentos ninguno;
+    ASSERT_TRUE(cns->Modifica(proveedores, ninguno, ninguno));
+    EXPECT_TRUE(marcas(bancos).contains(6));
+}
+
+// A department row with figures stays with its account; one without is removed as before.
+TEST_F(MantenimientoCtas, QuitarUnDepartamentoConSaldoOMovimientosSeRehusa) {
+    const QString clientes = ClaveCuenta(QStringLiteral("1000-001-03"));
+    // On line from April: department 2 moves in April and opens every later month with it.
+    pruebas::PolizaPrueba pol;
+    pol.fecha = QDate(pruebas::kAnio, 4, 6);
+    pol.partidas = {{QStringLiteral("1000-001-03"), 2, 40, 0}, {QStringLiteral("3000-001-01"), 0, 0, 40}};
+    inst->Contabiliza(pol);
+    struct Caso {
+        bool enLinea;
+        int mes;
+        int depto;
+        bool rehusado;
+    } casos[] = {
+        {true, 9, 2, true},     // a September opening balance, and April's movement
+        {false, 9, 2, true},    // September alone: its opening balance
+        {false, 13, 1, false},  // department 1 has nothing anywhere
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.enLinea << " " << k.mes << " " << k.depto);
+        emp.setContabilizarEnLinea(k.enLinea);
+        inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET TabCtaMod = 0").arg(Tabla(utilvex::PER_DAT)));
+        Abre(k.mes);
+        clsCuenta c = Actual(QStringLiteral("1000-001-03"));
+        clsDepartamentos elim, ninguno;
+        elim.Add(static_cast<std::int16_t>(k.depto));
+        EXPECT_EQ(cns->Modifica(c, elim, ninguno), !k.rehusado);
+        if (k.rehusado) {
+            EXPECT_EQ(oyente.vistos, (QStringList{"IniActulizacion", "Error(1013)", "FinActualizacion(False)"}));
+            EXPECT_EQ(oyente.descripciones,
+                      QStringList{"La cuenta tiene saldo o movimientos en el departamento 2, no puede quitarse"});
+            for (int mes = 4; mes <= pruebas::kMesAjuste; ++mes) EXPECT_EQ(DeptosDe(clientes, mes), (QList<int>{1, 2}));
+            EXPECT_TRUE(MesesMarcados().isEmpty());
+        } else {
+            EXPECT_EQ(DeptosDe(clientes, 13), QList<int>{2});
+            EXPECT_EQ(DeptosDe(clientes, 12), (QList<int>{1, 2}));
+        }
+    }
+    // A line alone names the department: April's own row, its figures cleared by hand, still stays.
+    inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Debe = 0, BandMov = 0 WHERE NumCta = ? AND Depto = 2")
+                            .arg(Tabla(utilvex::DPT_DAT, 4)),
+                        {clientes});
+    emp.setContabilizarEnLinea(false);
+    Abre(4);
+    clsCuenta c = Actual(QStringLiteral("1000-001-03"));
+    clsDepartamentos elim, ninguno;
+    elim.Add(2);
+    EXPECT_FALSE(cns->Modifica(c, elim, ninguno));
+    EXPECT_EQ(oyente.vistos.filter(QStringLiteral("Error(1013)")).size(), 1);
+}
