@@ -13,6 +13,7 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Esquema.h"
+#include "utilvex/Escritura.h"
 #include "utilvex/EventosConsulta.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Conexion.h"
@@ -43,12 +44,6 @@ const QString kTextoClaveInvalida = QStringLiteral("La cuenta es inválida");
 QString TextoDeptoConSaldo(int depto) {
     return QStringLiteral("La cuenta tiene saldo o movimientos en el departamento %1, no puede quitarse").arg(depto);
 }
-
-// A refusal of a write, thrown from inside its transaction.
-struct Rechazo {
-    long numero;
-    QString texto;
-};
 
 utilvex::DigitosNivel Digitos(const umbrava::ClsEmpresa& empresa) {
     utilvex::DigitosNivel d{};
@@ -247,21 +242,21 @@ bool clsCnsCtas::Escribe(bool enLinea, const QString& textoCerrado,
                           textoCerrado + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado")};
         trabajo(enLinea ? abiertos.todos : std::vector<umbrava::ClsPeriodo>{*periodo_});
         trans->Confirma();
-    } catch (const Rechazo& r) {
-        // A refusal is told once nothing of the write is left.
-        trans->Deshace();
-        cnn_->LimpiaErrores();
+    } catch (...) {
+        using Origen = utilvex::FalloEscritura::Origen;
+        // A database failure raises FinActualizacion before the rollback and its Error
+        // after; a refusal is told once nothing of the write is left, before FinActualizacion.
+        const auto fallo = utilvex::FalloDeEscritura(trans, *cnn_, [this](const utilvex::FalloEscritura& f) {
+            if (f.origen != Origen::Rechazo) Ev().FinActualizacion(false);
+        });
         vuelveALecturaConfirmada();
-        Ev().Error(r.numero, r.texto);
-        Ev().FinActualizacion(false);
-        return false;
-    } catch (const utilvex::ErrorLdv&) {
-        Ev().FinActualizacion(false);
-        // The errors as they stood before the rollback.
-        const QList<utilvex::bd::ErrorProveedor> lista = trans ? trans->Deshace() : cnn_->Errores();
-        utilvex::ReportaErrores(eventos_, lista, utilvex::AlcanceErrores::Primero);
-        cnn_->LimpiaErrores();
-        vuelveALecturaConfirmada();
+        if (!fallo) throw;
+        if (fallo->origen == Origen::Rechazo) {
+            Ev().Error(fallo->Numero, fallo->Descripcion);
+            Ev().FinActualizacion(false);
+        } else if (fallo->origen == Origen::Conexion) {
+            Ev().Error(fallo->Numero, fallo->Descripcion);
+        }
         return false;
     }
     Ev().FinActualizacion(true);
@@ -340,7 +335,7 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
         for (const umbrava::ClsPeriodo& per : periodos) {
             // Posting into an account with children would break parent = sum of children.
             if (Cuenta.Detalle() && TieneHijasEn(per, Cuenta.Numero()))
-                throw Rechazo{errores::kCtasHijasDetalle, kTextoHijasDetalle};
+                throw utilvex::RechazoEscritura{errores::kCtasHijasDetalle, kTextoHijasDetalle};
             const long long cambiadas = cnn_->Ejecuta(
                 QStringLiteral("UPDATE %1 SET Tipo = ?, Naturaleza = ?, Descripcion = ?, Afectable = ?, "
                                "Deptal = ?, Moneda = ?, PreAnual = ?, "
@@ -352,7 +347,7 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
                  Bit(Cuenta.ReqTrasSaldos()), Bit(Cuenta.AfePolAjuCam()), Cuenta.Numero()});
             // A change that finds no row in the query's own period saved nothing.
             if (cambiadas == 0 && per.ClvIniPer() == periodo_->ClvIniPer())
-                throw Rechazo{errores::kCtasNoExiste, kTextoNoExisteCambio};
+                throw utilvex::RechazoEscritura{errores::kCtasNoExiste, kTextoNoExisteCambio};
             const QString borra =
                 QStringLiteral("DELETE FROM %1 WHERE NumCta = ? AND Depto = ?").arg(TablaDe(utilvex::DPT_DAT, &per));
             for (const clsDepartamento& d : DeptoElim)
@@ -370,16 +365,16 @@ bool clsCnsCtas::Elimina(clsCuenta& Cuenta, std::int16_t Modalidad) {
         // may be filtered or out of date.
         const auto fila = cnn_->Consulta(
             QStringLiteral("SELECT SaldoFin, Deptal, BandMov FROM %1 WHERE NumCta = ?").arg(tabla), {Cuenta.Numero()});
-        if (fila->EOF_()) throw Rechazo{errores::kCtasNoExiste, kTextoNoExiste};
+        if (fila->EOF_()) throw utilvex::RechazoEscritura{errores::kCtasNoExiste, kTextoNoExiste};
         const bool logica = Modalidad == ModElimLogica;
         if (!EsCeroMoneda(Cuenta.SaldoFinal()) || fila->Campos(QStringLiteral("SaldoFin")).MonedaEscalada() != 0)
-            throw Rechazo{errores::kCtasSaldo, kTextoSaldo};
+            throw utilvex::RechazoEscritura{errores::kCtasSaldo, kTextoSaldo};
         if (TieneHijasEn(*periodo_, Cuenta.Numero()))
-            throw Rechazo{errores::kCtasHijas, logica ? kTextoHijasLogica : kTextoHijasFisica};
+            throw utilvex::RechazoEscritura{errores::kCtasHijas, logica ? kTextoHijasLogica : kTextoHijasFisica};
         if (logica && (Cuenta.Departamental() || fila->Valor(QStringLiteral("Deptal")).toBool()))
-            throw Rechazo{errores::kCtasDeptos, kTextoDeptos};
+            throw utilvex::RechazoEscritura{errores::kCtasDeptos, kTextoDeptos};
         if (logica && (Cuenta.Movimientos() || fila->Valor(QStringLiteral("BandMov")).toBool()))
-            throw Rechazo{errores::kCtasMovimientos, kTextoMovimientos};
+            throw utilvex::RechazoEscritura{errores::kCtasMovimientos, kTextoMovimientos};
         if (Modalidad == ModElimFisica)
             cnn_->Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(tabla), {Cuenta.Numero()});
         else if (logica)

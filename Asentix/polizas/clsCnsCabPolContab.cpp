@@ -10,6 +10,7 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Esquema.h"
+#include "utilvex/Escritura.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
@@ -30,11 +31,6 @@ QString TextoSinFila(const QString& cuenta, const QString& periodo) {
     return QStringLiteral("La cuenta %1 no existe en el período %2, imposible contabilizar").arg(cuenta, periodo);
 }
 
-// A refusal of the posting's own, told after the rollback and FinContabilizacion.
-struct Rechazo {
-    long numero;
-    QString texto;
-};
 // A failure with nothing to tell (a numbering read without a value, an error
 // already raised).
 struct SinAviso {};
@@ -129,7 +125,7 @@ public:
     // it); on line every later open period of its fiscal year follows it.
     void LeeAlcance() {
         const PeriodosAbiertos abiertos = LeePeriodosAbiertos(cnn_, *q_.empresa_, *q_.periodo_);
-        if (!abiertos.propioAbierto) throw Rechazo{err::kPolPeriodoCerrado, kTextoCerrado};
+        if (!abiertos.propioAbierto) throw utilvex::RechazoEscritura{err::kPolPeriodoCerrado, kTextoCerrado};
         alcance_.clear();
         alcance_.push_back(DePeriodo(*q_.periodo_, true));
         if (!q_.empresa_->ContabilizarEnLinea()) return;
@@ -161,7 +157,8 @@ public:
     static QVariantList Clave(const clsCabPol& c) { return {c.Tipo(), c.Numero(), c.Fecha()}; }
     // The header of this key is stored; else the entry is gone.
     void VerificaExiste(const clsCabPol& c) {
-        if (cnn_.Consulta(t_.existe, Clave(c))->EOF_()) throw Rechazo{err::kPolNoExiste, kTextoNoExiste};
+        if (cnn_.Consulta(t_.existe, Clave(c))->EOF_())
+            throw utilvex::RechazoEscritura{err::kPolNoExiste, kTextoNoExiste};
     }
     void BorraPoliza(const clsCabPol& c) {
         // The lines go first: they refer to the header.
@@ -222,13 +219,13 @@ public:
             QVariantList p = importes;
             p << m.cuenta << m.depto;
             if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCdp : a.textos.arrastraCdp, p) == 0)
-                throw Rechazo{err::kPolCuentaSinFila, TextoSinFila(Mostrada(m.cuenta), a.nombre)};
+                throw utilvex::RechazoEscritura{err::kPolCuentaSinFila, TextoSinFila(Mostrada(m.cuenta), a.nombre)};
         }
         for (const QString& k : *m.cadena) {
             QVariantList p = importes;
             p << k;
             if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCta : a.textos.arrastraCta, p) == 0)
-                throw Rechazo{err::kPolCuentaSinFila, TextoSinFila(Mostrada(k), a.nombre)};
+                throw utilvex::RechazoEscritura{err::kPolCuentaSinFila, TextoSinFila(Mostrada(k), a.nombre)};
         }
     }
     void Marca(const Alcance& a) { cnn_.Ejecuta(a.textos.marca, {a.clave}); }
@@ -282,43 +279,25 @@ bool clsCnsCabPol::Contabiliza(const std::function<void(Movimientos&)>& escritur
         ev.Error(err::kPolPeriodoCerrado, kTextoCerrado);
         return false;
     }
-    std::optional<Rechazo> rechazo;
-    QList<utilvex::bd::ErrorProveedor> errores;
-    bool confirmada = false;
+    std::optional<utilvex::bd::TransaccionEnCurso> trans;
     try {
         Movimientos mov(*this);
         ev.IniContabilizacion();
         // The write lock comes first: the period and the counter are read under it.
-        utilvex::bd::TransaccionEnCurso trans(*cnn_);
-        try {
-            mov.LeeAlcance();
-            escrituras(mov);
-            trans.Confirma();
-            confirmada = true;
-        } catch (...) {
-            // The errors as they stood before the rollback.
-            errores = trans.Deshace();
-            throw;
-        }
-    } catch (const Rechazo& r) {
-        rechazo = r;
-    } catch (const SinAviso&) {
-    } catch (const utilvex::ErrorLdv& e) {
-        // A begin refused (busy past the timeout), or a value the layer would not bind.
-        if (errores.isEmpty()) errores = cnn_->Errores();
-        if (errores.isEmpty()) errores = {utilvex::bd::ErrorProveedor{e.Numero(), e.Descripcion()}};
-    } catch (...) {}
-    if (confirmada) {
-        ev.FinContabilizacion(true);
-        return true;
+        trans.emplace(*cnn_);
+        mov.LeeAlcance();
+        escrituras(mov);
+        trans->Confirma();
+    } catch (...) {
+        // A refusal, a begin refused (busy past the timeout), a value the layer would
+        // not bind; a failure with nothing to tell (SinAviso) is told by nothing.
+        const auto fallo = utilvex::FalloDeEscritura(trans, *cnn_);
+        ev.FinContabilizacion(false);
+        if (fallo) ev.Error(fallo->Numero, fallo->Descripcion);
+        return false;
     }
-    cnn_->LimpiaErrores();
-    ev.FinContabilizacion(false);
-    if (rechazo)
-        ev.Error(rechazo->numero, rechazo->texto);
-    else if (!errores.isEmpty())
-        ev.Error(errores.first().Numero, errores.first().Descripcion);
-    return false;
+    ev.FinContabilizacion(true);
+    return true;
 }
 
 void clsCnsCabPol::GrabaNueva(Movimientos& mov, const clsPoliza& Poliza) {

@@ -2,6 +2,7 @@
 
 #include "periflux/EventosProceso.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/Escritura.h"
 #include "utilvex/bd/Conexion.h"
 
 namespace periflux {
@@ -30,19 +31,14 @@ bool Corrida::Confirma() {
 }
 
 bool Corrida::Ejecuta(const std::function<void()>& trabajo) {
-    QList<utilvex::bd::ErrorProveedor> errores;
     try {
         trabajo();
         return true;
-    } catch (const utilvex::ErrorLdv& e) {
-        // The errors as they stood before the rollback, whose own errors must not
-        // take their place; a refusal of the layer that entered none is reported itself.
-        errores = trans_ ? trans_->Deshace() : cnn_.Errores();
-        if (errores.isEmpty()) errores.append({e.Numero(), e.Descripcion()});
+    } catch (const utilvex::ErrorLdv&) {
+        const auto fallo = utilvex::FalloDeEscritura(trans_, cnn_);
+        eventos_.Error(fallo->Numero, fallo->Descripcion);
+        return false;
     }
-    Deshace();
-    eventos_.Error(errores.first().Numero, errores.first().Descripcion);
-    return false;
 }
 
 void Corrida::Deshace() noexcept {

@@ -123,8 +123,8 @@ bool clsCnsPeriodos::CambiaEdoPer(std::int32_t clave, bool abierto) {
         if (vecino->RecordCount() > 0) {
             vecino->MoveFirst();
             const bool vecinoAbierto = vecino->Valor(QStringLiteral("Abierto")).toBool();
-            if (abierto && !vecinoAbierto) throw umbrava::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
-            if (!abierto && vecinoAbierto) throw umbrava::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
+            if (abierto && !vecinoAbierto) throw utilvex::RechazoEscritura{kSiguienteCerrado, kTextoSiguienteCerrado};
+            if (!abierto && vecinoAbierto) throw utilvex::RechazoEscritura{kAnteriorAbierto, kTextoAnteriorAbierto};
         }
         cnn_->Ejecuta(QStringLiteral("UPDATE %1 SET Abierto = ? WHERE IDPer = ?").arg(per), {abierto ? 1 : 0, clave});
     });

@@ -152,7 +152,7 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
     const utilvex::bd::DefinicionTabla defCta = umbrava::esquema::DefTablaCta(emp, perDst);
     const utilvex::bd::DefinicionTabla defCdp = umbrava::esquema::DefTablaCdp(emp, perDst);
     // A refusal decided inside a step: the run ends with its Error after the rollback.
-    std::optional<umbrava::RechazoEscritura> rechazo;
+    std::optional<utilvex::RechazoEscritura> rechazo;
     const auto faltantes = [&] {
         if (empresa_->AltaAutoCETS()) {
             cnn.Ejecuta(InsertaDesde(defCta, ctaFte, Marca::Copiada, true));
@@ -170,7 +170,7 @@ bool clsTrasSaldos::TrasladaPar(Corrida& corrida, const ClsPeriodo& fuente, cons
                 def == &defCta
                     ? QString()
                     : QStringLiteral(" en el departamento %1").arg(falta->Valor(QStringLiteral("Depto")).toLongLong());
-            rechazo = umbrava::RechazoEscritura{
+            rechazo = utilvex::RechazoEscritura{
                 kFaltanCuentas, QStringLiteral("La cuenta %1%2 del período %3 no existe en el período "
                                                "%4 y la empresa no da de alta cuentas en el traspaso "
                                                "de saldos")

@@ -39,7 +39,7 @@ bool clsCnsTipPol::Agregar(const clsTipPol& TipoPol) {
 bool clsCnsTipPol::Modificar(const clsTipPol& TipoPol) {
     return Escribe(QStringLiteral("UPDATE %1 SET Descripcion = ? WHERE TipoPol = ?"),
                    {TipoPol.Descripcion(), TipoPol.Tipo()},
-                   umbrava::RechazoEscritura{errores::kTipoNoExiste, errores::kTextoTipoNoExiste});
+                   utilvex::RechazoEscritura{errores::kTipoNoExiste, errores::kTextoTipoNoExiste});
 }
 
 bool clsCnsTipPol::Eliminar(const QString& TipoPol) {

@@ -21,7 +21,7 @@ namespace {
 // An own check that failed: FinConsulta(False) first, then its Error.
 bool Rechaza(utilvex::EventosConsulta& ev, const Verificacion& v) {
     ev.FinConsulta(false);
-    ev.Error(v.Numero, v.Texto);
+    ev.Error(v.Numero, v.Descripcion);
     return false;
 }
 

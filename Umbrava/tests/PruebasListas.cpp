@@ -194,7 +194,7 @@ TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
         enTransaccionAlAvisar.clear();
         const bool hecho = umbrava::EscribeEnTransaccion(&oyente, *cnn, [&] {
             cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
-            if (propio) throw umbrava::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
+            if (propio) throw utilvex::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
             cnn->Ejecuta(QStringLiteral("INSERT INTO NoHay (Num) VALUES (1)"));
         });
         EXPECT_FALSE(hecho);

@@ -83,7 +83,7 @@ protected:
     // One statement, its "%1" the table's name at this moment, in its own transaction.
     // Given `sinFila`, a statement that changes no row is that refusal, nothing written.
     bool Escribe(const QString& plantilla, const QVariantList& valores,
-                 std::optional<umbrava::RechazoEscritura> sinFila = std::nullopt) {
+                 std::optional<utilvex::RechazoEscritura> sinFila = std::nullopt) {
         if (!this->empresa_) return Rechaza(errores::kEmpresa, errores::kTextoEmpresa);
         const QString sql = plantilla.arg(Tabla());
         return umbrava::EscribeEnTransaccion(this->eventos_, *this->cnn_, [&] {

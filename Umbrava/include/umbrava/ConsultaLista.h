@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/Escritura.h"
 #include "utilvex/EventosConsulta.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
@@ -78,11 +79,8 @@ extern const QString kTextoEmpresaConsulta;  // no company given
 extern const QString kTextoPeriodoConsulta;  // no period given
 extern const QString kTextoRejillaConsulta;  // no grid handed back in InitCtls
 
-// One of the frame's own checks: the number and text of its Error.
-struct Verificacion {
-    long Numero = 0;
-    QString Texto;
-};
+// One of the frame's own checks: the number and text of its Error, a refusal as a write's.
+using Verificacion = utilvex::RechazoEscritura;
 
 enum class InicioConsulta { AntesDeVerificar, TrasVerificar };  // where IniConsulta is raised
 enum class Aperturas { TodasSeIntentan, EnSecuencia };

@@ -8,8 +8,9 @@
 // message, and a transaction still open meanwhile would hold the database's write
 // lock for as long as the message stays, making every other workstation's write
 // wait and fail.
-#include <QString>
 #include <functional>
+
+#include "utilvex/Escritura.h"
 
 namespace utilvex {
 class EventosConsulta;
@@ -20,19 +21,13 @@ class Conexion;
 
 namespace umbrava {
 
-// A write's own refusal (its number and text), thrown from inside the work.
-struct RechazoEscritura {
-    long Numero;
-    QString Descripcion;
-};
+using utilvex::RechazoEscritura;
 
 // Begins a transaction (utilvex::bd::TransaccionEnCurso), runs `trabajo` and
-// commits: true. When any step throws, the transaction is rolled back when one is
-// open, the failure is reported as one Error (a RechazoEscritura with its own
-// number and text; a database failure with the first error of the connection's
-// list, taken before the rollback so that the rollback's own errors cannot take
-// its place; nothing when the list holds none), the list is cleared and the
-// answer is false.
+// commits: true. When a step fails, the transaction is rolled back, the failure is
+// reported as one Error (utilvex::FalloDeEscritura: a RechazoEscritura with its own
+// number and text, a database failure with the connection's first error, nothing
+// when the list holds none) and the answer is false. Any other exception goes on to the caller, after the rollback.
 bool EscribeEnTransaccion(utilvex::EventosConsulta* eventos, utilvex::bd::Conexion& cnn,
                           const std::function<void()>& trabajo);
 
