@@ -238,8 +238,9 @@ bool clsCnsCtas::Escribe(bool enLinea, const QString& textoCerrado,
         // have closed the month, or a month-end opened one, since the view was opened.
         const PeriodosAbiertos abiertos = LeePeriodosAbiertos(*cnn_, *empresa_, *periodo_);
         if (!abiertos.propioAbierto)
-            throw Rechazo{errores::kCtasPeriodoCerrado,
-                          textoCerrado + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado")};
+            throw utilvex::RechazoEscritura{
+                errores::kCtasPeriodoCerrado,
+                textoCerrado + periodo_->ObtenIniPerTxt(false) + QStringLiteral(" esta cerrado")};
         trabajo(enLinea ? abiertos.todos : std::vector<umbrava::ClsPeriodo>{*periodo_});
         trans->Confirma();
     } catch (...) {
@@ -331,7 +332,7 @@ bool clsCnsCtas::Modifica(clsCuenta& Cuenta, clsDepartamentos& DeptoElim, clsDep
         for (const umbrava::ClsPeriodo& per : periodos)
             for (const clsDepartamento& d : DeptoElim)
                 if (DeptoConFiguras(per, Cuenta.Numero(), d.ID()))
-                    throw Rechazo{errores::kCtasDeptoConSaldo, TextoDeptoConSaldo(d.ID())};
+                    throw utilvex::RechazoEscritura{errores::kCtasDeptoConSaldo, TextoDeptoConSaldo(d.ID())};
         for (const umbrava::ClsPeriodo& per : periodos) {
             // Posting into an account with children would break parent = sum of children.
             if (Cuenta.Detalle() && TieneHijasEn(per, Cuenta.Numero()))
