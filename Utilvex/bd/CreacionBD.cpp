@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "Archivos.h"
+#include "ConexionPg.h"
 #include "Proveedor.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
@@ -64,19 +65,22 @@ BusquedaBD BuscaArchivoBD(const QString& nombre) {
     return b;
 }
 
-bool ExisteBaseDatos(const QString&, const QString& nombre) {
+bool ExisteBaseDatos(const QString& servidor, const QString& nombre) {
     const QString n = QuitaBlancos(nombre);
     if (EsCatalogo(n)) return true;
     try {
         ValidaNombreBD(n);
     } catch (const ErrorLdv&) {
-        return false;  // no file can have that name
+        return false;  // no database can have that name
     }
+    if (EsServidorPg(servidor)) return ExisteBaseDatosPg(servidor, n);
     return BuscaArchivoBD(n).coincidencias > 0;
 }
 
 QString RutaBaseDatos(const QString& servidor, const QString& nombre) {
-    return ExisteBaseDatos(servidor, nombre) ? CarpetaConBarra() : QString();
+    if (!ExisteBaseDatos(servidor, nombre)) return QString();
+    // A server's databases have no folder of the workstation's: the server's name stands for it.
+    return EsServidorPg(servidor) ? servidor.trimmed() + u'/' : CarpetaConBarra();
 }
 
 QStringList Servidores() {

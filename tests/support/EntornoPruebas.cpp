@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <libpq-fe.h>
 
 #include "base/Reloj.h"
 
@@ -17,6 +20,26 @@ std::unique_ptr<QTemporaryDir> g_config;
 std::unique_ptr<QTemporaryDir> g_datos;
 
 FabricaAplicacion g_fabrica = nullptr;  // constant-initialised: set by a test program before main
+
+// On a PostgreSQL test server every test starts with no database but the
+// maintenance one, as it starts with an empty data folder.
+void VaciaServidorPg() {
+    const QByteArray servicio = qgetenv("LEDVORA_PG_SERVICIO");
+    if (servicio.isEmpty()) return;
+    const QByteArray conexion = "service=" + servicio + " dbname=postgres";
+    PGconn* c = PQconnectdb(conexion.constData());
+    if (PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQexec(c, "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres'");
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+            char* nombre = PQescapeIdentifier(c, PQgetvalue(r, i, 0), std::strlen(PQgetvalue(r, i, 0)));
+            const QByteArray sql = QByteArray("DROP DATABASE IF EXISTS ") + nombre + " WITH (FORCE)";
+            PQfreemem(nombre);
+            PQclear(PQexec(c, sql.constData()));
+        }
+        PQclear(r);
+    }
+    PQfinish(c);
+}
 
 std::vector<std::function<void()>>& Acciones() {
     static std::vector<std::function<void()>> acciones;
@@ -30,6 +53,7 @@ class CarpetasPorPrueba : public ::testing::EmptyTestEventListener {
         qputenv("LEDVORA_DIR", g_config->path().toUtf8());
         qputenv("LEDVORA_DATOS", g_datos->path().toUtf8());
         base::LiberaReloj();
+        VaciaServidorPg();
         for (auto& a : Acciones()) a();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -42,6 +66,11 @@ class CarpetasPorPrueba : public ::testing::EmptyTestEventListener {
 
 QString CarpetaConfig() { return g_config ? g_config->path() : QString(); }
 QString CarpetaDatos() { return g_datos ? g_datos->path() : QString(); }
+
+QString ServidorPg() {
+    const QString servicio = qEnvironmentVariable("LEDVORA_PG_SERVICIO");
+    return servicio.isEmpty() ? QString() : QStringLiteral("pg:") + servicio;
+}
 
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }
 

@@ -13,6 +13,10 @@ namespace pruebas {
 QString CarpetaConfig();  // this test's settings folder
 QString CarpetaDatos();   // this test's data folder
 
+// The PostgreSQL test server ("pg:" and the service LEDVORA_PG_SERVICIO names),
+// or "" when the tests run without one. Its databases are dropped before every test.
+QString ServidorPg();
+
 // Registers an action run before every test (to reset a component's shared state).
 void AntesDeCadaPrueba(std::function<void()> accion);
 

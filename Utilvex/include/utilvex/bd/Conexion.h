@@ -1,12 +1,17 @@
 #pragma once
-// A connection to a database of the data folder, in the manner of an ADO
-// connection: opened by provider, server and database name.
+// A connection to a database, in the manner of an ADO connection: opened by
+// provider, server and database name. The server name chooses where the
+// databases live: "pg:NAME" is the PostgreSQL server of the libpq service NAME,
+// every other name the SQLite files of the data folder. Nothing a caller sees
+// depends on which: the same statements, values, errors and transactions.
 //
-// Every connection runs with foreign keys on, the WAL journal, a busy timeout of
-// 5 seconds and the collation "LDV" registered (case- and trailing-blank-blind
-// comparison; table definitions write "COLLATE LDV" on key and text columns, see
-// Colacion.h). A database "X" is the file "<data folder>/X.sqlite", matched
-// without regard to case; "master" is the catalog, with no file of its own.
+// On SQLite every connection runs with foreign keys on, the WAL journal, a busy
+// timeout of 5 seconds and the collation "LDV" registered (case- and
+// trailing-blank-blind comparison; table definitions write "COLLATE LDV" on key
+// and text columns, see Colacion.h). A database "X" is the file
+// "<data folder>/X.sqlite", matched without regard to case; "master" is the
+// catalog, with no file of its own. On PostgreSQL a database "X" is the server's
+// database of that name, matched without regard to case; "master" is "postgres".
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -62,10 +67,12 @@ public:
     QString BaseDatos() const;    // trimmed name as opened
     QString RutaArchivo() const;  // file of the database ("" for master)
 
-    // Transactions: every write transaction begins IMMEDIATE (the write lock is
-    // taken at once, waiting up to the busy timeout for another writer); on a
-    // read-only connection ("Mode" = "Read") SQLite makes the same begin a read
-    // snapshot that takes no write lock.
+    // Transactions: every write transaction takes the database's write lock at
+    // begin (SQLite's BEGIN IMMEDIATE; on PostgreSQL an advisory lock of the
+    // database), waiting up to 5 seconds for another writer; on a read-only
+    // connection ("Mode" = "Read") the same begin is a read snapshot that takes no
+    // write lock. On PostgreSQL a failed statement ends the transaction's work:
+    // only DeshaceTrans is left, and ConfirmaTrans reports that nothing was kept.
     // IniciaTrans inside a transaction, ConfirmaTrans and DeshaceTrans with none
     // throw kTransaccion. DeshaceTrans after SQLite itself rolled the transaction
     // back (disk full, ...) only ends it, so an error handler can always call it.

@@ -1,0 +1,243 @@
+// What the components see of a database is the same on both providers: the same
+// statements, values read back by their declared types, the same error numbers,
+// staged creation, the write lock and read-only connections. Each case runs on
+// the SQLite files and, when the tests have one, on a PostgreSQL server.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+
+#include "EntornoPruebas.h"
+#include "Procesos.h"
+#include "utilvex/ErrorLdv.h"
+#include "utilvex/NumerosError.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/CreacionBD.h"
+#include "utilvex/bd/DefinicionTabla.h"
+#include "utilvex/bd/Recordset.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
+
+using namespace utilvex;
+using namespace utilvex::bd;
+namespace err = utilvex::errores;
+
+namespace {
+
+// SQLite's result codes, the numbers both providers give.
+constexpr long kOcupada = 5, kSoloLectura = 8, kCheck = 275, kForanea = 787, kNoNulo = 1299, kLlave = 1555;
+
+template <class F>
+long NumeroDeError(F&& f, QString* descripcion = nullptr) {
+    try {
+        f();
+    } catch (const ErrorLdv& e) {
+        if (descripcion) *descripcion = e.Descripcion();
+        return e.Numero();
+    }
+    return 0;
+}
+
+DefinicionTabla Catalogo() {
+    DefinicionTabla t{QStringLiteral("Cta001ene2026")};
+    t << Columna::Char(QStringLiteral("NumCta"), 5).Clave() << Columna::VarChar(QStringLiteral("Nombre"), 8)
+      << Columna::Money(QStringLiteral("Saldo"), 0.0) << Columna::Bit(QStringLiteral("Activa"), true)
+      << Columna::TinyInt(QStringLiteral("Nivel")).Defecto(1) << Columna::Int(QStringLiteral("Veces")).Defecto(0)
+      << Columna::SmallDateTime(QStringLiteral("Alta")).Nula()
+      << Columna::Calculada(QStringLiteral("Triple"), QStringLiteral("Saldo * 3"))
+      << Columna::Imagen(QStringLiteral("Foto"));
+    return t;
+}
+
+DefinicionTabla Movimientos() {
+    DefinicionTabla t{QStringLiteral("Mov001ene2026")};
+    t << Columna::Identidad(QStringLiteral("Id"))
+      << Columna::Char(QStringLiteral("NumCta"), 5).Referencia(QStringLiteral("Cta001ene2026"), QStringLiteral("NumCta"));
+    return t;
+}
+
+class Proveedores : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        servidor_ = GetParam() ? pruebas::ServidorPg() : QStringLiteral("SRV");
+        if (servidor_.isEmpty()) GTEST_SKIP() << "sin servidor PostgreSQL de pruebas (LEDVORA_PG_SERVICIO)";
+    }
+    void CreaEmpresa(const QString& nombre) {
+        CreacionBD c(servidor_, nombre);
+        CreaTabla(c.Cnn(), Catalogo());
+        CreaTabla(c.Cnn(), Movimientos());
+        c.Publica();
+    }
+    std::unique_ptr<Conexion> Abre(const QString& nombre, bool lectura = false) {
+        auto cnn = std::make_unique<Conexion>();
+        cnn->setPropiedad(QStringLiteral("Data Source"), servidor_);
+        cnn->setPropiedad(QStringLiteral("Initial Catalog"), nombre);
+        if (lectura) cnn->setPropiedad(QStringLiteral("Mode"), QStringLiteral("Read"));
+        cnn->Abrir();
+        return cnn;
+    }
+    QString servidor_;
+};
+
+}  // namespace
+
+TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
+    CreaEmpresa(QStringLiteral("Empresa Uno"));
+    auto cnn = Abre(QStringLiteral(" EMPRESA uno "));
+    EXPECT_EQ(cnn->TablasDeUsuario(), (QStringList{QStringLiteral("Cta001ene2026"), QStringLiteral("Mov001ene2026")}));
+    EXPECT_TRUE(cnn->ExisteTabla(QStringLiteral("cta001ENE2026")));
+    EXPECT_FALSE(cnn->ExisteTabla(QStringLiteral("Cta002ene2026")));
+    const QByteArray foto("\x00\x01\xff", 3);
+    EXPECT_EQ(cnn->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Saldo, Activa, Alta, Foto) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("ab"), QStringLiteral("Ñandú"), 1000000.1234, false,
+                            QDateTime(QDate(2026, 1, 31), QTime(13, 45)), foto}),
+              1);
+    auto rs = cnn->Consulta(QStringLiteral("SELECT NumCta, Nombre, Saldo, Activa, Nivel, Veces, Alta, Triple, Foto, "
+                                           "Saldo * 2 AS Doble FROM \"Cta001ene2026\" WHERE NumCta = ?"),
+                            {QStringLiteral("ab")});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Campos(0).Nombre(), QStringLiteral("NumCta"));
+    EXPECT_EQ(rs->Campos(9).Nombre(), QStringLiteral("Doble"));
+    EXPECT_EQ(rs->Valor(QStringLiteral("NumCta")), QVariant(QStringLiteral("ab   ")));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Nombre")), QVariant(QStringLiteral("Ñandú")));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Saldo")), QVariant(1000000.1234));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Activa")), QVariant(false));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Nivel")).toInt(), 1);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Alta")).toDateTime(), QDateTime(QDate(2026, 1, 31), QTime(13, 45)));
+    // 64-bit arithmetic: far above the 32-bit range of the scaled amount.
+    EXPECT_EQ(rs->Valor(QStringLiteral("Triple")), QVariant(3000000.3702));
+    EXPECT_EQ(rs->Campos(QStringLiteral("Doble")).MonedaEscalada(), 20000002468LL);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Foto")).toByteArray(), foto);
+}
+
+TEST_P(Proveedores, LasReglasDeLasColumnasDanElMismoNumero) {
+    CreaEmpresa(QStringLiteral("Reglas"));
+    auto cnn = Abre(QStringLiteral("Reglas"));
+    const QString inserta = QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Activa, Nivel) VALUES (?, ?, ?, ?)");
+    cnn->Ejecuta(inserta, {QStringLiteral("1"), QStringLiteral("Caja"), 1, 1});
+    const struct {
+        QVariantList valores;
+        long numero;
+    } casos[] = {
+        {{QStringLiteral("1"), QStringLiteral("Otra"), 1, 1}, kLlave},
+        {{QStringLiteral("2"), QStringLiteral("Demasiado larga"), 1, 1}, kCheck},
+        {{QStringLiteral("3"), QStringLiteral("Bit"), 2, 1}, kCheck},
+        {{QStringLiteral("4"), QStringLiteral("Nivel"), 1, 256}, kCheck},
+        {{QStringLiteral("5"), QVariant(), 1, 1}, kNoNulo},
+    };
+    for (const auto& c : casos) {
+        QString desc;
+        EXPECT_EQ(NumeroDeError([&] { cnn->Ejecuta(inserta, c.valores); }, &desc), c.numero) << desc.toStdString();
+    }
+    cnn->Ejecuta(QStringLiteral("INSERT INTO \"Mov001ene2026\" (Id, NumCta) VALUES (0, ?)"), {QStringLiteral("1")});
+    cnn->Ejecuta(QStringLiteral("INSERT INTO \"Mov001ene2026\" (NumCta) VALUES (?)"), {QStringLiteral("1")});
+    auto rs = cnn->Consulta(QStringLiteral("SELECT Id FROM \"Mov001ene2026\" ORDER BY Id"));
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Id")).toInt(), 0);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Valor(QStringLiteral("Id")).toInt(), 1);
+    EXPECT_EQ(NumeroDeError([&] {
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO \"Mov001ene2026\" (NumCta) VALUES (?)"), {QStringLiteral("9")});
+              }),
+              kForanea);
+}
+
+TEST_P(Proveedores, LaCreacionApareceEnteraONadaYNuncaSobrescribe) {
+    EXPECT_FALSE(ExisteBaseDatos(servidor_, QStringLiteral("Nueva")));
+    {
+        CreacionBD c(servidor_, QStringLiteral("Nueva"));
+        CreaTabla(c.Cnn(), Catalogo());
+        EXPECT_FALSE(ExisteBaseDatos(servidor_, QStringLiteral("Nueva")));
+    }  // discarded
+    EXPECT_FALSE(ExisteBaseDatos(servidor_, QStringLiteral("Nueva")));
+    EXPECT_EQ(NumeroDeError([&] { Abre(QStringLiteral("Nueva")); }), err::kFallaGeneral);
+    CreaEmpresa(QStringLiteral("Nueva"));
+    EXPECT_TRUE(ExisteBaseDatos(servidor_, QStringLiteral("NUEVA")));
+    EXPECT_FALSE(RutaBaseDatos(servidor_, QStringLiteral("nueva")).isEmpty());
+    EXPECT_EQ(NumeroDeError([&] { CreacionBD c(servidor_, QStringLiteral("nueva")); }), err::kBDExiste);
+    EXPECT_EQ(NumeroDeError([&] { CreacionBD c(servidor_, QStringLiteral("master")); }), err::kBDExiste);
+    auto master = Abre(QStringLiteral("master"));
+    EXPECT_TRUE(master->EsCatalogo());
+    EXPECT_TRUE(master->ExisteBaseDatos(QStringLiteral("Nueva")));
+    // A creation killed midway leaves nothing behind once the next one runs.
+    const pid_t hijo = pruebas::IniciaProceso([&] {
+        CreacionBD c(servidor_, QStringLiteral("Matada"));
+        CreaTabla(c.Cnn(), Catalogo());
+        _exit(0);
+        return 0;
+    });
+    EXPECT_EQ(pruebas::EsperaProceso(hijo), 0);
+    CreaEmpresa(QStringLiteral("Siguiente"));
+    EXPECT_FALSE(ExisteBaseDatos(servidor_, QStringLiteral("Matada")));
+    if (GetParam()) {
+        auto cat = Abre(QStringLiteral("master"));
+        auto rs = cat->Consulta(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ?"),
+                                {QStringLiteral(".creando-%")});
+        EXPECT_EQ(rs->RecordCount(), 0);
+    }
+}
+
+TEST_P(Proveedores, UnEscritorEsperaAlOtroYDesistePasadoElPlazo) {
+    CreaEmpresa(QStringLiteral("Turnos"));
+    auto a = Abre(QStringLiteral("Turnos"));
+    auto b = Abre(QStringLiteral("Turnos"));
+    {
+        TransaccionEnCurso t(*a);
+        a->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre) VALUES ('1', 'Caja')"));
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(NumeroDeError([&] { b->IniciaTrans(); }), kOcupada);
+        EXPECT_GE(reloj.elapsed(), 4500);
+        EXPECT_FALSE(b->EnTransaccion());
+        // The readers keep reading the last committed state.
+        EXPECT_EQ(b->Consulta(QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\""))->RecordCount(), 0);
+        t.Confirma();
+    }
+    TransaccionEnCurso t(*b);
+    EXPECT_EQ(b->Consulta(QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\""))->RecordCount(), 1);
+    t.Confirma();
+}
+
+TEST_P(Proveedores, UnaConexionDeLecturaNoEscribe) {
+    CreaEmpresa(QStringLiteral("Lectura"));
+    auto cnn = Abre(QStringLiteral("Lectura"), true);
+    EXPECT_EQ(NumeroDeError([&] {
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre) VALUES ('1', 'Caja')"));
+              }),
+              kSoloLectura);
+    EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\""))->RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Proveedores, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PostgreSQL" : "SQLite"; });
+
+// An unknown or unreachable service gives the connection error in Spanish, naming
+// the service, and never shows a password of the service file.
+TEST(ProveedorPostgreSQL, UnServicioDesconocidoOInalcanzableDaElErrorDeConexion) {
+    QTemporaryFile servicios;
+    ASSERT_TRUE(servicios.open());
+    servicios.write("[caido]\nhost=/nonexistent\nport=1\nuser=contador\npassword=secreto99\n");
+    servicios.flush();
+    const QByteArray previo = qgetenv("PGSERVICEFILE");
+    qputenv("PGSERVICEFILE", servicios.fileName().toUtf8());
+    for (const QString& servicio : {QStringLiteral("noexiste"), QStringLiteral("caido")}) {
+        Conexion cnn;
+        QString desc;
+        EXPECT_EQ(NumeroDeError([&] { cnn.Abrir(QString(), QStringLiteral("pg:") + servicio, QStringLiteral("Bd")); },
+                                &desc),
+                  err::kFallaGeneral);
+        EXPECT_TRUE(desc.startsWith(QStringLiteral("No se puede conectar al servidor PostgreSQL del servicio \"") +
+                                    servicio + u'"'))
+            << desc.toStdString();
+        EXPECT_FALSE(desc.contains(QStringLiteral("secreto99")));
+        EXPECT_EQ(cnn.Errores().size(), 1);
+        EXPECT_EQ(NumeroDeError([&] { CreacionBD c(QStringLiteral("pg:") + servicio, QStringLiteral("Bd")); }, &desc),
+                  err::kFallaGeneral);
+        EXPECT_FALSE(desc.contains(QStringLiteral("secreto99")));
+    }
+    if (previo.isNull())
+        qunsetenv("PGSERVICEFILE");
+    else
+        qputenv("PGSERVICEFILE", previo);
+}
