@@ -79,8 +79,9 @@ bool Correcto(const PGresult* r) {
 PGconn* Conecta(const QString& servicio, const QString& base, bool soloLectura, QString& error) {
     const QByteArray s = servicio.toUtf8(), b = base.toUtf8();
     const char* claves[] = {"service", "dbname", "application_name", "client_encoding", "options", nullptr};
-    const char* valores[] = {s.constData(), b.constData(), "ledvora", "UTF8",
-                             soloLectura ? "-c default_transaction_read_only=on" : "", nullptr};
+    const char* valores[] = {
+        s.constData(), b.constData(), "ledvora", "UTF8", soloLectura ? "-c default_transaction_read_only=on" : "",
+        nullptr};
     PGconn* c = PQconnectdbParams(claves, valores, 0);
     if (!c || PQstatus(c) != CONNECTION_OK) {
         error = c ? Detalle(PQerrorMessage(c)) : QStringLiteral("memoria insuficiente");
@@ -91,15 +92,16 @@ PGconn* Conecta(const QString& servicio, const QString& base, bool soloLectura, 
     return c;
 }
 
-QString TextoConexion(const QString& servicio, const QString& detalle) {
-    return QStringLiteral("No se puede conectar al servidor PostgreSQL del servicio \"%1\" (%2)").arg(servicio, detalle);
+// The server's own words go to an error's detail only: the user reads the Spanish text.
+QString TextoConexion(const QString& servicio) {
+    return QStringLiteral("No se puede conectar al servidor PostgreSQL del servicio \"%1\"").arg(servicio);
 }
 
 // The maintenance connection of a server, or the connection error thrown.
 PGconn* ConectaMantenimiento(const QString& servicio) {
     QString error;
     PGconn* c = Conecta(servicio, kBaseMantenimiento, false, error);
-    if (!c) throw ErrorLdv(kFallaGeneral, TextoConexion(servicio, error));
+    if (!c) throw ErrorLdv(kFallaGeneral, TextoConexion(servicio));
     return c;
 }
 
@@ -362,17 +364,18 @@ ProveedorPg::~ProveedorPg() {
 void ProveedorPg::Abre(const QString& nombre, bool catalogo, bool soloLec) {
     soloLectura = soloLec;
     if (servicio.isEmpty()) {
-        cnn.Falla(kFallaGeneral, QStringLiteral("El servidor \"%1\" no nombra un servicio de PostgreSQL").arg(servidor));
+        cnn.Falla(kFallaGeneral,
+                  QStringLiteral("El servidor \"%1\" no nombra un servicio de PostgreSQL").arg(servidor));
     }
     QString error;
     if (catalogo) {
         pg = Conecta(servicio, kBaseMantenimiento, soloLectura, error);
-        if (!pg) cnn.Falla(kFallaGeneral, TextoConexion(servicio, error));
+        if (!pg) cnn.Falla(kFallaGeneral, TextoConexion(servicio), error);
         return;
     }
     // The name as the server keeps it, found without regard to case.
     PGconn* m = Conecta(servicio, kBaseMantenimiento, true, error);
-    if (!m) cnn.Falla(kFallaGeneral, TextoConexion(servicio, error));
+    if (!m) cnn.Falla(kFallaGeneral, TextoConexion(servicio), error);
     const QStringList encontradas = Coincidencias(m, nombre);
     PQfinish(m);
     const QString enServidor = QStringLiteral(" del servidor \"%1\"").arg(servidor);
@@ -389,8 +392,8 @@ void ProveedorPg::Abre(const QString& nombre, bool catalogo, bool soloLec) {
     }
     pg = Conecta(servicio, encontradas.first(), soloLectura, error);
     if (!pg) {
-        cnn.Falla(kFallaGeneral,
-                  QStringLiteral("No se puede abrir la base de datos \"%1\"%2: %3").arg(nombre, enServidor, error));
+        cnn.Falla(kFallaGeneral, QStringLiteral("No se puede abrir la base de datos \"%1\"%2").arg(nombre, enServidor),
+                  error);
     }
 }
 
@@ -408,7 +411,8 @@ void ProveedorPg::Cierra() noexcept {
 
 void ProveedorPg::AbreCreacion(const QString& nombre) {
     if (servicio.isEmpty()) {
-        throw ErrorLdv(kFallaGeneral, QStringLiteral("El servidor \"%1\" no nombra un servicio de PostgreSQL").arg(servidor));
+        throw ErrorLdv(kFallaGeneral,
+                       QStringLiteral("El servidor \"%1\" no nombra un servicio de PostgreSQL").arg(servidor));
     }
     mantenimiento = ConectaMantenimiento(servicio);
     QString error;
@@ -422,9 +426,10 @@ void ProveedorPg::AbreCreacion(const QString& nombre) {
             const QString sql = QStringLiteral("SELECT pg_try_advisory_lock(%1, hashtext($1))").arg(kClaseCreacion);
             if (!Exec1(mantenimiento, sql.toUtf8().constData(), d, &libre) || libre != QLatin1String("t")) continue;
             Exec(mantenimiento, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Cita(d)));
-            Exec1(mantenimiento,
-                  QStringLiteral("SELECT pg_advisory_unlock(%1, hashtext($1))").arg(kClaseCreacion).toUtf8().constData(),
-                  d);
+            Exec1(
+                mantenimiento,
+                QStringLiteral("SELECT pg_advisory_unlock(%1, hashtext($1))").arg(kClaseCreacion).toUtf8().constData(),
+                d);
         }
     }
     temporal = kPrefijoTemporal + QString::number(QRandomGenerator::system()->generate64(), 16);
@@ -440,16 +445,16 @@ void ProveedorPg::AbreCreacion(const QString& nombre) {
         PQfinish(mantenimiento);
         mantenimiento = nullptr;
         temporal.clear();
-        throw ErrorLdv(kArchivoBD,
-                       QStringLiteral("No se pudo crear la base de datos \"%1\" en el servidor \"%2\" (%3)")
-                           .arg(nombre, servidor, error));
+        throw ErrorLdv(
+            kArchivoBD,
+            QStringLiteral("No se pudo crear la base de datos \"%1\" en el servidor \"%2\"").arg(nombre, servidor));
     }
     pg = Conecta(servicio, temporal, false, error);
     if (!pg || !Exec(pg, QString::fromUtf8(PreparacionPg()), &error)) {
         DescartaCreacion();
-        throw ErrorLdv(kArchivoBD,
-                       QStringLiteral("No se pudo crear la base de datos \"%1\" en el servidor \"%2\" (%3)")
-                           .arg(nombre, servidor, error));
+        throw ErrorLdv(
+            kArchivoBD,
+            QStringLiteral("No se pudo crear la base de datos \"%1\" en el servidor \"%2\"").arg(nombre, servidor));
     }
 }
 
@@ -463,9 +468,10 @@ void ProveedorPg::PublicaCreacion(const QString& nombre) {
         !tomado &&
         Exec(mantenimiento, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(Cita(temporal), Cita(nombre)), &error);
     Exec(mantenimiento, QStringLiteral("SELECT pg_advisory_unlock(%1, 0)").arg(kClasePublicacion));
-    if (tomado) throw ErrorLdv(kBDExiste, QStringLiteral("Ya existe una base de datos con el nombre \"%1\"").arg(nombre));
+    if (tomado)
+        throw ErrorLdv(kBDExiste, QStringLiteral("Ya existe una base de datos con el nombre \"%1\"").arg(nombre));
     if (!ok) {
-        throw ErrorLdv(kArchivoBD, QStringLiteral("No se pudo publicar la base de datos \"%1\" (%2)").arg(nombre, error));
+        throw ErrorLdv(kArchivoBD, QStringLiteral("No se pudo publicar la base de datos \"%1\"").arg(nombre));
     }
     temporal.clear();
     PQfinish(mantenimiento);
@@ -475,7 +481,8 @@ void ProveedorPg::PublicaCreacion(const QString& nombre) {
 void ProveedorPg::DescartaCreacion() noexcept {
     if (!mantenimiento) return;
     Cierra();
-    if (!temporal.isEmpty()) Exec(mantenimiento, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Cita(temporal)));
+    if (!temporal.isEmpty())
+        Exec(mantenimiento, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Cita(temporal)));
     temporal.clear();
     PQfinish(mantenimiento);  // the staging name's lock goes with the session
     mantenimiento = nullptr;
@@ -499,7 +506,8 @@ void ProveedorPg::Inicia() {
         sql = cnn.NivelDeAislamiento() == NivelAislamiento::Serializable
                   ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE; ")
                   : QStringLiteral("BEGIN; ");
-        sql += QStringLiteral("SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(%1, hashtext(current_database()))")
+        sql += QStringLiteral(
+                   "SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(%1, hashtext(current_database()))")
                    .arg(kClaseEscritura);
     }
     Resultado r(PQexec(pg, sql.toUtf8().constData()));
@@ -566,9 +574,9 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
 PGresult* ProveedorPg::Corre(const QString& sql, const QVariantList& parametros) {
     Sentencia& s = Prepara(sql);
     if (s.parametros != parametros.size()) {
-        cnn.Falla(kParametros, QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
-                                   .arg(s.parametros)
-                                   .arg(parametros.size()));
+        cnn.Falla(
+            kParametros,
+            QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(s.parametros).arg(parametros.size()));
     }
     if (s.parametros == 0) {
         // No parameters: the simple protocol, which also runs several statements.
@@ -627,12 +635,11 @@ void ProveedorPg::FallaResultado(PGresult* res, const QString& contexto) {
     if (detalle.isEmpty() && pg) detalle = Detalle(PQerrorMessage(pg));
     if (res) PQclear(res);
     if (pg && PQstatus(pg) == CONNECTION_BAD) {
-        cnn.Falla(kFallaGeneral, TextoConexion(servicio, detalle));
+        cnn.Falla(kFallaGeneral, TextoConexion(servicio), detalle);
     }
     QString texto = DescripcionCodigo(codigo);
     if (!contexto.isEmpty()) texto += u' ' + contexto;
-    if (!detalle.isEmpty()) texto += QStringLiteral(" (%1)").arg(detalle);
-    cnn.Falla(codigo, texto);
+    cnn.Falla(codigo, texto, detalle);
 }
 
 // ---- Catalog

@@ -52,7 +52,8 @@ DefinicionTabla Catalogo() {
 DefinicionTabla Movimientos() {
     DefinicionTabla t{QStringLiteral("Mov001ene2026")};
     t << Columna::Identidad(QStringLiteral("Id"))
-      << Columna::Char(QStringLiteral("NumCta"), 5).Referencia(QStringLiteral("Cta001ene2026"), QStringLiteral("NumCta"));
+      << Columna::Char(QStringLiteral("NumCta"), 5)
+             .Referencia(QStringLiteral("Cta001ene2026"), QStringLiteral("NumCta"));
     return t;
 }
 
@@ -114,7 +115,8 @@ TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
 TEST_P(Proveedores, LasReglasDeLasColumnasDanElMismoNumero) {
     CreaEmpresa(QStringLiteral("Reglas"));
     auto cnn = Abre(QStringLiteral("Reglas"));
-    const QString inserta = QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Activa, Nivel) VALUES (?, ?, ?, ?)");
+    const QString inserta =
+        QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Activa, Nivel) VALUES (?, ?, ?, ?)");
     cnn->Ejecuta(inserta, {QStringLiteral("1"), QStringLiteral("Caja"), 1, 1});
     const struct {
         QVariantList valores;
@@ -138,7 +140,8 @@ TEST_P(Proveedores, LasReglasDeLasColumnasDanElMismoNumero) {
     rs->MoveNext();
     EXPECT_EQ(rs->Valor(QStringLiteral("Id")).toInt(), 1);
     EXPECT_EQ(NumeroDeError([&] {
-                  cnn->Ejecuta(QStringLiteral("INSERT INTO \"Mov001ene2026\" (NumCta) VALUES (?)"), {QStringLiteral("9")});
+                  cnn->Ejecuta(QStringLiteral("INSERT INTO \"Mov001ene2026\" (NumCta) VALUES (?)"),
+                               {QStringLiteral("9")});
               }),
               kForanea);
 }
@@ -224,14 +227,15 @@ TEST(ProveedorPostgreSQL, UnServicioDesconocidoOInalcanzableDaElErrorDeConexion)
     for (const QString& servicio : {QStringLiteral("noexiste"), QStringLiteral("caido")}) {
         Conexion cnn;
         QString desc;
-        EXPECT_EQ(NumeroDeError([&] { cnn.Abrir(QString(), QStringLiteral("pg:") + servicio, QStringLiteral("Bd")); },
-                                &desc),
-                  err::kFallaGeneral);
+        EXPECT_EQ(
+            NumeroDeError([&] { cnn.Abrir(QString(), QStringLiteral("pg:") + servicio, QStringLiteral("Bd")); }, &desc),
+            err::kFallaGeneral);
         EXPECT_TRUE(desc.startsWith(QStringLiteral("No se puede conectar al servidor PostgreSQL del servicio \"") +
                                     servicio + u'"'))
             << desc.toStdString();
         EXPECT_FALSE(desc.contains(QStringLiteral("secreto99")));
-        EXPECT_EQ(cnn.Errores().size(), 1);
+        ASSERT_EQ(cnn.Errores().size(), 1);
+        EXPECT_FALSE(cnn.Errores().at(0).Detalle.contains(QStringLiteral("secreto99")));
         EXPECT_EQ(NumeroDeError([&] { CreacionBD c(QStringLiteral("pg:") + servicio, QStringLiteral("Bd")); }, &desc),
                   err::kFallaGeneral);
         EXPECT_FALSE(desc.contains(QStringLiteral("secreto99")));
