@@ -43,6 +43,7 @@ public:
     bool Abierta() const override { return pg != nullptr; }
     QString Ruta() const override { return QString(); }
     void Inicia() override;
+    bool IntentaInicia() override;
     void Confirma() override;
     void Deshace() override;
     bool EnTransaccion() const override;
@@ -50,6 +51,7 @@ public:
     void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
     const QString& SqlTablas() const override;
     const QString& SqlExisteTabla() const override;
+    const QString& SqlExisteIndice() const override;
     QStringList SentenciasCreacion(const DefinicionTabla& tabla) const override;
 
     // A statement as the server takes it: "?" turned into $1, $2, ...; the

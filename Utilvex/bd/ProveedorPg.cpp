@@ -520,6 +520,24 @@ void ProveedorPg::Inicia() {
     trans = true;
 }
 
+bool ProveedorPg::IntentaInicia() {
+    if (soloLectura) return false;
+    const QString sql =
+        (cnn.NivelDeAislamiento() == NivelAislamiento::Serializable
+             ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE; ")
+             : QStringLiteral("BEGIN; ")) +
+        QStringLiteral("SELECT pg_try_advisory_xact_lock(%1, hashtext(current_database()))").arg(kClaseEscritura);
+    Resultado r(PQexec(pg, sql.toUtf8().constData()));
+    const bool tomado =
+        PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't';
+    if (!tomado) {
+        if (EnTransaccion()) Exec(pg, QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    trans = true;
+    return true;
+}
+
 void ProveedorPg::Confirma() {
     if (!EnTransaccion()) {
         const bool deshecha = trans;
@@ -655,6 +673,13 @@ const QString& ProveedorPg::SqlExisteTabla() const {
     static const QString s = QStringLiteral(
         "SELECT c.relname AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
         "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() AND lower(c.relname) = lower(?)");
+    return s;
+}
+
+const QString& ProveedorPg::SqlExisteIndice() const {
+    static const QString s = QStringLiteral(
+        "SELECT c.relname AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE c.relkind = 'i' AND n.nspname = current_schema() AND lower(c.relname) = lower(?)");
     return s;
 }
 

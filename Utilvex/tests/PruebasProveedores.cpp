@@ -46,6 +46,7 @@ DefinicionTabla Catalogo() {
       << Columna::SmallDateTime(QStringLiteral("Alta")).Nula()
       << Columna::Calculada(QStringLiteral("Triple"), QStringLiteral("Saldo * 3"))
       << Columna::Imagen(QStringLiteral("Foto"));
+    t.Indice(QStringLiteral("Cta001ene2026_Nombre"), {QStringLiteral("Nombre")});
     return t;
 }
 
@@ -88,6 +89,8 @@ TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
     EXPECT_EQ(cnn->TablasDeUsuario(), (QStringList{QStringLiteral("Cta001ene2026"), QStringLiteral("Mov001ene2026")}));
     EXPECT_TRUE(cnn->ExisteTabla(QStringLiteral("cta001ENE2026")));
     EXPECT_FALSE(cnn->ExisteTabla(QStringLiteral("Cta002ene2026")));
+    EXPECT_TRUE(cnn->ExisteIndice(QStringLiteral("cta001ene2026_nombre")));
+    EXPECT_FALSE(cnn->ExisteIndice(QStringLiteral("Cta001ene2026_Saldo")));
     const QByteArray foto("\x00\x01\xff", 3);
     EXPECT_EQ(cnn->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Saldo, Activa, Alta, Foto) "
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -188,6 +191,9 @@ TEST_P(Proveedores, UnEscritorEsperaAlOtroYDesistePasadoElPlazo) {
     {
         TransaccionEnCurso t(*a);
         a->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre) VALUES ('1', 'Caja')"));
+        EXPECT_FALSE(b->IntentaTrans());
+        EXPECT_FALSE(b->EnTransaccion());
+        EXPECT_TRUE(b->Errores().isEmpty());
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_EQ(NumeroDeError([&] { b->IniciaTrans(); }), kOcupada);
