@@ -232,6 +232,32 @@ TEST_F(CapturaCuentas, ModificarCambiaLosDepartamentosSinRepetirlos) {
     EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), (QList<int>{2, 3}));
 }
 
+TEST_F(CapturaCuentas, UnDepartamentoConMovimientosNoSeQuita) {
+    pruebas::PolizaPrueba pol;
+    pol.fecha = QDate(pruebas::kAnio, kAbril, 6);
+    pol.partidas = {{QStringLiteral("1000-001-03"), 2, 40, 0}, {QStringLiteral("3000-001-01"), 0, 0, 40}};
+    inst->Contabiliza(pol);
+    FrmCnsCuentas* v = AbreCuentas();
+    ASSERT_NE(v, nullptr);
+    VeA(*v, QStringLiteral("1000-001-03"));  // departments 1 and 2
+    EnCaptura(*v, ledvora::opcModificar, [&](FrmCaptCuentas& d) {
+        Marca(d, 1, false);
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_EQ(guion.TextosMensajes(),
+              QStringList{"1013: La cuenta tiene saldo o movimientos en el departamento 2, no puede quitarse"});
+    EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), (QList<int>{1, 2}));
+    // Department 1 has nothing: it goes.
+    guion.Limpia();
+    VeA(*v, QStringLiteral("1000-001-03"));
+    EnCaptura(*v, ledvora::opcModificar, [&](FrmCaptCuentas& d) {
+        Marca(d, 0, false);
+        pruebas::Pulsa(d, "btnAceptar");
+    });
+    EXPECT_TRUE(guion.TextosMensajes().isEmpty());
+    EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), QList<int>{2});
+}
+
 TEST_F(CapturaCuentas, BloqueosDeModificar) {
     inst->AgregaCuenta({QStringLiteral("6000"), QStringLiteral("Orden"), QStringLiteral("O"), QStringLiteral("D")});
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET PreAnual = ? WHERE NumCta = ?")

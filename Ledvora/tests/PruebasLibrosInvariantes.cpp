@@ -12,6 +12,7 @@
 #include "periflux/clsTrasSaldos.h"
 #include "utilvex/RejillaRegistro.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/clsBiblioFunc.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ public:
         asentix::clsPoliza pol = Poliza(mes, lineas);
         EXPECT_TRUE(q.ContabyGrabaPolM1(pol)) << oyente_.errores.join(u'\n').toStdString();
         return pol.Cabeza().Numero();
+    }
+    // Posts an entry the engine should refuse: its answer, with no test of its own.
+    bool PosteaRehusada(int mes, std::initializer_list<L> lineas) {
+        auto& q = Lista(mes, mes);
+        asentix::clsPoliza pol = Poliza(mes, lineas);
+        return q.ContabyGrabaPolM1(pol);
     }
     // Replaces entry `numero` of period `mes` by one of these lines.
     void Cambia(int mes, int numero, std::initializer_list<L> lineas, int lista = 4) {
@@ -254,6 +261,34 @@ TEST_P(LibrosSecuencias, LasCifrasQuedanEnPieAntesYDespuesDelTraspaso) {
     const auto primera = pruebas::SaldosDe(cnn, emp.Clave(), Textos(4, 14));
     Traspasa(4, conEnero_ ? 14 : 13);
     EXPECT_EQ(pruebas::SaldosDe(cnn, emp.Clave(), Textos(4, 14)), primera);
+}
+
+// An account deleted in a later month (its balance zero) refuses posting on line;
+// the balance transfer with automatic creation from the month before puts its row
+// back, with the previous month's final balance as its opening, and posting goes
+// through.
+TEST_F(Libros, LaFilaQueFaltaLaDevuelveElTraspasoConAltaAutomatica) {
+    emp.setSecuencial(true);
+    const QString caja = pruebas::ClaveCuenta(QStringLiteral("1000-001-01"));
+    const QString octubre = InstalacionPrueba::TablaCitada(utilvex::CTA_DAT, 10);
+    inst->Cnn().Ejecuta(QStringLiteral("DELETE FROM %1 WHERE NumCta = ?").arg(octubre), {caja});
+    EXPECT_FALSE(PosteaRehusada(6, {{"1000-001-01", 0, 100, 0}, {"3000-001-01", 0, 0, 100}}));
+    emp.setAltaAutoCETS(true);
+    Traspasa(9, 10);
+    EXPECT_EQ(
+        pruebas::Valor(inst->Cnn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumCta = ?").arg(octubre), {caja})
+            .toInt(),
+        1);
+    Postea(6, {{"1000-001-01", 0, 100, 0}, {"3000-001-01", 0, 0, 100}}, 6);
+    EXPECT_EQ(
+        pruebas::Valor(inst->Cnn(), QStringLiteral("SELECT SaldoIni FROM %1 WHERE NumCta = ?").arg(octubre), {caja})
+            .toDouble(),
+        100.0);
+    CierraLista();
+    const QStringList faltas =
+        pruebas::RevisaLibros(inst->Cnn(), emp.Clave(), emp.Mascara().toString(), Textos(1, 13)) +
+        pruebas::RevisaArrastre(inst->Cnn(), emp.Clave(), Textos(4, 13));
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, LibrosSecuencias, ::testing::ValuesIn(kSecuencias),
