@@ -47,7 +47,7 @@ inicia_servidor_pg() {
         chown nobody "$PG_TEMP/socket" "$PG_TEMP/datos"
         como=(runuser -u nobody --)
     fi
-    trap detiene_servidor_pg EXIT
+    trap al_salir EXIT
     "${como[@]}" "$PG_BIN/initdb" -D "$PG_TEMP/datos" -U "$usuario" --auth=trust --encoding=UTF8 \
         --locale=C.UTF-8 >"$PG_TEMP/initdb.log" 2>&1 || { cat "$PG_TEMP/initdb.log"; return 1; }
     "${como[@]}" "$PG_BIN/pg_ctl" -D "$PG_TEMP/datos" -l "$PG_TEMP/datos/servidor.log" -w -s \
@@ -63,4 +63,17 @@ detiene_servidor_pg() {
     "${PG_COMO[@]}" "$PG_BIN/pg_ctl" -D "$PG_TEMP/datos" -m immediate -s stop >/dev/null 2>&1 || true
     rm -rf "$PG_TEMP"
     PG_TEMP=
+}
+# Qt wants a private runtime folder; the tests get a fresh one (0700), removed at the end.
+prepara_runtime() {
+    XDG_RUNTIME_DIR="$(mktemp -d "${TMPDIR:-/tmp}/ledvora-runtime.XXXXXX")"
+    chmod 0700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    RUNTIME_TEMP="$XDG_RUNTIME_DIR"
+    trap al_salir EXIT
+}
+# What the runs leave behind goes on exit, whatever the outcome.
+al_salir() {
+    detiene_servidor_pg
+    [ -z "${RUNTIME_TEMP:-}" ] || rm -rf "$RUNTIME_TEMP"
 }

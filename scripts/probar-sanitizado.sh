@@ -9,6 +9,7 @@ export LEDVORA_CMAKE_ARGS="${LEDVORA_CMAKE_ARGS:-} -DLEDVORA_BENCH=OFF"
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 asegura_paquetes
 compila
+prepara_runtime
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

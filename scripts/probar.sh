@@ -4,6 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 asegura_paquetes
 compila
+prepara_runtime
 cd "$BUILD"
 ctest --output-on-failure -j "$TAREAS" --timeout 600
 inicia_servidor_pg
