@@ -5,6 +5,7 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
 #include "utilvex/CampoEnlazado.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/Rejilla.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Valores.h"
@@ -102,8 +103,8 @@ void clsCnsAux::TotCargosyAbonos(const QVariant& ActBookMark, std::int16_t KeyCo
         cargos += rs_->Campos(cargo).MonedaEscalada();
         abonos += rs_->Campos(abono).MonedaEscalada();
     }
-    TotCargos += utilvex::bd::MonedaADoble(cargos);
-    TotAbonos += utilvex::bd::MonedaADoble(abonos);
+    TotCargos += utilvex::Moneda::DeEscalado(cargos).Doble();
+    TotAbonos += utilvex::Moneda::DeEscalado(abonos).Doble();
     rs_->setBookmark(actual);
 }
 

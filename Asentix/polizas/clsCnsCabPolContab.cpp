@@ -8,9 +8,9 @@
 #include "asentix/NumerosError.h"
 #include "asentix/clsCnsCabPol.h"
 #include "umbrava/ClsEmpresa.h"
-#include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/Escritura.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
@@ -20,6 +20,7 @@ namespace asentix {
 
 using utilvex::bd::Recordset;
 namespace err = asentix::errores;
+using utilvex::Moneda;
 
 namespace {
 
@@ -152,7 +153,7 @@ public:
     void InsertaLinea(const clsCabPol& c, const clsPartida& l, const Movimiento& m) {
         cnn_.Ejecuta(t_.insertaLinea,
                      {c.Tipo(), c.Numero(), c.Fecha(), m.cuenta, l.Departamento(), l.Concepto(), l.Referencia(),
-                      l.TipoCambio(), utilvex::bd::MonedaADoble(m.debe), utilvex::bd::MonedaADoble(m.haber)});
+                      l.TipoCambio(), Moneda::DeEscalado(m.debe).Doble(), Moneda::DeEscalado(m.haber).Doble()});
     }
     static QVariantList Clave(const clsCabPol& c) { return {c.Tipo(), c.Numero(), c.Fecha()}; }
     // The header of this key is stored; else the entry is gone.
@@ -173,12 +174,14 @@ public:
         Movimiento m;
         QString conFormato;
         utilvex::BiblioFunc().FormatNumCta(conFormato, m.cuenta, digitos_, l.NumCtaAfec(), utilvex::OrgCaptura);
-        const std::int64_t tasa = utilvex::bd::DobleAMoneda(l.TipoCambio());
+        const Moneda tasa = Moneda::DeEscalado(utilvex::bd::DobleAMoneda(l.TipoCambio()));
+        const Moneda debe = Moneda::DeEscalado(utilvex::bd::DobleAMoneda(l.CargoMov()));
+        const Moneda haber = Moneda::DeEscalado(utilvex::bd::DobleAMoneda(l.AbonoMov()));
         m.depto = l.Departamento();
-        m.debe = utilvex::bd::DobleAMoneda(l.CargoMov());
-        m.haber = utilvex::bd::DobleAMoneda(l.AbonoMov());
-        m.debeComp = umbrava::ComplementoMoneda(m.debe, tasa);
-        m.haberComp = umbrava::ComplementoMoneda(m.haber, tasa);
+        m.debe = debe.Escalado();
+        m.haber = haber.Escalado();
+        m.debeComp = debe.Complemento(tasa).Escalado();
+        m.haberComp = haber.Complemento(tasa).Escalado();
         m.cadena = &Cadena(m.cuenta);
         return m;
     }
@@ -209,12 +212,12 @@ public:
     // A row that is not there refuses the posting: its parents would move alone.
     void Aplica(const Movimiento& m, const Alcance& a, int signo) {
         const QVariantList importes =
-            a.propio
-                ? QVariantList{utilvex::bd::MonedaADoble(signo * m.debe), utilvex::bd::MonedaADoble(signo * m.debeComp),
-                               utilvex::bd::MonedaADoble(signo * m.haber),
-                               utilvex::bd::MonedaADoble(signo * m.haberComp)}
-                : QVariantList{utilvex::bd::MonedaADoble(signo * (m.debe - m.haber)),
-                               utilvex::bd::MonedaADoble(signo * (m.debeComp - m.haberComp))};
+            a.propio ? QVariantList{Moneda::DeEscalado(signo * m.debe).Doble(),
+                                    Moneda::DeEscalado(signo * m.debeComp).Doble(),
+                                    Moneda::DeEscalado(signo * m.haber).Doble(),
+                                    Moneda::DeEscalado(signo * m.haberComp).Doble()}
+                     : QVariantList{Moneda::DeEscalado(signo * (m.debe - m.haber)).Doble(),
+                                    Moneda::DeEscalado(signo * (m.debeComp - m.haberComp)).Doble()};
         if (m.depto > 0) {
             QVariantList p = importes;
             p << m.cuenta << m.depto;

@@ -1,5 +1,6 @@
 #include "asentix/clsPoliza.h"
 
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Valores.h"
 
 namespace asentix {
@@ -13,7 +14,7 @@ bool clsPoliza::Cuadra() const {
     double cargos = 0;
     double abonos = 0;
     partidas_.TotCargosyAbonos(partidas_.Count(), cargos, abonos);
-    const auto c = utilvex::bd::Centavos(cargos), a = utilvex::bd::Centavos(abonos);
+    const auto c = utilvex::Moneda::CentavosDe(cargos), a = utilvex::Moneda::CentavosDe(abonos);
     return c && a && *c == *a;
 }
 

@@ -6,7 +6,7 @@
 #include "ApoyoCuentas.h"
 #include "ApoyoPolizas.h"
 #include "asentix/NumerosError.h"
-#include "umbrava/ComplementoMoneda.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/bd/Valores.h"
 
@@ -260,8 +260,11 @@ TEST_F(Contabilizacion, ElComplementoEsElDeLaTablaDeLineas) {
                              T(utilvex::DPZ_DAT, 4));
     int vistas = 0;
     for (; !rs->EOF_(); rs->MoveNext(), ++vistas) {
-        const std::int64_t comp = umbrava::ComplementoMoneda(rs->Campos(QStringLiteral("CargoMov")).MonedaEscalada(),
-                                                             rs->Campos(QStringLiteral("TipoCambio")).MonedaEscalada());
+        using utilvex::Moneda;
+        const std::int64_t comp =
+            Moneda::DeEscalado(rs->Campos(QStringLiteral("CargoMov")).MonedaEscalada())
+                .Complemento(Moneda::DeEscalado(rs->Campos(QStringLiteral("TipoCambio")).MonedaEscalada()))
+                .Escalado();
         EXPECT_EQ(comp, rs->Campos(QStringLiteral("CargoMovComp")).MonedaEscalada())
             << rs->Campos(QStringLiteral("CargoMov")).Valor().toDouble() << " a "
             << rs->Campos(QStringLiteral("TipoCambio")).Valor().toDouble();

@@ -9,6 +9,7 @@
 #include "ui_FrmCapMonedas.h"
 #include "umbrava/Esquema.h"
 #include "utilvex/FormatoNumero.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Valores.h"
 
 namespace ledvora {
@@ -21,7 +22,7 @@ constexpr double kTipoCambioMaximo = 214748.3647;
 
 // A rate as the box shows it: four decimals, from its money value.
 QString TextoTipoCambio(double tipoCambio) {
-    return utilvex::FormateaNumero(utilvex::bd::DobleAMoneda(tipoCambio), QStringLiteral("0.0000"));
+    return utilvex::Moneda::DeDoble(tipoCambio).value_or(utilvex::Moneda()).Texto(QStringLiteral("0.0000"));
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ std::optional<double> FrmCapMonedas::TipoCambioCapturado() const {
     if (!ok || !std::isfinite(valor)) return std::nullopt;
     // A rate beyond the column is left as typed, for the check to refuse: money could not hold some.
     if (!(std::fabs(valor) <= kTipoCambioMaximo)) return valor;
-    return utilvex::bd::MonedaADoble(utilvex::bd::DobleAMoneda(valor));
+    return utilvex::Moneda::DeDoble(valor).value_or(utilvex::Moneda()).Doble();
 }
 
 bool FrmCapMonedas::RevisaTipoCambio() {

@@ -21,6 +21,7 @@
 #include "shell/RejillaQt.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Valores.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -278,7 +279,8 @@ void FrmCnsAuxiliares::Totales() {
 void FrmCnsAuxiliares::PonTotales(double cargos, double abonos) {
     for (auto [etiqueta, importe] : {std::pair{labTotCargosDin_, cargos}, std::pair{labTotAbonosDin_, abonos}}) {
         // The sums become money before anything is rounded or written.
-        const std::int64_t escalado = utilvex::bd::CentavosEscalado(utilvex::bd::DobleAMoneda(importe));
+        const std::int64_t escalado =
+            utilvex::Moneda::DeDoble(importe).value_or(utilvex::Moneda()).ACentavos().Escalado();
         etiqueta->setText(ControlEnlazado::TextoImporte(escalado, kMascaraTotales));
         ControlEnlazado::PintaImporte(*etiqueta, escalado);
     }

@@ -19,6 +19,7 @@
 #include "shell/RejillaQt.h"
 #include "umbrava/ClsEmpresa.h"
 #include "utilvex/FormatoNumero.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Valores.h"
 
 namespace ledvora {
@@ -234,8 +235,8 @@ void FrmCnsBalComp::TotalesAcumulados() {
     const QString mascara = utilvex::BiblioFunc().MascCanMon();
     for (int i = 0; i < 4; ++i) {
         // The sums as money, rounded again to the cent, written from the stored form.
-        const std::int64_t escalado = utilvex::bd::CentavosEscalado(utilvex::bd::DobleAMoneda(importes[i]));
-        totales_[i]->setText(utilvex::FormateaNumero(escalado, mascara));
+        const auto importe = utilvex::Moneda::DeDoble(importes[i]).value_or(utilvex::Moneda());
+        totales_[i]->setText(importe.ACentavos().Texto(mascara));
     }
     MuestraTotales(true);
 }

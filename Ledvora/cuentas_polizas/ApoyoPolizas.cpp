@@ -10,6 +10,7 @@
 #include "base/Regional.h"
 #include "shell/Interaccion.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/Moneda.h"
 
 namespace ledvora {
 
@@ -93,8 +94,8 @@ bool ProtegeAccion(const std::function<void()>& accion) {
 
 }  // namespace ledvora
 
-#include "shell/FormatoCentavos.h"
-
 namespace ledvora {
-QString TextoMoneda(double valor) { return FormatoCentavos::Texto(valor, QStringLiteral("$#,##0.00;$-#,##0.00")); }
+QString TextoMoneda(double valor) {
+    return utilvex::Moneda::TextoCentavos(valor, QStringLiteral("$#,##0.00;$-#,##0.00"));
+}
 }  // namespace ledvora

@@ -122,8 +122,7 @@ void FrmCnsCuentas::InitCtls(utilvex::bd::Recordset& /*Campos*/) {
     rejilla->setColumna(1, descripcion);
     utilvex::ColumnaRejilla saldo = rejilla->Columna(2);
     saldo.FormatoNumero = utilvex::clsBiblioFunc().MascCanMon();
-    formatoSaldo_.setMascara(saldo.FormatoNumero);
-    saldo.Formato = &formatoSaldo_;
+    saldo.Centavos = true;
     saldo.CampoDatos = QStringLiteral("SaldoFin");
     rejilla->setColumna(2, saldo);
     pfoCnsCtas->setGrid(rejilla);

@@ -26,7 +26,6 @@
 
 #include "asentix/clsCnsCtas.h"
 #include "cuentas_polizas/FrmBuscaCtas.h"
-#include "shell/FormatoCentavos.h"
 #include "shell/FrmListaCns.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -77,7 +76,6 @@ protected:
 
 private:
     utilvex::DigitosNivel digitos_{};
-    FormatoCentavos formatoSaldo_;
     QPointer<FrmBuscaCtas> busca_;
     bool errorFormatoVisto_ = false;  // a failed cell format is reported once
 };

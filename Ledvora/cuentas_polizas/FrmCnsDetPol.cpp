@@ -19,7 +19,7 @@
 #include "ui_FrmCnsDetPol.h"
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsUsuario.h"
-#include "utilvex/bd/Valores.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace ledvora {
@@ -65,13 +65,28 @@ double Numero(const QVariant& v, double defecto) {
     return n ? *n : defecto;
 }
 
-// The complements and national-currency equivalents from the rate and the amounts.
+using utilvex::Moneda;
+
+// An amount or rate of the grid as money; a value money cannot hold counts as none.
+Moneda ComoMoneda(double valor, double defecto = 0.0) {
+    return Moneda::DeDoble(valor).value_or(Moneda::DeDoble(defecto).value_or(Moneda()));
+}
+// A typed amount to whole cents; a value money cannot hold stays as it is.
+double ACentavos(double valor) {
+    const auto m = Moneda::CentavosDe(valor);
+    return m ? m->Doble() : valor;
+}
+// The complement of an amount at a rate, as the line table stores it.
+double Complemento(double importe, double tc) { return ComoMoneda(importe).Complemento(ComoMoneda(tc, 1.0)).Doble(); }
+
+// The complements and national-currency equivalents from the rate and the amounts,
+// as the line table computes them.
 void Calcula(asentix::clsPartida& p) {
     const double tc = p.TipoCambio();
-    p.setCargoMovComp(p.CargoMov() * (tc - 1));
-    p.setCargoMovEquiMN(p.CargoMov() + p.CargoMovComp());
-    p.setAbonoMovComp(p.AbonoMov() * (tc - 1));
-    p.setAbonoMovEquiMN(p.AbonoMov() + p.AbonoMovComp());
+    p.setCargoMovComp(Complemento(p.CargoMov(), tc));
+    p.setCargoMovEquiMN((ComoMoneda(p.CargoMov()) + ComoMoneda(p.CargoMovComp())).Doble());
+    p.setAbonoMovComp(Complemento(p.AbonoMov(), tc));
+    p.setAbonoMovEquiMN((ComoMoneda(p.AbonoMov()) + ComoMoneda(p.AbonoMovComp())).Doble());
 }
 
 QString NombreUsuario() { return UsuarioActual() ? UsuarioActual()->Nombre() : QString(); }
@@ -326,7 +341,7 @@ void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldVal
     case colHaber: {
         const auto n = NumeroDeTexto(texto);
         // An amount money cannot hold is no amount.
-        if (!n || !utilvex::bd::Centavos(*n)) return rechaza(QString());
+        if (!n || !Moneda::CentavosDe(*n)) return rechaza(QString());
         const int otra = ColIndex == colDebe ? colHaber : colDebe;
         // A line has a debit or a credit, never both.
         PonBloqueo(Marca, otra, *n != 0);
@@ -341,11 +356,12 @@ void FrmCnsDetPol::RevisaCelda(int Marca, int ColIndex, const QVariant& /*OldVal
 void FrmCnsDetPol::AgregaFila(const FilaDetalle& Fila, int& NuevaMarca) {
     const auto& c = Fila.Celdas;
     const double tc = Numero(c[colTipoCambio], 1.0);
-    const double cargo = utilvex::bd::RedondeaCentavos(Numero(c[colDebe], 0.0));
-    const double abono = utilvex::bd::RedondeaCentavos(Numero(c[colHaber], 0.0));
-    const double cargoComp = cargo * (tc - 1), abonoComp = abono * (tc - 1);
+    const double cargo = ACentavos(Numero(c[colDebe], 0.0));
+    const double abono = ACentavos(Numero(c[colHaber], 0.0));
+    const double cargoComp = Complemento(cargo, tc), abonoComp = Complemento(abono, tc);
     pfoPolAct->Partidas().Add(c[colCuenta].toString(), QString(), QString(), QString(), QString(), QString(), cargo,
-                              abono, cargoComp, abonoComp, cargo + cargoComp, abono + abonoComp,
+                              abono, cargoComp, abonoComp, (ComoMoneda(cargo) + ComoMoneda(cargoComp)).Doble(),
+                              (ComoMoneda(abono) + ComoMoneda(abonoComp)).Doble(),
                               Entero16(Numero(c[colDepto], 0.0)).value_or(0), c[colReferencia].toString().left(8),
                               c[colConcepto].toString().left(40), tc);
     NuevaMarca = static_cast<int>(pfoPolAct->Partidas().Count()) - 1;
@@ -368,11 +384,11 @@ void FrmCnsDetPol::EscribeFila(const FilaDetalle& Fila, int Marca) {
     }
     // Amounts to cents, as a new line gets them: the lines posted are the lines shown.
     if (c[colDebe].isValid()) {
-        p.setCargoMov(utilvex::bd::RedondeaCentavos(Numero(c[colDebe], 0.0)));
+        p.setCargoMov(ACentavos(Numero(c[colDebe], 0.0)));
         importes = true;
     }
     if (c[colHaber].isValid()) {
-        p.setAbonoMov(utilvex::bd::RedondeaCentavos(Numero(c[colHaber], 0.0)));
+        p.setAbonoMov(ACentavos(Numero(c[colHaber], 0.0)));
         importes = true;
     }
     if (importes) Calcula(p);
@@ -395,10 +411,10 @@ void FrmCnsDetPol::LeeFilas(BufferDetalle& Buffer, std::optional<int> MarcaInici
                     p.Concepto(),
                     p.Referencia(),
                     p.TipoCambio(),
-                    utilvex::bd::RedondeaCentavos(p.CargoMov()),
-                    utilvex::bd::RedondeaCentavos(p.AbonoMov()),
-                    utilvex::bd::RedondeaCentavos(p.CargoMovEquiMN()),
-                    utilvex::bd::RedondeaCentavos(p.AbonoMovEquiMN())};
+                    ACentavos(p.CargoMov()),
+                    ACentavos(p.AbonoMov()),
+                    ACentavos(p.CargoMovEquiMN()),
+                    ACentavos(p.AbonoMovEquiMN())};
         f.Marca = static_cast<int>(s);
         Buffer.Filas.push_back(f);
         s += Atras ? -1 : 1;

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-#include "shell/FormatoCentavos.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Valores.h"
 
 namespace ledvora {
@@ -66,12 +66,12 @@ private:
         mostrando_ = false;
     }
     void MuestraSimple() {
-        if (valido_) Escribe(utilvex::bd::RedondeaDecimal(valor_, 4));
+        if (valido_) Escribe(utilvex::Moneda::TextoDecimal(valor_));
     }
     void MuestraConMascara() {
         if (!valido_) return;  // a text that is not a number stays, for its check to refuse
-        Escribe(mascara_.isEmpty() ? utilvex::bd::RedondeaDecimal(valor_, 4)
-                                   : FormatoCentavos::Texto(valor_, mascara_));
+        Escribe(mascara_.isEmpty() ? utilvex::Moneda::TextoDecimal(valor_)
+                                   : utilvex::Moneda::TextoCentavos(valor_, mascara_));
     }
 
     QLineEdit& caja_;
@@ -104,7 +104,7 @@ void PonImporte(QLineEdit& caja, double valor) {
     if (VistaImporte* vista = Vista(caja))
         vista->Pon(valor);
     else
-        caja.setText(utilvex::bd::RedondeaDecimal(valor, 4));
+        caja.setText(utilvex::Moneda::TextoDecimal(valor));
 }
 
 void LiberaCajaImporte(QLineEdit& caja) {
@@ -127,6 +127,6 @@ double LeeImporte(const QLineEdit& caja, bool* valido) {
     return ok ? v : 0;
 }
 
-QString TextoImporte(const QLineEdit& caja) { return utilvex::bd::RedondeaDecimal(LeeImporte(caja), 4); }
+QString TextoImporte(const QLineEdit& caja) { return utilvex::Moneda::TextoDecimal(LeeImporte(caja)); }
 
 }  // namespace ledvora

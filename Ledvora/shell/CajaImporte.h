@@ -7,7 +7,7 @@
 // Only a number can be typed: digits, one decimal point and a leading minus
 // (never the shown "$" or ","). The number is read from the box's own value,
 // never from the shown text; an empty box reads 0. The shown text is rounded to
-// cents with halves to the even cent (FormatoCentavos).
+// cents with halves to the even cent (utilvex::Moneda::TextoCentavos).
 #include <QString>
 #include <utility>
 

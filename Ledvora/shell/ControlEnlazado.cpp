@@ -5,8 +5,8 @@
 
 #include "shell/RejillaQt.h"
 #include "utilvex/FormatoNumero.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Recordset.h"
-#include "utilvex/bd/Valores.h"
 
 namespace ledvora {
 
@@ -19,7 +19,7 @@ QWidget* ControlEnlazado::Control() const {
 }
 
 QString ControlEnlazado::TextoImporte(std::int64_t escalado, const QString& mascara) {
-    return utilvex::FormateaNumero(utilvex::bd::CentavosEscalado(escalado), mascara);
+    return utilvex::Moneda::DeEscalado(escalado).ACentavos().Texto(mascara);
 }
 
 void ControlEnlazado::PintaImporte(QWidget& control, std::int64_t escalado) {
@@ -47,7 +47,7 @@ void ControlEnlazado::Refresca() {
     if (moneda_) {
         const std::int64_t escalado = FuenteDatos()->Campos(CampoDatos()).MonedaEscalada();
         PonTexto(TextoImporte(escalado, mascara_));
-        PintaImporte(*Control(), utilvex::bd::CentavosEscalado(escalado));
+        PintaImporte(*Control(), utilvex::Moneda::DeEscalado(escalado).ACentavos().Escalado());
         return;
     }
     PonTexto(RejillaQt::TextoCelda(valor, QString()));

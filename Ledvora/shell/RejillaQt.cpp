@@ -1,12 +1,13 @@
 #include "shell/RejillaQt.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
 #include "shell/ModeloRejilla.h"
 #include "utilvex/FormatoNumero.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Recordset.h"
-#include "utilvex/bd/Valores.h"
 
 namespace ledvora {
 
@@ -53,7 +54,8 @@ QString RejillaQt::TextoCelda(const QVariant& valor, const QString& formatoNumer
 }
 
 QString RejillaQt::TextoMoneda(std::int64_t escalado, const QString& formatoNumero, bool centavos) {
-    return utilvex::FormateaNumero(centavos ? utilvex::bd::CentavosEscalado(escalado) : escalado, formatoNumero);
+    const utilvex::Moneda importe = utilvex::Moneda::DeEscalado(escalado);
+    return (centavos ? importe.ACentavos() : importe).Texto(formatoNumero);
 }
 
 void RejillaQt::ColumnasCambiadas() {

@@ -6,7 +6,6 @@
 
 #include "ArnesPantallas.h"
 #include "shell/CajaCuenta.h"
-#include "shell/FormatoCentavos.h"
 
 namespace {
 
@@ -41,24 +40,6 @@ TEST(CajaCuenta, LoTecleadoSeLeeSinBlancosNiSegmentosVaciosAlFinal) {
     ledvora::PreparaCajaCuenta(caja, kMascara);
     caja.setText(QStringLiteral("1000-   -01"));
     EXPECT_EQ(ledvora::LeeCajaCuenta(caja), "1000--01");
-}
-
-TEST(FormatoCentavos, MitadesAlCentavoParYSignoTrasElPeso) {
-    const QString mascara = QStringLiteral("$#,##0.00;$-#,##0.00");
-    struct Caso {
-        double valor;
-        const char* texto;
-    };
-    const Caso casos[] = {{10.125, "$10.12"}, {10.135, "$10.14"},           {-2.675, "$-2.68"},
-                          {-0.005, "$0.00"},  {1234567.5, "$1,234,567.50"}, {0, "$0.00"}};
-    for (const Caso& c : casos) {
-        QVariant v(c.valor);
-        ledvora::FormatoCentavos(mascara).Formatea(v);
-        EXPECT_EQ(v.toString(), QString::fromUtf8(c.texto)) << c.valor;
-    }
-    QVariant vacio;
-    ledvora::FormatoCentavos(mascara).Formatea(vacio);
-    EXPECT_FALSE(vacio.isValid());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "querant/Valor.h"
 
+#include "utilvex/Moneda.h"
 #include "utilvex/bd/Campo.h"
 #include "utilvex/bd/Valores.h"
 
@@ -47,7 +48,7 @@ Valor Valor::DeCampo(const utilvex::bd::Campo& campo) {
 
 double Valor::Numero() const {
     switch (tipo_) {
-    case TipoValor::Dinero: return utilvex::bd::MonedaADoble(numero_);
+    case TipoValor::Dinero: return utilvex::Moneda::DeEscalado(numero_).Doble();
     case TipoValor::Entero:
     case TipoValor::Booleano: return static_cast<double>(numero_);
     default: return 0.0;

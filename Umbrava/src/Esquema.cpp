@@ -43,7 +43,7 @@ void Saldos(DefinicionTabla& t) {
 
 // The foreign-currency complement of an amount: amount x (rate - 1), both scaled by
 // 10,000, rounded back to money. Posting applies the same value through
-// umbrava::ComplementoMoneda: a change here is a change there.
+// utilvex::Moneda::Complemento: a change here is a change there.
 QString Complemento(const QString& importe) {
     return QStringLiteral("CAST(round(%1 * (TipoCambio - 10000) / 10000.0) AS INTEGER)").arg(importe);
 }

@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "umbrava/ClavesAcceso.h"
-#include "umbrava/ComplementoMoneda.h"
 #include "umbrava/Conexiones.h"
 #include "umbrava/Esquema.h"
 #include "umbrava/ModAcceso.h"
 #include "utilvex/ErrorLdv.h"
+#include "utilvex/Moneda.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
@@ -41,8 +41,10 @@ QString Cita(const QString& tabla) { return esq::CitaIdentificador(tabla); }
 
 // The amount's complement in money units, as posting and the line table compute it.
 double Complemento(double importe, double tipoCambio) {
-    return utilvex::bd::MonedaADoble(
-        umbrava::ComplementoMoneda(utilvex::bd::DobleAMoneda(importe), utilvex::bd::DobleAMoneda(tipoCambio)));
+    using utilvex::Moneda;
+    return Moneda::DeEscalado(utilvex::bd::DobleAMoneda(importe))
+        .Complemento(Moneda::DeEscalado(utilvex::bd::DobleAMoneda(tipoCambio)))
+        .Doble();
 }
 
 }  // namespace
