@@ -239,6 +239,14 @@ TEST_F(Captura, LosImportesEnDolaresYLaLecturaHaciaAtras) {
         EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMovComp(), 2000.0);
         EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMovEquiMN(), 2100.0);
         EXPECT_EQ(Hijo<QLabel>(w, "labTotCargos")->text(), QStringLiteral("$2,100.00"));
+        // The complement as the line table will store it, to four places: 33.33 x 12.2537
+        // is 408.415821, stored 408.4158.
+        ASSERT_TRUE(Celda(w, 0, col::colTipoCambio, QStringLiteral("13.2537")));
+        ASSERT_TRUE(Celda(w, 0, col::colDebe, QStringLiteral("33.33")));
+        EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMovComp(), 408.4158);
+        EXPECT_DOUBLE_EQ(Linea(w, 0).CargoMovEquiMN(), 441.7458);
+        ASSERT_TRUE(Celda(w, 0, col::colTipoCambio, QStringLiteral("21")));
+        ASSERT_TRUE(Celda(w, 0, col::colDebe, QStringLiteral("100")));
         // Cents, halves to even, on a new line and on a changed one alike.
         ASSERT_TRUE(Celda(w, 1, col::colCuenta, QStringLiteral("3000-001-01")));
         ASSERT_TRUE(Celda(w, 1, col::colHaber, QStringLiteral("10.125")));
