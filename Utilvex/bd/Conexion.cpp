@@ -213,7 +213,17 @@ void Conexion::Falla(long numero, const QString& descripcion, const QString& det
 
 long long Conexion::Ejecuta(const QString& sql, const QVariantList& parametros) {
     VerificaAbierta();
-    return d_->prov->Ejecuta(sql, parametros);
+    return d_->prov->Ejecuta(sql, std::span<const QVariant>(parametros.constData(), parametros.size()));
+}
+
+long long Conexion::Ejecuta(const QString& sql, std::initializer_list<QVariant> parametros) {
+    VerificaAbierta();
+    return d_->prov->Ejecuta(sql, std::span<const QVariant>(parametros.begin(), parametros.size()));
+}
+
+std::optional<std::int64_t> Conexion::LeeEntero(const QString& sql, std::initializer_list<QVariant> parametros) {
+    VerificaAbierta();
+    return d_->prov->LeeEntero(sql, std::span<const QVariant>(parametros.begin(), parametros.size()));
 }
 
 std::unique_ptr<Recordset> Conexion::Consulta(const QString& sql, const QVariantList& parametros) {

@@ -47,7 +47,8 @@ public:
     void Confirma() override;
     void Deshace() override;
     bool EnTransaccion() const override;
-    long long Ejecuta(const QString& sql, const QVariantList& parametros) override;
+    long long Ejecuta(const QString& sql, std::span<const QVariant> parametros) override;
+    std::optional<std::int64_t> LeeEntero(const QString& sql, std::span<const QVariant> parametros) override;
     void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
     const QString& SqlTablas() const override;
     const QString& SqlExisteTabla() const override;
@@ -80,7 +81,7 @@ public:
 
 private:
     Sentencia& Prepara(const QString& sql);
-    PGresult* Corre(const QString& sql, const QVariantList& parametros);
+    PGresult* Corre(const QString& sql, std::span<const QVariant> parametros);
     void LeeTipos(const PGresult* res, QStringList& tiposColumnas);
     [[noreturn]] void FallaResultado(PGresult* res, const QString& contexto = QString());
 };

@@ -15,7 +15,9 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,8 @@ public:
     void Confirma() override;
     void Deshace() override;
     bool EnTransaccion() const override { return db && !sqlite3_get_autocommit(db); }
-    long long Ejecuta(const QString& sql, const QVariantList& parametros) override;
+    long long Ejecuta(const QString& sql, std::span<const QVariant> parametros) override;
+    std::optional<std::int64_t> LeeEntero(const QString& sql, std::span<const QVariant> parametros) override;
     void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
     const QString& SqlTablas() const override;
     const QString& SqlExisteTabla() const override;
@@ -53,11 +56,23 @@ public:
     bool soloLectura = false;
     QString ruta;
     bool trans = false;  // a transaction begun by Inicia and not yet ended
-    QHash<QString, sqlite3_stmt*> sentencias;
+    // The statements kept, with their place in `usos` (the texts from the most to
+    // the least recently run).
+    struct Guardada {
+        sqlite3_stmt* st;
+        std::list<QString>::iterator uso;
+    };
+    QHash<QString, Guardada> sentencias;
+    std::list<QString> usos;
     // The text last run and its statement: a loop that runs one text again and
     // again finds it without hashing.
     QString ultimoSql;
     sqlite3_stmt* ultima = nullptr;
+    // BEGIN IMMEDIATE, COMMIT and ROLLBACK, prepared at their first run and kept
+    // apart from the cache until the connection closes.
+    sqlite3_stmt* inicio = nullptr;
+    sqlite3_stmt* confirmacion = nullptr;
+    sqlite3_stmt* reversion = nullptr;
     // Bound texts in UTF-8, one buffer per parameter, reused from run to run. They
     // are bound without copy (SQLITE_STATIC); every run ends by clearing the
     // bindings, so no statement keeps pointing into them.
@@ -66,8 +81,9 @@ public:
     QString temporal;
     int bloqueo = -1;
 
-    // The statement cache (SentenciasSqlite.cpp): at most a fixed number kept,
-    // all finalized when it is full or the connection closes.
+    // The statement cache (SentenciasSqlite.cpp): at most a fixed number kept, the
+    // least recently run finalized to make room; all of them when the connection
+    // closes.
     void FinalizaSentencias();
     void Guarda(const QString& sql, sqlite3_stmt* st);
     sqlite3_stmt* Busca(const QString& sql) {
@@ -75,12 +91,16 @@ public:
             (sql.constData() == ultimoSql.constData() || sql == ultimoSql)) {
             return ultima;
         }
-        const auto it = sentencias.constFind(sql);
-        if (it == sentencias.constEnd()) return nullptr;
+        const auto it = sentencias.find(sql);
+        if (it == sentencias.end()) return nullptr;
+        usos.splice(usos.begin(), usos, it->uso);
         ultimoSql = sql;
-        ultima = it.value();
+        ultima = it->st;
         return ultima;
     }
+    // Runs a kept statement of no parameters and no rows (BEGIN, COMMIT, ROLLBACK);
+    // SQLite's result code.
+    int CorreFija(sqlite3_stmt*& st, const char* sql);
 
 private:
     void AbreArchivo(const QString& ruta, const QString& nombre, bool crear);
@@ -96,7 +116,7 @@ public:
     static sqlite3_stmt* PreparaUna(ProveedorSqlite& p, const QString& sql);
     // Binds the values (see Comando.h); throws, with the bindings cleared, when one
     // cannot be bound.
-    static void Vincula(ProveedorSqlite& p, sqlite3_stmt* sentencia, const QVariantList& parametros);
+    static void Vincula(ProveedorSqlite& p, sqlite3_stmt* sentencia, std::span<const QVariant> parametros);
     // Resets the statement after its run and drops its values.
     static void Libera(sqlite3_stmt* sentencia);
     // Enters the code's description (with SQLite's own message when it is the

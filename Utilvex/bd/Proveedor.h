@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "TablaCeldas.h"
 
@@ -52,7 +55,10 @@ public:
     virtual void Deshace() = 0;
     virtual bool EnTransaccion() const = 0;
 
-    virtual long long Ejecuta(const QString& sql, const QVariantList& parametros) = 0;
+    virtual long long Ejecuta(const QString& sql, std::span<const QVariant> parametros) = 0;
+    // The first column of the first row as an integer, without a result set; empty
+    // when there is no row or the value is NULL.
+    virtual std::optional<std::int64_t> LeeEntero(const QString& sql, std::span<const QVariant> parametros) = 0;
     virtual void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) = 0;
 
     // The user tables as one column "name", in name order; the same filtered by a

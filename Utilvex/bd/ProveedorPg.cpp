@@ -260,14 +260,14 @@ struct Valores {
     std::vector<int> formatos;
 };
 
-void Convierte(Conexion& cnn, const QVariantList& parametros, Valores& v) {
+void Convierte(Conexion& cnn, std::span<const QVariant> parametros, Valores& v) {
     const int n = static_cast<int>(parametros.size());
     v.textos.assign(static_cast<size_t>(n), std::string());
     v.punteros.assign(static_cast<size_t>(n), nullptr);
     v.largos.assign(static_cast<size_t>(n), 0);
     v.formatos.assign(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
-        const QVariant& p = parametros.at(i);
+        const QVariant& p = parametros[static_cast<size_t>(i)];
         std::string& t = v.textos[static_cast<size_t>(i)];
         const int tipo = p.typeId();
         if (!p.isValid() || p.isNull() || tipo == QMetaType::Nullptr) continue;
@@ -589,9 +589,9 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
     return sentencias.insert(sql, std::move(s)).value();
 }
 
-PGresult* ProveedorPg::Corre(const QString& sql, const QVariantList& parametros) {
+PGresult* ProveedorPg::Corre(const QString& sql, std::span<const QVariant> parametros) {
     Sentencia& s = Prepara(sql);
-    if (s.parametros != parametros.size()) {
+    if (static_cast<size_t>(s.parametros) != parametros.size()) {
         cnn.Falla(
             kParametros,
             QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(s.parametros).arg(parametros.size()));
@@ -617,14 +617,22 @@ PGresult* ProveedorPg::Corre(const QString& sql, const QVariantList& parametros)
     return res;
 }
 
-long long ProveedorPg::Ejecuta(const QString& sql, const QVariantList& parametros) {
+long long ProveedorPg::Ejecuta(const QString& sql, std::span<const QVariant> parametros) {
     Resultado r(Corre(sql, parametros));
     const char* n = PQcmdTuples(r.r);
     return (n && *n) ? std::strtoll(n, nullptr, 10) : 0;
 }
 
-void ProveedorPg::Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& rc) {
+std::optional<std::int64_t> ProveedorPg::LeeEntero(const QString& sql, std::span<const QVariant> parametros) {
     Resultado r(Corre(sql, parametros));
+    if (PQntuples(r.r) < 1 || PQnfields(r.r) < 1 || PQgetisnull(r.r, 0, 0)) return std::nullopt;
+    const char* v = PQgetvalue(r.r, 0, 0);
+    if (v[0] == 't' || v[0] == 'f') return v[0] == 't' ? 1 : 0;  // a boolean
+    return std::strtoll(v, nullptr, 10);
+}
+
+void ProveedorPg::Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& rc) {
+    Resultado r(Corre(sql, std::span<const QVariant>(parametros.constData(), parametros.size())));
     const int columnas = PQnfields(r.r);
     const Sentencia& s = sentencias.value(sql);
     rc.nombres.reserve(columnas);

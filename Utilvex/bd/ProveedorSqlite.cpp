@@ -281,7 +281,7 @@ void ProveedorSqlite::SueltaBloqueo() noexcept {
 // ---- Transactions
 
 void ProveedorSqlite::Inicia() {
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const int rc = CorreFija(inicio, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK)
         ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db), QStringLiteral("al iniciar la transacción"));
     trans = true;
@@ -289,7 +289,7 @@ void ProveedorSqlite::Inicia() {
 
 bool ProveedorSqlite::IntentaInicia() {
     sqlite3_busy_timeout(db, 0);
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const int rc = CorreFija(inicio, "BEGIN IMMEDIATE");
     sqlite3_busy_timeout(db, kEsperaOcupadaMs);
     trans = rc == SQLITE_OK;
     return trans;
@@ -303,7 +303,7 @@ void ProveedorSqlite::Confirma() {
                                                           "no se guardó ningún cambio")
                                          : QStringLiteral("No hay una transacción iniciada que confirmar"));
     }
-    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const int rc = CorreFija(confirmacion, "COMMIT");
     if (rc != SQLITE_OK) {
         const int codigo = sqlite3_extended_errcode(db);
         if (sqlite3_get_autocommit(db)) trans = false;
@@ -321,7 +321,7 @@ void ProveedorSqlite::Deshace() {
         cnn.Falla(kTransaccion, QStringLiteral("No hay una transacción iniciada que deshacer"));
     }
     // Statements kept for reuse hold no lock once reset; a rollback never waits for them.
-    const int rc = sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int rc = CorreFija(reversion, "ROLLBACK");
     trans = false;
     if (rc != SQLITE_OK)
         ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db), QStringLiteral("al deshacer la transacción"));
@@ -329,7 +329,7 @@ void ProveedorSqlite::Deshace() {
 
 // ---- Statements
 
-long long ProveedorSqlite::Ejecuta(const QString& sql, const QVariantList& parametros) {
+long long ProveedorSqlite::Ejecuta(const QString& sql, std::span<const QVariant> parametros) {
     sqlite3_stmt* st = Busca(sql);
     if (!st) {
         const QByteArray u = sql.toUtf8();
@@ -341,7 +341,7 @@ long long ProveedorSqlite::Ejecuta(const QString& sql, const QVariantList& param
             // Several statements: they run one after another, without parameters,
             // and are not kept.
             if (st) sqlite3_finalize(st);
-            if (!parametros.isEmpty()) {
+            if (!parametros.empty()) {
                 cnn.Falla(kParametros, QStringLiteral("Un texto de varias sentencias no admite parámetros"));
             }
             long long afectados = 0;
@@ -377,10 +377,21 @@ long long ProveedorSqlite::Ejecuta(const QString& sql, const QVariantList& param
     return sqlite3_total_changes64(db) != antes ? sqlite3_changes64(db) : 0;
 }
 
-void ProveedorSqlite::Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) {
+std::optional<std::int64_t> ProveedorSqlite::LeeEntero(const QString& sql, std::span<const QVariant> parametros) {
     sqlite3_stmt* st = ConexionSqlite::PreparaUna(*this, sql);
     Reinicio reinicio{st};
     ConexionSqlite::Vincula(*this, st, parametros);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
+    if (sqlite3_column_count(st) < 1 || sqlite3_column_type(st, 0) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_int64(st, 0);
+}
+
+void ProveedorSqlite::Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) {
+    sqlite3_stmt* st = ConexionSqlite::PreparaUna(*this, sql);
+    Reinicio reinicio{st};
+    ConexionSqlite::Vincula(*this, st, std::span<const QVariant>(parametros.constData(), parametros.size()));
 
     const int columnas = sqlite3_column_count(st);
     r.nombres.reserve(columnas);

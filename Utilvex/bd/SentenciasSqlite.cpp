@@ -33,15 +33,41 @@ bool SoloRelleno(const char* p) {
 }
 
 void ProveedorSqlite::FinalizaSentencias() {
-    for (sqlite3_stmt* s : std::as_const(sentencias)) sqlite3_finalize(s);
+    for (const Guardada& g : std::as_const(sentencias)) sqlite3_finalize(g.st);
     sentencias.clear();
+    usos.clear();
     ultimoSql.clear();
     ultima = nullptr;
+    for (sqlite3_stmt** fija : {&inicio, &confirmacion, &reversion}) {
+        sqlite3_finalize(*fija);
+        *fija = nullptr;
+    }
 }
 
 void ProveedorSqlite::Guarda(const QString& sql, sqlite3_stmt* st) {
-    if (sentencias.size() >= kMaxSentencias) FinalizaSentencias();
-    sentencias.insert(sql, st);
+    if (sentencias.size() >= kMaxSentencias) {
+        // The least recently run makes room; a loop over many texts keeps the rest.
+        const auto vieja = sentencias.find(usos.back());
+        if (vieja->st == ultima) {
+            ultima = nullptr;
+            ultimoSql.clear();
+        }
+        sqlite3_finalize(vieja->st);
+        sentencias.erase(vieja);
+        usos.pop_back();
+    }
+    usos.push_front(sql);
+    sentencias.insert(sql, Guardada{st, usos.begin()});
+}
+
+int ProveedorSqlite::CorreFija(sqlite3_stmt*& st, const char* sql) {
+    if (!st) {
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 sqlite3_stmt* ConexionSqlite::PreparaUna(ProveedorSqlite& p, const QString& sql) {

@@ -34,9 +34,9 @@ void EnUtf8(std::string& destino, QStringView texto) {
 
 }  // namespace
 
-void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, const QVariantList& parametros) {
+void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<const QVariant> parametros) {
     const int esperados = sqlite3_bind_parameter_count(st);
-    if (esperados != parametros.size()) {
+    if (static_cast<std::size_t>(esperados) != parametros.size()) {
         p.cnn.Falla(
             kParametros,
             QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(esperados).arg(parametros.size()));
@@ -53,7 +53,7 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, const QVarian
         return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
     };
     for (int i = 0; i < esperados; ++i) {
-        const QVariant& v = parametros.at(i);
+        const QVariant& v = parametros[static_cast<std::size_t>(i)];
         const int n = i + 1;
         int rc = SQLITE_OK;
         const int tipo = v.typeId();

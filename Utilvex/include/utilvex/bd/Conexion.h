@@ -16,7 +16,10 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace utilvex::bd {
 
@@ -97,6 +100,12 @@ public:
     // Runs a statement text (several statements run in order when no parameter
     // is given); returns the rows affected by the last one.
     long long Ejecuta(const QString& sql, const QVariantList& parametros = {});
+    // The same with the values written in the call ({a, b, c}), bound without a list.
+    long long Ejecuta(const QString& sql, std::initializer_list<QVariant> parametros);
+    // One value of a one-statement query, read without a recordset: the first column
+    // of its first row as an integer (a bit as 0 or 1); empty when it gives no row or
+    // the value is NULL. Fails as Ejecuta does.
+    std::optional<std::int64_t> LeeEntero(const QString& sql, std::initializer_list<QVariant> parametros = {});
     // Opens a static recordset on a query.
     std::unique_ptr<Recordset> Consulta(const QString& sql, const QVariantList& parametros = {});
 
