@@ -56,13 +56,14 @@ struct TextosPeriodo {
 };
 
 const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPeriodo& per) {
-    // A map: its elements never move, and postings hold references to them.
-    thread_local std::map<QString, TextosPeriodo> hechos;
-    // The counter column by month number, whatever the language of the month names.
-    const QString columna = umbrava::esquema::ColumnaUltNumPol(per.EsPerAjt() ? 13 : per.FechaInicial().month());
-    const QString clave = QString::number(emp.Clave()) + u'|' + per.ObtenIniPerTxt(true) + u'|' + columna;
+    // A map: its elements never move, and postings hold references to them. The
+    // period's key gives its table names and its counter column.
+    thread_local std::map<std::pair<std::int16_t, std::int32_t>, TextosPeriodo> hechos;
+    const std::pair<std::int16_t, std::int32_t> clave{emp.Clave(), per.ClvIniPer()};
     auto it = hechos.find(clave);
     if (it != hechos.end()) return it->second;
+    // The counter column by month number, whatever the language of the month names.
+    const QString columna = umbrava::esquema::ColumnaUltNumPol(per.EsPerAjt() ? 13 : per.FechaInicial().month());
 
     const QString cpz = NombreTabla(emp, utilvex::CPZ_DAT, &per), dpz = NombreTabla(emp, utilvex::DPZ_DAT, &per);
     const QString tpz = NombreTabla(emp, utilvex::TPZ_DAT, &per), perT = NombreTabla(emp, utilvex::PER_DAT);
@@ -109,7 +110,7 @@ const TextosPeriodo& Textos(const umbrava::ClsEmpresa& emp, const umbrava::ClsPe
 struct clsCnsCabPol::Alcance {
     const TextosPeriodo& textos;
     std::int32_t clave = 0;
-    QString nombre;
+    umbrava::ClsPeriodo periodo;  // named in a refusal
     bool propio = false;
 };
 
@@ -139,9 +140,9 @@ public:
     // The counter of the entry's type, or the largest over every type; no value:
     // nothing to tell.
     std::int32_t LeeContador(const QString* tipo) {
-        auto rs = tipo ? cnn_.Consulta(t_.contadorDelTipo, {*tipo}) : cnn_.Consulta(t_.contadorMayor);
-        if (rs->EOF_() || rs->Campos(QStringLiteral("Contador")).EsNulo()) throw SinAviso{};
-        return static_cast<std::int32_t>(rs->Valor(QStringLiteral("Contador")).toLongLong());
+        const auto contador = tipo ? cnn_.LeeEntero(t_.contadorDelTipo, {*tipo}) : cnn_.LeeEntero(t_.contadorMayor);
+        if (!contador) throw SinAviso{};
+        return static_cast<std::int32_t>(*contador);
     }
     void FijaContador(const QString& tipo, std::int32_t numero) { cnn_.Ejecuta(t_.fijaContador, {numero, tipo}); }
 
@@ -211,32 +212,33 @@ public:
     // through the movement columns, in a later one through the opening balances.
     // A row that is not there refuses the posting: its parents would move alone.
     void Aplica(const Movimiento& m, const Alcance& a, int signo) {
-        const QVariantList importes =
-            a.propio ? QVariantList{Moneda::DeEscalado(signo * m.debe).Doble(),
-                                    Moneda::DeEscalado(signo * m.debeComp).Doble(),
-                                    Moneda::DeEscalado(signo * m.haber).Doble(),
-                                    Moneda::DeEscalado(signo * m.haberComp).Doble()}
-                     : QVariantList{Moneda::DeEscalado(signo * (m.debe - m.haber)).Doble(),
-                                    Moneda::DeEscalado(signo * (m.debeComp - m.haberComp)).Doble()};
-        if (m.depto > 0) {
-            QVariantList p = importes;
-            p << m.cuenta << m.depto;
-            if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCdp : a.textos.arrastraCdp, p) == 0)
-                throw utilvex::RechazoEscritura{err::kPolCuentaSinFila, TextoSinFila(Mostrada(m.cuenta), a.nombre)};
+        // Money bound as the scaled integer its columns store, without a double between.
+        auto cuenta = [&](const QString& k, long long filas) {
+            if (filas == 0)
+                throw utilvex::RechazoEscritura{err::kPolCuentaSinFila,
+                                                TextoSinFila(Mostrada(k), a.periodo.ObtenIniPerTxt(false))};
+        };
+        if (a.propio) {
+            const QVariant debe(qint64(signo * m.debe)), debeComp(qint64(signo * m.debeComp));
+            const QVariant haber(qint64(signo * m.haber)), haberComp(qint64(signo * m.haberComp));
+            if (m.depto > 0)
+                cuenta(m.cuenta, cnn_.Ejecuta(a.textos.actualizaCdp,
+                                              {debe, debeComp, haber, haberComp, m.cuenta, QVariant(m.depto)}));
+            for (const QString& k : *m.cadena)
+                cuenta(k, cnn_.Ejecuta(a.textos.actualizaCta, {debe, debeComp, haber, haberComp, k}));
+            return;
         }
-        for (const QString& k : *m.cadena) {
-            QVariantList p = importes;
-            p << k;
-            if (cnn_.Ejecuta(a.propio ? a.textos.actualizaCta : a.textos.arrastraCta, p) == 0)
-                throw utilvex::RechazoEscritura{err::kPolCuentaSinFila, TextoSinFila(Mostrada(k), a.nombre)};
-        }
+        const QVariant saldo(qint64(signo * (m.debe - m.haber))), saldoComp(qint64(signo * (m.debeComp - m.haberComp)));
+        if (m.depto > 0)
+            cuenta(m.cuenta, cnn_.Ejecuta(a.textos.arrastraCdp, {saldo, saldoComp, m.cuenta, QVariant(m.depto)}));
+        for (const QString& k : *m.cadena) cuenta(k, cnn_.Ejecuta(a.textos.arrastraCta, {saldo, saldoComp, k}));
     }
     void Marca(const Alcance& a) { cnn_.Ejecuta(a.textos.marca, {a.clave}); }
 
 private:
     // A period of the scope.
     Alcance DePeriodo(const umbrava::ClsPeriodo& p, bool propio) const {
-        return {Textos(*q_.empresa_, p), p.ClvIniPer(), p.ObtenIniPerTxt(false), propio};
+        return {Textos(*q_.empresa_, p), p.ClvIniPer(), p, propio};
     }
     // A stored key in its dashed form.
     QString Mostrada(const QString& clave) {
