@@ -74,7 +74,8 @@ TEST_F(Suelo, UnValorSinRecordset) {
     EXPECT_EQ(cnn_.LeeEntero(QStringLiteral("SELECT MAX(v) FROM t")), 10);
     EXPECT_THROW(cnn_.LeeEntero(QStringLiteral("SELECT v FROM nada")), utilvex::ErrorLdv);
     EXPECT_EQ(cnn_.Errores().size(), 1);
-    EXPECT_THROW(cnn_.LeeEntero(QStringLiteral("SELECT v FROM t WHERE k = ?")), utilvex::ErrorLdv);  // one value missing
+    EXPECT_THROW(cnn_.LeeEntero(QStringLiteral("SELECT v FROM t WHERE k = ?")),
+                 utilvex::ErrorLdv);  // one value missing
 }
 
 TEST_F(Suelo, ElInicioSinEsperaNoEsperaAOtroEscritor) {
