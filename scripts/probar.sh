@@ -9,4 +9,4 @@ cd "$BUILD"
 ctest --output-on-failure -j "$TAREAS" --timeout 600
 inicia_servidor_pg
 # One server for every test program: its tests run one at a time.
-ctest --output-on-failure -j 1 --timeout 600 -R PostgreSQL
+ctest --output-on-failure -j 1 --timeout 600 -R "PostgreSQL|ProcesosPolizas|ConcurrenciaQuerant|OchoProcesos"

@@ -33,7 +33,7 @@
 
 namespace pruebas_periflux {
 
-inline const QString kServidor = QStringLiteral("local");
+inline const QString kServidor = pruebas::ServidorPrueba();
 inline const QString kBase = QStringLiteral("Contable");
 constexpr std::int16_t kEmp = 1;
 

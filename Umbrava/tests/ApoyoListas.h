@@ -22,7 +22,7 @@
 
 namespace pruebas_listas {
 
-inline const QString kServidor = QStringLiteral("local");
+inline const QString kServidor = pruebas::ServidorPrueba();
 
 // Every test starts with the component as a fresh process would have it.
 using pruebas::ReiniciaComponente;

@@ -27,7 +27,7 @@ namespace pruebas_umbrava {
 using pruebas::MensajeRecibido;
 using pruebas::ReceptorPrueba;
 
-inline const QString kServidor = QStringLiteral("local");
+inline const QString kServidor = pruebas::ServidorPrueba();
 inline const QString kClaveAdminPrueba = QStringLiteral("Adm01");
 
 inline std::unique_ptr<utilvex::bd::Conexion> AbreBD(const QString& nombre) { return pruebas::AbreBase(nombre); }

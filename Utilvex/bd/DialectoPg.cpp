@@ -121,7 +121,9 @@ QString TipoDeLaCapa(const QString& nombreTipo, const QString& formateado) {
 }  // namespace
 
 QStringList ProveedorPg::SentenciasCreacion(const DefinicionTabla& t) const {
-    QStringList partes;
+    // Every table keeps the order its rows were written in, as SQLite's rowid does:
+    // statements order by rowid on both providers; results never show it.
+    QStringList partes{QStringLiteral("rowid bigint GENERATED ALWAYS AS IDENTITY")};
     for (const Columna& c : t.columnas) partes << TextoColumna(c);
     if (!t.clavePrimaria.isEmpty())
         partes << QStringLiteral("PRIMARY KEY (") + t.clavePrimaria.join(QStringLiteral(", ")) + u')';
@@ -132,6 +134,9 @@ QStringList ProveedorPg::SentenciasCreacion(const DefinicionTabla& t) const {
     for (const QString& condicion : t.condiciones) partes << QStringLiteral("CHECK (") + condicion + u')';
     QStringList sentencias{QStringLiteral("CREATE TABLE ") + CitaIdentificador(t.nombre) + QStringLiteral(" (\r") +
                            partes.join(QStringLiteral(",\r")) + u')'};
+    // The catalog gives the name back as the layout writes it; the server keeps it folded.
+    sentencias << QStringLiteral("COMMENT ON TABLE ") + CitaIdentificador(t.nombre) + QStringLiteral(" IS ") +
+                      CitaLiteral(t.nombre);
     for (const IndiceTabla& i : t.indices) {
         sentencias << (i.unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
                           CitaIdentificador(i.nombre) + QStringLiteral(" ON ") + CitaIdentificador(t.nombre) +

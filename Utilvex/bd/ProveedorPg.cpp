@@ -157,7 +157,16 @@ ProveedorPg::Sentencia Traduce(const QString& sql) {
                 }
                 ++j;
             }
-            t += QStringView(sql).mid(i, j + 1 - i);
+            if (c == u'"') {
+                // Names compare without regard to case, quoted or not, as the server's
+                // did: a quoted name is folded as PostgreSQL folds a bare one.
+                const QString id = sql.mid(i + 1, j - i - 1);
+                const QString menor = id.toLower();
+                if (menor != id && !s.identificadores.contains(menor)) s.identificadores.insert(menor, id);
+                t += u'"' + menor + u'"';
+            } else {
+                t += QStringView(sql).mid(i, j + 1 - i);
+            }
             i = j + 1;
         } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
             qsizetype j = i;
@@ -633,23 +642,34 @@ std::optional<std::int64_t> ProveedorPg::LeeEntero(const QString& sql, std::span
 
 void ProveedorPg::Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& rc) {
     Resultado r(Corre(sql, std::span<const QVariant>(parametros.constData(), parametros.size())));
-    const int columnas = PQnfields(r.r);
+    const int todas = PQnfields(r.r);
     const Sentencia& s = sentencias.value(sql);
+    // The rows' order column stays out of what the caller sees, as SQLite's rowid does.
+    std::vector<int> vistas;
+    vistas.reserve(static_cast<size_t>(todas));
+    for (int c = 0; c < todas; ++c)
+        if (std::strcmp(PQfname(r.r, c), "rowid") != 0) vistas.push_back(c);
+    const int columnas = static_cast<int>(vistas.size());
+    QStringList tipos;
+    LeeTipos(r.r, tipos);
     rc.nombres.reserve(columnas);
-    for (int c = 0; c < columnas; ++c) {
+    rc.tipos.reserve(columnas);
+    std::vector<Oid> base(static_cast<size_t>(columnas));
+    for (int i = 0; i < columnas; ++i) {
+        const int c = vistas[static_cast<size_t>(i)];
         const QString n = QString::fromUtf8(PQfname(r.r, c));
         rc.nombres << s.identificadores.value(n, n);
+        rc.tipos << tipos.at(c);
+        base[static_cast<size_t>(i)] = PQftype(r.r, c);
     }
-    LeeTipos(r.r, rc.tipos);
     rc.filas = TablaCeldas(columnas);
-    std::vector<Oid> base(static_cast<size_t>(columnas));
-    for (int c = 0; c < columnas; ++c) base[static_cast<size_t>(c)] = PQftype(r.r, c);
     const int filas = PQntuples(r.r);
     for (int f = 0; f < filas; ++f) {
         Celda* celda = rc.filas.NuevaFila();
-        for (int c = 0; c < columnas; ++c) {
+        for (int i = 0; i < columnas; ++i) {
+            const int c = vistas[static_cast<size_t>(i)];
             if (PQgetisnull(r.r, f, c)) continue;
-            PonCelda(rc.filas, celda[c], base[static_cast<size_t>(c)], PQgetvalue(r.r, f, c), PQgetlength(r.r, f, c));
+            PonCelda(rc.filas, celda[i], base[static_cast<size_t>(i)], PQgetvalue(r.r, f, c), PQgetlength(r.r, f, c));
         }
     }
 }
@@ -672,22 +692,24 @@ void ProveedorPg::FallaResultado(PGresult* res, const QString& contexto) {
 
 const QString& ProveedorPg::SqlTablas() const {
     static const QString s = QStringLiteral(
-        "SELECT c.relname AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() ORDER BY lower(c.relname) COLLATE \"C\"");
+        "SELECT coalesce(obj_description(c.oid, 'pg_class'), c.relname) AS name FROM pg_class c "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() "
+        "ORDER BY c.relname");
     return s;
 }
 
 const QString& ProveedorPg::SqlExisteTabla() const {
     static const QString s = QStringLiteral(
-        "SELECT c.relname AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() AND lower(c.relname) = lower(?)");
+        "SELECT coalesce(obj_description(c.oid, 'pg_class'), c.relname) AS name FROM pg_class c "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() "
+        "AND c.relname = lower(?)");
     return s;
 }
 
 const QString& ProveedorPg::SqlExisteIndice() const {
     static const QString s = QStringLiteral(
         "SELECT c.relname AS name FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE c.relkind = 'i' AND n.nspname = current_schema() AND lower(c.relname) = lower(?)");
+        "WHERE c.relkind = 'i' AND n.nspname = current_schema() AND c.relname = lower(?)");
     return s;
 }
 

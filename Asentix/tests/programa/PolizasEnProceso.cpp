@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
 
     umbrava::ClsEmpresa emp;
     emp.Crea(static_cast<std::int16_t>(a[2].toInt()), umbrava::VIRTUAL);
-    emp.setServidor(QStringLiteral("local"));
+    // The test installation's server: the PostgreSQL test server when there is one.
+    const QString servicio = qEnvironmentVariable("LEDVORA_PG_SERVICIO");
+    emp.setServidor(servicio.isEmpty() ? QStringLiteral("local") : QStringLiteral("pg:") + servicio);
     emp.setNomBaseDatos(a[1]);
     emp.setMascara(QStringLiteral("4-3-2-0-0-0-0-0-0"));
     emp.setSecuencial(true);

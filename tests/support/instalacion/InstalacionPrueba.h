@@ -72,7 +72,13 @@ inline constexpr std::int16_t kEmpresa = 1;
 inline constexpr int kAnio = 2004;
 inline constexpr int kMesAjuste = 13;     // the adjustment period's "month"
 inline constexpr int kMesesCerrados = 3;  // January to March closed
-inline const QString kServidor = QStringLiteral("local");
+// The server of the test installation: the PostgreSQL test server when the tests
+// have one (LEDVORA_PG_SERVICIO names its service), else the SQLite files.
+inline QString ServidorPrueba() {
+    const QString servicio = qEnvironmentVariable("LEDVORA_PG_SERVICIO");
+    return servicio.isEmpty() ? QStringLiteral("local") : QStringLiteral("pg:") + servicio;
+}
+inline const QString kServidor = ServidorPrueba();
 inline const QString kBaseDatos = QStringLiteral("EmpPrueba");
 inline const QString kMascara = QStringLiteral("4-3-2-0-0-0-0-0-0");
 inline const QString kClaveAdmin = QStringLiteral("QZ7XK9");
