@@ -19,8 +19,7 @@
 
 namespace utilvex::bd {
 
-// Whether a server name selects PostgreSQL, and the service it names.
-bool EsServidorPg(const QString& servidor);
+// The service a server name "pg:NAME" names.
 QString ServicioPg(const QString& servidor);
 // The catalog of a PostgreSQL server: whether a database exists and the names of
 // its databases (as the server keeps them); throw the connection error when the

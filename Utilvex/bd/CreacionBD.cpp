@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "Archivos.h"
-#include "ConexionPg.h"
 #include "Proveedor.h"
 #include "base/Carpetas.h"
 #include "base/Perfil.h"
@@ -73,7 +72,7 @@ bool ExisteBaseDatos(const QString& servidor, const QString& nombre) {
     } catch (const ErrorLdv&) {
         return false;  // no database can have that name
     }
-    if (EsServidorPg(servidor)) return ExisteBaseDatosPg(servidor, n);
+    if (EsServidorPg(servidor)) return ExisteBaseDatosEnPg(servidor, n);
     return BuscaArchivoBD(n).coincidencias > 0;
 }
 

@@ -71,8 +71,13 @@ public:
 };
 
 // The provider of a server name: "pg:NAME" is PostgreSQL, every other name the
-// SQLite files.
+// SQLite files. The PostgreSQL side lives in a module of its own (libutilvex_pg.so,
+// beside this library, with libpq), loaded at the first use of such a server, so a
+// program on the SQLite files never loads libpq and what it brings.
 std::unique_ptr<Proveedor> CreaProveedor(Conexion& cnn, const QString& servidor);
+bool EsServidorPg(const QString& servidor);
+// Whether the server "pg:NAME" holds the database (through the module).
+bool ExisteBaseDatosEnPg(const QString& servidor, const QString& nombre);
 
 // The layer's own access to a connection's provider (Conexion.h names it friend).
 class AccesoProveedor {

@@ -349,8 +349,6 @@ void Convierte(Conexion& cnn, std::span<const QVariant> parametros, Valores& v) 
 
 }  // namespace
 
-bool EsServidorPg(const QString& servidor) { return servidor.trimmed().startsWith(kPrefijoPg, Qt::CaseInsensitive); }
-
 QString ServicioPg(const QString& servidor) { return servidor.trimmed().mid(kPrefijoPg.size()).trimmed(); }
 
 bool ExisteBaseDatosPg(const QString& servidor, const QString& nombre) {
@@ -714,3 +712,12 @@ const QString& ProveedorPg::SqlExisteIndice() const {
 }
 
 }  // namespace utilvex::bd
+
+// The module's two entries, found by name when the first PostgreSQL server is used.
+extern "C" utilvex::bd::Proveedor* utilvex_pg_proveedor(utilvex::bd::Conexion& cnn, const QString& servidor) {
+    return new utilvex::bd::ProveedorPg(cnn, servidor);
+}
+
+extern "C" bool utilvex_pg_existe_base_datos(const QString& servidor, const QString& nombre) {
+    return utilvex::bd::ExisteBaseDatosPg(servidor, nombre);
+}
