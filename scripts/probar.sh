@@ -8,5 +8,9 @@ prepara_runtime
 cd "$BUILD"
 ctest --output-on-failure -j "$TAREAS" --timeout 600
 inicia_servidor_pg
-# One server for every test program: its tests run one at a time.
-ctest --output-on-failure -j 1 --timeout 600 -R "PostgreSQL|ProcesosPolizas|ConcurrenciaQuerant|OchoProcesos"
+# The database tests, the posting workstations (killed ones included), the readers
+# beside a writer and the schema's column rules, on the server. One server for
+# every test program: its tests run one at a time.
+EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|ConcurrenciaQuerant|OchoProcesos"
+EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa"
+ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"

@@ -275,10 +275,10 @@ bool clsCnsCtas::TieneHijasEn(const umbrava::ClsPeriodo& per, const QString& Num
     const int largo = TotDig(digitos, nivel);
     const auto rs =
         cnn_->Consulta(QStringLiteral("SELECT COUNT(*) AS Hijas FROM %1 WHERE Estatus = 1 AND substr(NumCta, 1, ?) = ? "
-                                      "AND CAST(substr(NumCta, %2, 1) AS INTEGER) > ?")
+                                      "AND substr(NumCta, %2, 1) > ?")
                            .arg(TablaDe(utilvex::CTA_DAT, &per))
                            .arg(utilvex::TotDigNumCta),
-                       {largo, NumCta.left(largo), nivel});
+                       {largo, NumCta.left(largo), QString::number(nivel)});
     return rs->Valor(QStringLiteral("Hijas")).toLongLong() > 0;
 }
 

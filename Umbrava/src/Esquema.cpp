@@ -45,7 +45,7 @@ void Saldos(DefinicionTabla& t) {
 // 10,000, rounded back to money. Posting applies the same value through
 // utilvex::Moneda::Complemento: a change here is a change there.
 QString Complemento(const QString& importe) {
-    return QStringLiteral("CAST(round(%1 * (TipoCambio - 10000) / 10000.0) AS INTEGER)").arg(importe);
+    return QStringLiteral("CAST(round(%1 * (TipoCambio - 10000) / 10000.0) AS BIGINT)").arg(importe);
 }
 
 void Ejecuta(Conexion& cnn, const QString& sql, const QVariantList& parametros = {}) { cnn.Ejecuta(sql, parametros); }
@@ -183,7 +183,7 @@ DefinicionTabla DefTablaCta(std::int16_t empresa, const QString& perTxt) {
       << Columna::Bit(QStringLiteral("Estatus"), true) << Columna::Bit(QStringLiteral("Afectable"), true);
     Saldos(t);
     t << Columna::Money(QStringLiteral("PreAnual"), 0)
-      << Columna::Calculada(QStringLiteral("PreMen"), QStringLiteral("CAST(round(PreAnual / 12.0) AS INTEGER)"))
+      << Columna::Calculada(QStringLiteral("PreMen"), QStringLiteral("CAST(round(PreAnual / 12.0) AS BIGINT)"))
       << Columna::Money(QStringLiteral("PreAcum"), 0) << Columna::Bit(QStringLiteral("Deptal"), false)
       << Columna::TinyInt(QStringLiteral("Moneda"))
              .Nula()

@@ -252,6 +252,19 @@ TEST_F(Esquema, ColumnasCalculadasExactas) {
     dpz->MoveNext();
     EXPECT_EQ(dpz->Campos(QStringLiteral("AbonoMovComp")).MonedaEscalada(), 0);
     EXPECT_EQ(dpz->Campos(QStringLiteral("AbonoEquiMN")).MonedaEscalada(), 333300);
+
+    // Far past 214,748.3647, the most a 32-bit scaled amount holds: 64-bit on every server.
+    const QString grande = QStringLiteral("200000000000000000001");
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta, PreAnual) VALUES (?, ?)"), {grande, 30000000.0});
+    Cnn().Ejecuta(QStringLiteral("INSERT INTO Dpz001ene2001 (TipoPol, NumPol, FechaPol, NumCtaAfec, Depto, TipoCambio,"
+                                 " CargoMov) VALUES ('Dr', 1, ?, ?, 0, ?, ?)"),
+                  {fecha, grande, 20.0, 100000.0});
+    auto pre = Cnn().Consulta(QStringLiteral("SELECT PreMen FROM Cta001ene2001 WHERE NumCta = ?"), {grande});
+    EXPECT_EQ(pre->Campos(QStringLiteral("PreMen")).MonedaEscalada(), 25000000000LL);
+    auto comp = Cnn().Consulta(
+        QStringLiteral("SELECT CargoMovComp, CargoEquiMN FROM Dpz001ene2001 WHERE NumCtaAfec = ?"), {grande});
+    EXPECT_EQ(comp->Campos(QStringLiteral("CargoMovComp")).MonedaEscalada(), 19000000000LL);
+    EXPECT_EQ(comp->Campos(QStringLiteral("CargoEquiMN")).MonedaEscalada(), 20000000000LL);
 }
 
 TEST_F(Esquema, CdpCalculaComoCta) {

@@ -34,7 +34,7 @@ double Moneda::Doble() const { return bd::MonedaADoble(escalado_); }
 Moneda Moneda::ACentavos() const { return Moneda(bd::CentavosEscalado(escalado_)); }
 
 Moneda Moneda::Complemento(Moneda tipoCambio) const {
-    // The generated column: CAST(round(Importe * (TipoCambio - 10000) / 10000.0) AS INTEGER);
+    // The generated column: CAST(round(Importe * (TipoCambio - 10000) / 10000.0) AS BIGINT);
     // SQLite multiplies the integers, divides as a double and rounds that double
     // half away from zero through a 64-bit integer. An integer product that would
     // overflow is taken as a double product, as SQLite does.
