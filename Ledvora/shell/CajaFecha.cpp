@@ -46,21 +46,25 @@ void CajaFecha::Digito(int digito) {
     if (tecleado_.size() == 2 && parte != YearSection && (tecleado_.toInt() > tope || tecleado_.toInt() == 0))
         tecleado_ = tecleado_.right(1);
     const int valor = tecleado_.toInt();
+    // A day typed past the month's end is kept for the month typed after it ("31/03" over April).
+    const int dia = diaTecleado_ > 0 ? diaTecleado_ : antes.day();
     bool completa = false;
     switch (parte) {
     case DaySection:
         completa = tecleado_.size() == 2 || valor > 3;
-        if (valor >= 1) fecha = QDate(antes.year(), antes.month(), std::min(valor, antes.daysInMonth()));
+        if (valor >= 1) {
+            diaTecleado_ = valor;
+            fecha = QDate(antes.year(), antes.month(), std::min(valor, antes.daysInMonth()));
+        }
         break;
     case MonthSection:
         completa = tecleado_.size() == 2 || valor > 1;
-        if (valor >= 1)
-            fecha = QDate(antes.year(), valor, std::min(antes.day(), QDate(antes.year(), valor, 1).daysInMonth()));
+        if (valor >= 1) fecha = QDate(antes.year(), valor, std::min(dia, QDate(antes.year(), valor, 1).daysInMonth()));
         break;
     case YearSection:
         completa = tecleado_.size() == 4;
         if (completa && valor >= 1)
-            fecha = QDate(valor, antes.month(), std::min(antes.day(), QDate(valor, antes.month(), 1).daysInMonth()));
+            fecha = QDate(valor, antes.month(), std::min(dia, QDate(valor, antes.month(), 1).daysInMonth()));
         break;
     default: tecleado_.clear(); return;
     }
@@ -78,6 +82,7 @@ void CajaFecha::Digito(int digito) {
 void CajaFecha::focusInEvent(QFocusEvent* evento) {
     QDateEdit::focusInEvent(evento);
     tecleado_.clear();
+    diaTecleado_ = 0;
     if (evento->reason() != Qt::MouseFocusReason)
         Selecciona(IndiceDia());
     else

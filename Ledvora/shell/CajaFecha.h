@@ -37,6 +37,7 @@ private:
     int parte_ = 0;        // the part selected, by its index among the parts shown
     QString tecleado_;     // digits typed into the selected part so far
     bool avanzo_ = false;  // the last digit completed a part and passed to the next
+    int diaTecleado_ = 0;  // the day typed since the box took the focus (0: none)
 };
 
 }  // namespace ledvora

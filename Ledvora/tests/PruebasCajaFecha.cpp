@@ -54,7 +54,9 @@ TEST_F(CajaFechaTeclado, LaFechaSeTecleaParteAParteYTabSaleDeLaCaja) {
         {"ddMMMMyyyy", QDate(2026, 1, 1), "07-02", QDate(2026, 2, 7)},
         {"ddMMMMyyyy", QDate(2026, 11, 16), ">>2027<<09", QDate(2027, 11, 9)},
         {"ddMMMMyyyy", QDate(2026, 11, 16), "^", QDate(2026, 11, 17)},
-        {"ddMMMMyyyy", QDate(2026, 4, 1), "31", QDate(2026, 4, 30)},  // April has 30 days
+        {"ddMMMMyyyy", QDate(2026, 4, 1), "31", QDate(2026, 4, 30)},     // April has 30 days
+        {"ddMMMMyyyy", QDate(2026, 4, 1), "31/03", QDate(2026, 3, 31)},  // ... but March has 31
+        {"ddMMMMyyyy", QDate(2026, 1, 1), "29/02/2024", QDate(2024, 2, 29)},
         {"ddMMMMyyyy", QDate(2026, 1, 31), ">2", QDate(2026, 2, 28)},
         {"ddMMMMyyyy", QDate(2026, 1, 1), "x1a6", QDate(2026, 1, 16)},  // other text is ignored
         {"d 'de' MMMM 'de' yyyy", QDate(2026, 1, 1), "7032025", QDate(2025, 3, 7)},

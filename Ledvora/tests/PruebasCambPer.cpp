@@ -220,6 +220,31 @@ TEST_F(CambioPeriodo, PrimerPeriodoConSiYSiCreaLasTablasGuardaElPeriodoYLoMuestr
     EXPECT_EQ(ledvora::PeriodoActual().ClvIniPer(), 202402);
 }
 
+// The first period typed as a user types it: the month and year into the month
+// picker, Tab out of it, then the start day over the date it proposes.
+TEST_F(CambioPeriodo, PrimerPeriodoTecleadoConSuDiaDeInicio) {
+    Prepara();
+    ASSERT_TRUE(Entra([&](QDialog& d) {
+        QDateEdit* periodo = Sel(d, "dtpPeriodo");
+        periodo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(periodo, QStringLiteral("022024"));
+        QTest::keyClick(periodo, Qt::Key_Tab);
+        EXPECT_FALSE(periodo->hasFocus());
+        EXPECT_EQ(periodo->date().month(), 2);
+        EXPECT_EQ(periodo->date().year(), 2024);
+        QDateEdit* inicio = Sel(d, "dtpFecIniPer");
+        ASSERT_TRUE(inicio->isEnabled());
+        inicio->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(inicio, QStringLiteral("03"));
+        QTest::keyClick(inicio, Qt::Key_Tab);
+        EXPECT_FALSE(inicio->hasFocus());
+        EXPECT_EQ(inicio->date(), QDate(2024, 2, 3));
+        EXPECT_EQ(Sel(d, "dtpFecFinPer")->date(), QDate(2024, 2, 29));
+        Pulsa(d, "btnCancelar");
+    }));
+    EXPECT_TRUE(guion.Mensajes().isEmpty()) << Textos().join(" | ").toStdString();
+}
+
 struct SinConfirmar {
     const char* nombre;
     QList<QMessageBox::StandardButton> respuestas;

@@ -189,6 +189,15 @@ TEST_F(Polizas, ElFiltroRechazaNumerosYFechasFueraDeOrdenODeRango) {
              EscribeYAcepta(d, f, [&] { f->setDate(QDate(kAnio, 3, 31)); });
          },
          "Fecha inválida", "Filtrar pólizas"},
+        {"fecha del mes anterior, tecleada",
+         [](QDialog& d) {
+             auto* f = Hijo<QDateEdit>(d, "dtpFecDesde");
+             f->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(f, QStringLiteral("31/03"));
+             EXPECT_EQ(f->date(), QDate(kAnio, 3, 31));
+             pruebas::Pulsa(d, "btnAceptar");
+         },
+         "Fecha inválida", "Filtrar pólizas"},
         {"captura del año siguiente",
          [](QDialog& d) {
              auto* f = Hijo<QDateEdit>(d, "dtpFecCapHasta");
