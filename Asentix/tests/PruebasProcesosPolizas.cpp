@@ -176,8 +176,10 @@ TEST_F(ProcesosPolizas, UnaEstacionMatadaAMitadDeContabilizarNoDejaNadaAMedias) 
     EXPECT_GE(cabezas, 100);  // every second workstation had posted before it died
 }
 
-TEST_F(ProcesosPolizas, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumero) {
-    constexpr int kEstaciones = 3;
+class ProcesosPolizasEstaciones : public ProcesosPolizas, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProcesosPolizasEstaciones, AlMismoTiempoNuncaTomanElMismoNumero) {
+    const int kEstaciones = GetParam();
     constexpr int kCada = 40;
     std::vector<std::unique_ptr<QProcess>> estaciones;
     for (int i = 0; i < kEstaciones; ++i) {
@@ -203,3 +205,6 @@ TEST_F(ProcesosPolizas, DosEstacionesAlMismoTiempoNuncaTomanElMismoNumero) {
     EXPECT_EQ(*std::max_element(numeros.cbegin(), numeros.cend()), kEstaciones * kCada);
     EXPECT_EQ(Verifica(inst->Cnn()), kEstaciones * kCada);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ProcesosPolizasEstaciones, ::testing::Values(2, 8),
+                         [](const auto& info) { return info.param == 2 ? "Dos" : "Ocho"; });
