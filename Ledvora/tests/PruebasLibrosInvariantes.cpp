@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CuadreConsultas.h"
 #include "EntornoInstalacion.h"
 #include "InvariantesLibros.h"
 #include "asentix/clsCnsCabPol.h"
@@ -101,6 +102,11 @@ public:
         return r;
     }
     void CierraLista() { lista_.reset(); }
+    // The tables' invariants over these periods, and the ledger against the trial balance in every period.
+    QStringList Revisa(const QStringList& periodos) {
+        return pruebas::RevisaLibros(inst->Cnn(), emp.Clave(), emp.Mascara().toString(), periodos) +
+               pruebas::CuadraAuxiliarYBalanza(inst->Cnn(), emp);
+    }
 
     bool conEnero_ = false;
 
@@ -232,7 +238,7 @@ TEST_P(LibrosSecuencias, LasCifrasQuedanEnPieAntesYDespuesDelTraspaso) {
     CierraLista();
     auto& cnn = inst->Cnn();
     const QStringList todos = Textos(1, 14), abiertos = Textos(4, 13);
-    QStringList faltas = pruebas::RevisaLibros(cnn, emp.Clave(), emp.Mascara().toString(), todos);
+    QStringList faltas = Revisa(todos);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     // On line the later open periods of the year are level at once.
     if (s.enLinea) {
@@ -255,7 +261,7 @@ TEST_P(LibrosSecuencias, LasCifrasQuedanEnPieAntesYDespuesDelTraspaso) {
     // Every opening follows the previous final, across the year's end too.
     faltas = pruebas::RevisaArrastre(cnn, emp.Clave(), Textos(4, 14));
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
-    faltas = pruebas::RevisaLibros(cnn, emp.Clave(), emp.Mascara().toString(), todos);
+    faltas = Revisa(todos);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     // A second transfer changes nothing.
     const auto primera = pruebas::SaldosDe(cnn, emp.Clave(), Textos(4, 14));
@@ -285,9 +291,7 @@ TEST_F(Libros, LaFilaQueFaltaLaDevuelveElTraspasoConAltaAutomatica) {
             .toDouble(),
         100.0);
     CierraLista();
-    const QStringList faltas =
-        pruebas::RevisaLibros(inst->Cnn(), emp.Clave(), emp.Mascara().toString(), Textos(1, 13)) +
-        pruebas::RevisaArrastre(inst->Cnn(), emp.Clave(), Textos(4, 13));
+    const QStringList faltas = Revisa(Textos(1, 13)) + pruebas::RevisaArrastre(inst->Cnn(), emp.Clave(), Textos(4, 13));
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
