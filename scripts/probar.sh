@@ -12,5 +12,5 @@ inicia_servidor_pg
 # beside a writer and the schema's column rules, on the server. One server for
 # every test program: its tests run one at a time.
 EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|ConcurrenciaQuerant|OchoProcesos"
-EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa"
+EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa|Esquema.CdpCalculaComoCta"
 ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"

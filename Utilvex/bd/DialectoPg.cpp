@@ -8,6 +8,7 @@
 // int a 64-bit integer with the 32-bit range (arithmetic over it is 64-bit, as on
 // SQLite), smalldatetime the text "YYYY-MM-DD HH:MM:00", image a bytea.
 #include <QHash>
+#include <algorithm>
 
 #include "ConexionPg.h"
 #include "utilvex/ErrorLdv.h"
@@ -142,6 +143,31 @@ QStringList ProveedorPg::SentenciasCreacion(const DefinicionTabla& t) const {
                           CitaIdentificador(i.nombre) + QStringLiteral(" ON ") + CitaIdentificador(t.nombre) +
                           QStringLiteral(" (") + i.columnas.join(QStringLiteral(", ")) + u')';
     }
+    // A key or unique index over texts is unique as the layer compares texts (case
+    // and trailing blanks ignored): a unique index over the folded texts beside it.
+    auto plegada = [&](const QStringList& columnas, const QString& nombre) {
+        QStringList partes;
+        bool texto = false;
+        for (const QString& n : columnas) {
+            const auto c = std::find_if(t.columnas.cbegin(), t.columnas.cend(), [&](const Columna& x) {
+                return x.nombre.compare(n, Qt::CaseInsensitive) == 0;
+            });
+            const bool pliega = c != t.columnas.cend() && !c->exacta &&
+                                (c->tipo == TipoColumna::Char || c->tipo == TipoColumna::VarChar);
+            partes << (pliega ? QStringLiteral("ldv_pliega(") + n + u')' : n);
+            texto = texto || pliega;
+        }
+        if (texto) {
+            sentencias << QStringLiteral("CREATE UNIQUE INDEX ") + CitaIdentificador(nombre) + QStringLiteral(" ON ") +
+                              CitaIdentificador(t.nombre) + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) +
+                              u')';
+        }
+    };
+    for (const Columna& c : t.columnas)
+        if (c.clave) plegada({c.nombre}, t.nombre + QStringLiteral("_pkey_pliegue"));
+    if (!t.clavePrimaria.isEmpty()) plegada(t.clavePrimaria, t.nombre + QStringLiteral("_pkey_pliegue"));
+    for (const IndiceTabla& i : t.indices)
+        if (i.unico) plegada(i.columnas, i.nombre + QStringLiteral("_pliegue"));
     return sentencias;
 }
 

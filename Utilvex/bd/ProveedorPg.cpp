@@ -204,7 +204,8 @@ int CodigoDe(const char* estado, const char* restriccion) {
     const QByteArray e(estado ? estado : "");
     if (e == "23505") {
         const QByteArray r(restriccion ? restriccion : "");
-        return r.endsWith("_pkey") ? SQLITE_CONSTRAINT_PRIMARYKEY : SQLITE_CONSTRAINT_UNIQUE;
+        return r.endsWith("_pkey") || r.endsWith("_pkey_pliegue") ? SQLITE_CONSTRAINT_PRIMARYKEY
+                                                                  : SQLITE_CONSTRAINT_UNIQUE;
     }
     if (e == "23514") return SQLITE_CONSTRAINT_CHECK;
     if (e == "23503") return SQLITE_CONSTRAINT_FOREIGNKEY;

@@ -121,11 +121,14 @@ TEST_P(Proveedores, LasReglasDeLasColumnasDanElMismoNumero) {
     const QString inserta =
         QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Activa, Nivel) VALUES (?, ?, ?, ?)");
     cnn->Ejecuta(inserta, {QStringLiteral("1"), QStringLiteral("Caja"), 1, 1});
+    cnn->Ejecuta(inserta, {QStringLiteral("ñu"), QStringLiteral("Bancos"), 1, 1});
     const struct {
         QVariantList valores;
         long numero;
     } casos[] = {
         {{QStringLiteral("1"), QStringLiteral("Otra"), 1, 1}, kLlave},
+        // Keys compare as the layer compares texts: case and trailing blanks ignored.
+        {{QStringLiteral("ÑU "), QStringLiteral("Otra"), 1, 1}, kLlave},
         {{QStringLiteral("2"), QStringLiteral("Demasiado larga"), 1, 1}, kCheck},
         {{QStringLiteral("3"), QStringLiteral("Bit"), 2, 1}, kCheck},
         {{QStringLiteral("4"), QStringLiteral("Nivel"), 1, 256}, kCheck},
