@@ -5,6 +5,7 @@
 
 #include "ApoyoCuentas.h"
 #include "ApoyoPolizas.h"
+#include "CuadreConsultas.h"
 #include "asentix/NumerosError.h"
 #include "utilvex/Moneda.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
@@ -602,17 +603,24 @@ TEST_F(Contabilizacion, UnaFilaQueFaltaEnElAlcanceRehusaLaContabilizacion) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         emp.setContabilizarEnLinea(k.enLinea);
-        // An entry of May posted while every row was there, to change and delete afterwards.
+        // An entry of May posted while every row was there, to change and delete afterwards;
+        // in and out of the same row, so a later month's row holds no balance and can go.
         ASSERT_TRUE(Abre(5));
         auto previa = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 5, ++dia));
-        Linea(previa, k.depto ? QStringLiteral("1000-001-03") : QStringLiteral("1000-001-01"), 10, 0, k.depto ? 2 : 0);
-        Linea(previa, QStringLiteral("3000-001-01"), 0, 10);
+        const QString cuenta = k.depto ? QStringLiteral("1000-001-03") : QStringLiteral("1000-001-01");
+        Linea(previa, cuenta, 10, 0, k.depto ? 2 : 0);
+        Linea(previa, cuenta, 0, 10, k.depto ? 2 : 0);
         ASSERT_TRUE(cns->ContabyGrabaPolM1(previa));
         if (k.depto)
             borraCdp(k.mesSinFila, clientes, 2);
         else
             borraCta(k.mesSinFila, caja);  // deleted in that month, its balance zero
         const Instantanea antes = Toma(Cnn(), Meses(4, 13));
+        // Deleted in a later month it leaves the books whole; in the entry's own month its lines stay behind.
+        const QStringList faltas = pruebas::RevisaLibrosYConsultas(Cnn(), emp);
+        if (k.mesSinFila != 5) {
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+        }
         const long long cabezas = Cuenta(T(utilvex::CPZ_DAT, 5));
 
         auto pol = Poliza(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 5, ++dia));
@@ -641,6 +649,7 @@ TEST_F(Contabilizacion, UnaFilaQueFaltaEnElAlcanceRehusaLaContabilizacion) {
         EXPECT_EQ(oyente->vistos.filter(QStringLiteral("Error(1009)")).size(), 3);
         EXPECT_EQ(Toma(Cnn(), Meses(4, 13)), antes);
         EXPECT_EQ(Cuenta(T(utilvex::CPZ_DAT, 5)), cabezas);
+        EXPECT_EQ(pruebas::RevisaLibrosYConsultas(Cnn(), emp), faltas);
     }
 }
 
@@ -673,4 +682,6 @@ TEST_F(Contabilizacion, LaFilaQueFaltaSeDevuelveAgregandolaEnSuMesSinContabiliza
     oyente->vistos.clear();
     ASSERT_TRUE(cns->ContabyGrabaPolM1(pol));
     EXPECT_EQ(Toma(Cnn(), {10})[K(10, caja)].saldoIni, 100 * M);
+    const QStringList faltas = pruebas::RevisaLibrosYConsultas(Cnn(), emp);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }

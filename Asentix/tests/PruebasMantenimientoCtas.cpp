@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ApoyoCuentas.h"
+#include "CuadreConsultas.h"
 #include "ErroresPrueba.h"
 #include "asentix/NumerosError.h"
 #include "umbrava/Esquema.h"
@@ -578,16 +579,20 @@ TEST_F(MantenimientoCtas, QuitarUnDepartamentoConSaldoOMovimientosSeRehusa) {
             EXPECT_EQ(DeptosDe(clientes, 13), QList<int>{2});
             EXPECT_EQ(DeptosDe(clientes, 12), (QList<int>{1, 2}));
         }
+        const QStringList faltas = pruebas::RevisaLibrosYConsultas(inst->Cnn(), emp);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     }
     // A line alone names the department: April's own row, its figures cleared by hand, still stays.
     inst->Cnn().Ejecuta(QStringLiteral("UPDATE %1 SET Debe = 0, BandMov = 0 WHERE NumCta = ? AND Depto = 2")
                             .arg(Tabla(utilvex::DPT_DAT, 4)),
                         {clientes});
     emp.setContabilizarEnLinea(false);
+    const QStringList faltas = pruebas::RevisaLibrosYConsultas(inst->Cnn(), emp);  // what the hand left
     Abre(4);
     clsCuenta c = Actual(QStringLiteral("1000-001-03"));
     clsDepartamentos elim, ninguno;
     elim.Add(2);
     EXPECT_FALSE(cns->Modifica(c, elim, ninguno));
     EXPECT_EQ(oyente.vistos.filter(QStringLiteral("Error(1013)")).size(), 1);
+    EXPECT_EQ(pruebas::RevisaLibrosYConsultas(inst->Cnn(), emp), faltas);
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "CuadreConsultas.h"
 #include "PantallasInstalacion.h"
 #include "cuentas_polizas/FrmCaptCuentas.h"
 #include "shell/OpcCaptura.h"
@@ -256,6 +257,9 @@ TEST_F(CapturaCuentas, UnDepartamentoConMovimientosNoSeQuita) {
     });
     EXPECT_TRUE(guion.TextosMensajes().isEmpty());
     EXPECT_EQ(DeptosCuenta(QStringLiteral("1000-001-03")), QList<int>{2});
+    umbrava::ClsEmpresa emp = inst->Empresa();
+    const QStringList faltas = pruebas::RevisaLibrosYConsultas(inst->Cnn(), emp);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
 }
 
 TEST_F(CapturaCuentas, BloqueosDeModificar) {

@@ -1,5 +1,7 @@
 #include "CuadreConsultas.h"
 
+#include "InvariantesLibros.h"
+
 #include <array>
 #include <map>
 
@@ -43,7 +45,32 @@ std::int64_t Monto(const utilvex::bd::Recordset& rs, const char* columna) {
     return rs.Campos(QLatin1String(columna)).MonedaEscalada();
 }
 
+// The company's periods in key order, their dates as stored.
+std::vector<umbrava::ClsPeriodo> Periodos(utilvex::bd::Conexion& cnn, umbrava::ClsEmpresa& emp) {
+    std::vector<umbrava::ClsPeriodo> periodos;
+    auto rs = cnn.Consulta(QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 ORDER BY IDPer")
+                               .arg(umbrava::esquema::NombreCitado(utilvex::PER_DAT, emp.Clave())));
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const auto clave = static_cast<std::int32_t>(rs->Valor(QStringLiteral("IDPer")).toLongLong());
+        umbrava::ClsPeriodo p;
+        if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
+            p.CreaPerAjt(clave / 100);
+        else
+            p.CreaConFIniyFFin(rs->Valor(QStringLiteral("FecIni")).toDateTime().date(),
+                               rs->Valor(QStringLiteral("FecFin")).toDateTime().date());
+        emp.ExistePeriodo(p);
+        periodos.push_back(p);
+    }
+    return periodos;
+}
+
 }  // namespace
+
+QStringList RevisaLibrosYConsultas(utilvex::bd::Conexion& cnn, umbrava::ClsEmpresa& emp) {
+    QStringList textos;
+    for (const umbrava::ClsPeriodo& p : Periodos(cnn, emp)) textos << p.ObtenIniPerTxt(true);
+    return RevisaLibros(cnn, emp.Clave(), emp.Mascara().toString(), textos) + CuadraAuxiliarYBalanza(cnn, emp);
+}
 
 QStringList CuadraAuxiliarYBalanza(utilvex::bd::Conexion& cnn, umbrava::ClsEmpresa& emp) {
     QStringList faltas;
@@ -59,23 +86,7 @@ QStringList CuadraAuxiliarYBalanza(utilvex::bd::Conexion& cnn, umbrava::ClsEmpre
         return con.isEmpty() ? clave : con;
     };
 
-    // The periods, and the currency of each account (the chart is the same key set in every period).
-    std::vector<umbrava::ClsPeriodo> periodos;
-    {
-        auto rs = cnn.Consulta(QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 ORDER BY IDPer")
-                                   .arg(umbrava::esquema::NombreCitado(utilvex::PER_DAT, emp.Clave())));
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            const auto clave = static_cast<std::int32_t>(rs->Valor(QStringLiteral("IDPer")).toLongLong());
-            umbrava::ClsPeriodo p;
-            if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
-                p.CreaPerAjt(clave / 100);
-            else
-                p.CreaConFIniyFFin(rs->Valor(QStringLiteral("FecIni")).toDateTime().date(),
-                                   rs->Valor(QStringLiteral("FecFin")).toDateTime().date());
-            if (!emp.ExistePeriodo(p)) faltas << QStringLiteral("period %1 not found by the company").arg(clave);
-            periodos.push_back(p);
-        }
-    }
+    std::vector<umbrava::ClsPeriodo> periodos = Periodos(cnn, emp);
     QList<std::int16_t> divisas;
     {
         auto rs = cnn.Consulta(QStringLiteral("SELECT NumMoneda FROM %1 WHERE NumMoneda > 1")

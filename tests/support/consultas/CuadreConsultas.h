@@ -31,4 +31,8 @@ namespace pruebas {
 
 QStringList CuadraAuxiliarYBalanza(utilvex::bd::Conexion& cnn, umbrava::ClsEmpresa& emp);
 
+// RevisaLibros over every period of the company, in their order, then
+// CuadraAuxiliarYBalanza: the whole books after any sequence.
+QStringList RevisaLibrosYConsultas(utilvex::bd::Conexion& cnn, umbrava::ClsEmpresa& emp);
+
 }  // namespace pruebas
