@@ -76,7 +76,15 @@ void RejillaQt::FilaCambiada() {
 }
 
 void RejillaQt::CursorMovido() {
-    if (!sincronizando_) MuestraFilaActual();
+    if (sincronizando_ || porMostrar_) return;
+    porMostrar_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            porMostrar_ = false;
+            MuestraFilaActual();
+        },
+        Qt::QueuedConnection);
 }
 
 void RejillaQt::AplicaColumnas() {

@@ -4,7 +4,8 @@
 // of its recordset through the columns set on it; the view's current row is the
 // recordset's cursor, both ways: choosing a row moves the cursor, a row made
 // current through the interface becomes the view's current row, and so does the
-// row any other code moves the cursor to.
+// row any other code moves the cursor to (shown once control returns to the
+// event loop, so a loop that walks the rows does not redraw the view at each one).
 #include <QTableView>
 #include <cstdint>
 
@@ -55,6 +56,7 @@ private:
     ModeloRejilla* modelo_;
     QString titulo_;
     bool sincronizando_ = false;
+    bool porMostrar_ = false;  // a cursor move waits to be shown at the next turn of the event loop
 };
 
 }  // namespace ledvora

@@ -467,6 +467,8 @@ TEST_F(Cuentas, LaBarraDeBusquedaMueveElCursorYRecuerdaElCampo) {
     valor->setText(QStringLiteral("1000-001-02"));
     b->Busca(1);
     EXPECT_EQ(v->pfoCnsCtas->ObtCtaAct()->Numero(), pruebas::ClaveCuenta(QStringLiteral("1000-001-02")));
+    // The view shows the cursor's row at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(v->dgCnsCuentas(), QEvent::MetaCall);
     EXPECT_EQ(v->dgCnsCuentas()->currentIndex().row(), Fila(*v, QStringLiteral("1000-001-02")));
     // Nothing like it backwards from the first account.
     v->dgCnsCuentas()->setFilaActual(0);
@@ -485,6 +487,7 @@ TEST_F(Cuentas, LaBarraDeBusquedaMueveElCursorYRecuerdaElCampo) {
     valor->setFocus();
     QTest::keyClicks(valor, QStringLiteral("Bancos*"));
     b->Busca(1);
+    QCoreApplication::sendPostedEvents(v->dgCnsCuentas(), QEvent::MetaCall);
     EXPECT_EQ(Celda(*v, v->dgCnsCuentas()->currentIndex().row(), 1), "Bancos en dólares");
     // Reopened, the bar shows the field chosen.
     b->close();
