@@ -1,12 +1,12 @@
 // One account's subsidiary ledger in a busy period: 1,000,000 two-line entries in
 // March (2,000,000 lines over 1,000 detail accounts, about 2,000 lines for the account
 // asked), read through the ledger query (clsCnsAux::EjecCnsAux) and by a bare sqlite3
-// program that steps through the same statement reading every column. Case "hoy" is
-// the bare statement without the account index on the lines table (what every ledger
-// paid before it: a scan of the period); case "indice" interleaves the bare indexed
-// statement and the query, 20 rounds. Counters: medians in ms and their spreads;
-// "mejora" is the scan's median over the query's, "razon" the query's median over
-// the bare indexed statement's.
+// program that steps through the same statement reading every column, 20
+// interleaved rounds. First, "hoy_ms": the median of 5 runs of the bare statement
+// without the account index on the lines table (what every ledger paid before it: a
+// scan of the period), and "indice_s": what a write open then takes to add the index.
+// Counters: medians in ms and their spreads; "mejora" is the scan's median over the
+// query's, "razon" the query's median over the bare indexed statement's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -143,14 +143,6 @@ Libro& Prepara() {
     return l;
 }
 
-void Hoy(benchmark::State& estado) {
-    Libro& l = Prepara();
-    for (auto _ : estado) estado.SetIterationTime(l.hoy);
-    estado.counters["filas"] = static_cast<double>(l.filas);
-    estado.counters["indice_s"] = l.indice;
-    estado.counters["razon"] = l.hoy * 1000;  // ms: the scan every ledger paid
-}
-
 void ConIndice(benchmark::State& estado) {
     Libro& l = Prepara();
     umbrava::ClsEmpresa emp = bench::Empresa(kNombre);
@@ -185,12 +177,13 @@ void ConIndice(benchmark::State& estado) {
         estado.SkipWithError("la consulta y el programa desnudo no leen las mismas líneas");
         return;
     }
+    estado.counters["filas"] = static_cast<double>(l.filas);
     estado.counters["hoy_ms"] = l.hoy * 1000;
+    estado.counters["indice_s"] = l.indice;
     estado.counters["mejora"] = l.hoy / c.capa.mediana;
     bench::Publica(estado, c, 1000, "ms");
 }
 
 }  // namespace
 
-BENCHMARK(Hoy)->Name("Auxiliar1M/hoy")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ConIndice)->Name("Auxiliar1M/indice")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
