@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "CuadreConsultas.h"
 #include "EntornoInstalacion.h"
 #include "InvariantesLibros.h"
 #include "asentix/clsCnsCabPol.h"
+#include "periflux/clsCnsPeriodos.h"
 #include "periflux/clsCreaSigPer.h"
 #include "periflux/clsTrasSaldos.h"
 #include "utilvex/RejillaRegistro.h"
@@ -42,51 +46,87 @@ struct L {
 class Libros : public pruebas::EntornoInstalacion {
 public:
     // Posts an entry into period `mes` from a list opened on month `lista`.
-    int Postea(int mes, std::initializer_list<L> lineas, int lista = 4) {
-        auto& q = Lista(lista, mes);
-        asentix::clsPoliza pol = Poliza(mes, lineas);
-        EXPECT_TRUE(q.ContabyGrabaPolM1(pol)) << oyente_.errores.join(u'\n').toStdString();
-        return pol.Cabeza().Numero();
+    int Postea(int mes, const std::vector<L>& lineas, int lista = 4) {
+        int numero = 0;
+        EXPECT_TRUE(IntentaPostea(mes, lineas, lista, &numero)) << oyente_.errores.join(u'\n').toStdString();
+        return numero;
     }
     // Posts an entry the engine should refuse: its answer, with no test of its own.
-    bool PosteaRehusada(int mes, std::initializer_list<L> lineas) {
-        auto& q = Lista(mes, mes);
-        asentix::clsPoliza pol = Poliza(mes, lineas);
-        return q.ContabyGrabaPolM1(pol);
-    }
+    bool PosteaRehusada(int mes, const std::vector<L>& lineas) { return IntentaPostea(mes, lineas, mes); }
     // Replaces entry `numero` of period `mes` by one of these lines.
-    void Cambia(int mes, int numero, std::initializer_list<L> lineas, int lista = 4) {
-        auto& q = Lista(lista, mes);
-        auto anterior = Guardada(q, numero);
-        ASSERT_TRUE(anterior);
-        asentix::clsPoliza nueva = Poliza(mes, lineas);
-        nueva.Cabeza() = anterior->Cabeza();
-        EXPECT_TRUE(q.ContabyGrabaPolM3(*anterior, nueva)) << oyente_.errores.join(u'\n').toStdString();
+    void Cambia(int mes, int numero, const std::vector<L>& lineas, int lista = 4) {
+        EXPECT_TRUE(IntentaCambia(mes, numero, lineas, lista)) << oyente_.errores.join(u'\n').toStdString();
     }
     void Borra(int mes, int numero, int lista = 4) {
-        auto& q = Lista(lista, mes);
-        auto guardada = Guardada(q, numero);
-        ASSERT_TRUE(guardada);
-        EXPECT_TRUE(q.ContabyGrabaPolM2(*guardada)) << oyente_.errores.join(u'\n').toStdString();
+        EXPECT_TRUE(IntentaBorra(mes, numero, lista)) << oyente_.errores.join(u'\n').toStdString();
+    }
+    // The same writes answering whether they went through; a list that cannot be
+    // opened on those months writes nothing.
+    bool IntentaPostea(int mes, const std::vector<L>& lineas, int lista, int* numero = nullptr) {
+        auto* q = Lista(lista, mes);
+        if (!q) return false;
+        asentix::clsPoliza pol = Poliza(mes, lineas);
+        const bool ok = q->ContabyGrabaPolM1(pol);
+        if (numero) *numero = pol.Cabeza().Numero();
+        return ok;
+    }
+    bool IntentaCambia(int mes, int numero, const std::vector<L>& lineas, int lista) {
+        auto* q = Lista(lista, mes);
+        if (!q) return false;
+        auto anterior = Guardada(*q, numero);
+        EXPECT_TRUE(anterior) << numero;
+        if (!anterior) return false;
+        asentix::clsPoliza nueva = Poliza(mes, lineas);
+        nueva.Cabeza() = anterior->Cabeza();
+        return q->ContabyGrabaPolM3(*anterior, nueva);
+    }
+    bool IntentaBorra(int mes, int numero, int lista) {
+        auto* q = Lista(lista, mes);
+        if (!q) return false;
+        auto guardada = Guardada(*q, numero);
+        EXPECT_TRUE(guardada) << numero;
+        return guardada && q->ContabyGrabaPolM2(*guardada);
     }
     // The balance transfer from `desde` to `hasta` (months of kAnio; 14 is January of the next year).
-    void Traspasa(int desde, int hasta) {
+    void Traspasa(int desde, int hasta) { ASSERT_TRUE(IntentaTraspasa(desde, hasta)); }
+    bool IntentaTraspasa(int desde, int hasta) {
         lista_.reset();
         periflux::clsTrasSaldos t;
         umbrava::ClsPeriodo actual = Periodo(desde), destino = Periodo(hasta);
-        ASSERT_TRUE(t.Inicializa(&emp, &actual));
+        if (!t.Inicializa(&emp, &actual)) return false;
         t.setPeriodoFuente(actual);
         t.setPeriodoDestino(destino);
-        ASSERT_TRUE(t.Ejecuta());
+        return t.Ejecuta();
     }
     // The month-end after the adjustment period: January of the next year.
-    void CreaEnero() {
+    void CreaEnero() { ASSERT_TRUE(IntentaCreaEnero()); }
+    bool IntentaCreaEnero() {
         lista_.reset();
         periflux::clsCreaSigPer c;
         umbrava::ClsPeriodo actual = Periodo(13);
-        ASSERT_TRUE(c.Inicializa(&emp, &actual));
-        ASSERT_TRUE(c.Ejecuta());
+        if (!c.Inicializa(&emp, &actual) || !c.Ejecuta()) return false;
         conEnero_ = true;
+        return true;
+    }
+    // Closes the first open period, or opens the last closed one, through the period list.
+    bool CambiaEstado(int mes, bool abrir) {
+        lista_.reset();
+        struct Oyente : periflux::clsCnsPeriodosEventos {
+            void InitCtls(utilvex::bd::Recordset&) override {
+                if (lista) lista->setGridCnsPeriodos(&rejilla);
+            }
+            periflux::clsCnsPeriodos* lista = nullptr;
+            utilvex::RejillaRegistro rejilla;
+        } oyente;
+        periflux::clsCnsPeriodos l(&oyente);
+        oyente.lista = &l;
+        umbrava::ClsPeriodo p = Periodo(mes);
+        if (!l.Inicializa(&emp, &p)) return false;
+        const std::int32_t clave = mes == 13 ? kAnio * 100 + 13 : p.ClvIniPer();
+        utilvex::bd::Recordset& rs = *l.RsPeriodos();
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            if (rs.Valor(QStringLiteral("IDPer")).toInt() == clave) return abrir ? l.AbrirPeriodo() : l.CerrarPeriodo();
+        return false;
     }
 
     static umbrava::ClsPeriodo Periodo(int mes) {
@@ -111,20 +151,20 @@ public:
     bool conEnero_ = false;
 
 private:
-    asentix::clsCnsCabPol& Lista(int lista, int mes) {
+    asentix::clsCnsCabPol* Lista(int lista, int mes) {
         lista_.reset();
         oyente_.errores.clear();
         perLista_ = Periodo(lista);
         lista_ = std::make_unique<asentix::clsCnsCabPol>(&oyente_);
         oyente_.cns = lista_.get();
-        EXPECT_TRUE(lista_->Inicializa(&emp, &perLista_));
+        if (!lista_->Inicializa(&emp, &perLista_)) return nullptr;
         if (mes != lista) {
             umbrava::ClsPeriodo p = Periodo(mes);
-            EXPECT_TRUE(lista_->CambPerActCon(p));
+            if (!lista_->CambPerActCon(p)) return nullptr;
         }
-        return *lista_;
+        return lista_.get();
     }
-    asentix::clsPoliza Poliza(int mes, std::initializer_list<L> lineas) {
+    asentix::clsPoliza Poliza(int mes, const std::vector<L>& lineas) {
         asentix::clsPoliza pol;
         const QDate fecha = mes == 13 ? QDate(kAnio, 12, 31) : Periodo(mes).FechaInicial().addDays(2);
         pol.Cabeza().Init(QStringLiteral("Dr"), 0, QDateTime(fecha, QTime(0, 0)), QStringLiteral("Administrador"),
@@ -293,6 +333,132 @@ TEST_F(Libros, LaFilaQueFaltaLaDevuelveElTraspasoConAltaAutomatica) {
     CierraLista();
     const QStringList faltas = Revisa(Textos(1, 13)) + pruebas::RevisaArrastre(inst->Cnn(), emp.Clave(), Textos(4, 13));
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// A seeded run of a few hundred steps over one year: postings, changes and
+// deletions (departments, dollars) from lists of any open month, on line and not,
+// month closes and reopenings, the next year's January, balance transfers. After
+// every step the whole books hold, and every pair of periods that nothing left
+// waiting for a transfer opens with the earlier one's final balances.
+TEST_F(Libros, UnaSecuenciaAlAzarDejaLosLibrosEnPieTrasCadaPaso) {
+    constexpr unsigned kSemilla = 20040401;
+    constexpr int kPasos = 300;
+    emp.setSecuencial(true);
+    std::mt19937 azar(kSemilla);
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    const char* const nacionales[] = {"1000-001-01", "2000-001-01", "3000-001-01"};
+    const char* const departamentales[] = {"1000-001-03", "4000-001-01", "5000-001-01"};
+    // Balanced lines in national currency; a dollar line in even cents, so its equivalent at 11.50 is whole cents.
+    auto lineas = [&] {
+        std::vector<L> r;
+        std::int64_t neto = 0;
+        for (int i = entre(1, 3); i > 0; --i) {
+            const bool cargo = entre(0, 1) == 1;
+            std::int64_t centavos = entre(1, 50000), nacional = centavos;
+            L l{nacionales[entre(0, 2)], 0, 0, 0};
+            switch (entre(0, 3)) {
+            case 0:
+                centavos = 2 * entre(1, 5000);
+                nacional = centavos * 23 / 2;
+                l = {"1000-001-02", 0, 0, 0, 11.5};
+                break;
+            case 1: l = {departamentales[entre(0, 2)], entre(0, 2), 0, 0}; break;
+            }
+            (cargo ? l.cargo : l.abono) = static_cast<double>(centavos) / 100.0;
+            neto += cargo ? nacional : -nacional;
+            r.push_back(l);
+        }
+        L cierre{nacionales[entre(0, 2)], 0, 0, 0};
+        (neto > 0 ? cierre.abono : cierre.cargo) = static_cast<double>(neto > 0 ? neto : -neto) / 100.0;
+        if (neto != 0 || r.size() < 2) r.push_back(cierre);
+        return r;
+    };
+
+    struct Guardada {
+        int mes, numero;
+    };
+    std::vector<Guardada> polizas;
+    std::set<int> pendientes;  // months whose next period may open with an older final balance
+    int primerAbierto = 4;
+    QStringList bitacora;
+    auto& cnn = inst->Cnn();
+    for (int paso = 0; paso < kPasos; ++paso) {
+        const int ultimo = conEnero_ ? 14 : 13;
+        const bool enLinea = emp.ContabilizarEnLinea();
+        const int tipo = entre(0, 99);
+        const auto antes = pruebas::SaldosDe(cnn, emp.Clave(), Textos(1, 14));
+        QString que;
+        bool ok = false;
+        int mes = entre(4, ultimo);
+        // A write in `mes` went through: what the next transfer still has to carry.
+        auto escrito = [&](int m) {
+            if (!enLinea) pendientes.insert(m);
+            if (m <= 13 && conEnero_) pendientes.insert(13);
+        };
+        if (tipo < 40 || polizas.empty()) {
+            const int lista = entre(primerAbierto, ultimo);
+            const auto l = lineas();
+            int numero = 0;
+            ok = IntentaPostea(mes, l, lista, &numero);
+            que = QStringLiteral("posting %1 lines into %2 from %3").arg(l.size()).arg(mes).arg(lista);
+            EXPECT_EQ(ok, mes >= primerAbierto) << que.toStdString();
+            if (ok) {
+                polizas.push_back({mes, numero});
+                escrito(mes);
+            }
+        } else if (tipo < 70) {
+            const std::size_t cual = static_cast<std::size_t>(entre(0, static_cast<int>(polizas.size()) - 1));
+            const Guardada g = polizas[cual];
+            mes = g.mes;
+            const int lista = entre(primerAbierto, ultimo);
+            if (tipo < 55) {
+                ok = IntentaCambia(g.mes, g.numero, lineas(), lista);
+                que = QStringLiteral("change of %1/%2 from %3").arg(g.mes).arg(g.numero).arg(lista);
+            } else {
+                ok = IntentaBorra(g.mes, g.numero, lista);
+                que = QStringLiteral("deletion of %1/%2 from %3").arg(g.mes).arg(g.numero).arg(lista);
+                if (ok) polizas.erase(polizas.begin() + static_cast<std::ptrdiff_t>(cual));
+            }
+            EXPECT_EQ(ok, g.mes >= primerAbierto) << que.toStdString();
+            if (ok) escrito(g.mes);
+        } else if (tipo < 78) {
+            emp.setContabilizarEnLinea(!enLinea);
+            ok = true;
+            que = QStringLiteral("posting on line %1").arg(!enLinea);
+        } else if (tipo < 85) {
+            const bool abrir = primerAbierto > 4 && (primerAbierto >= 11 || entre(0, 1) == 1);
+            const int m = abrir ? primerAbierto - 1 : primerAbierto;
+            ok = CambiaEstado(m, abrir);
+            que = QStringLiteral("%1 %2").arg(abrir ? QStringLiteral("opening") : QStringLiteral("closing")).arg(m);
+            EXPECT_TRUE(ok) << que.toStdString();
+            if (ok) primerAbierto += abrir ? -1 : 1;
+        } else if (tipo < 97 || conEnero_) {
+            const int desde = entre(3, ultimo - 1), hasta = entre(desde + 1, ultimo);
+            ok = IntentaTraspasa(desde, hasta);
+            que = QStringLiteral("transfer %1 to %2").arg(desde).arg(hasta);
+            // What it carried changes the last period's final balances, which the one after it opens with.
+            bool cambia = false;
+            for (int m = desde; ok && m < hasta; ++m) cambia = pendientes.erase(m) > 0 || cambia;
+            if (cambia && hasta < ultimo) pendientes.insert(hasta);
+        } else {
+            ok = IntentaCreaEnero();
+            que = QStringLiteral("January of the next year");
+            EXPECT_TRUE(ok);
+            pendientes.insert(13);
+        }
+        bitacora
+            << QStringLiteral("%1 %2: %3").arg(paso).arg(que, ok ? QStringLiteral("ok") : QStringLiteral("refused"));
+        CierraLista();
+
+        QStringList faltas = Revisa(Textos(1, 14));
+        for (int m = 1; m < (conEnero_ ? 14 : 13); ++m)
+            if (!pendientes.count(m)) faltas += pruebas::RevisaArrastre(cnn, emp.Clave(), Textos(m, m + 1));
+        if (!ok && pruebas::SaldosDe(cnn, emp.Clave(), Textos(1, 14)) != antes)
+            faltas << QStringLiteral("a refused write changed balances");
+        ASSERT_TRUE(faltas.isEmpty()) << "seed " << kSemilla << ", step " << paso << "\n"
+                                      << bitacora.join(u'\n').toStdString() << "\n"
+                                      << faltas.join(u'\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, LibrosSecuencias, ::testing::ValuesIn(kSecuencias),

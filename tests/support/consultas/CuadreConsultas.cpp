@@ -11,6 +11,7 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Esquema.h"
+#include "utilvex/RejillaRegistro.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/Recordset.h"
@@ -95,35 +96,47 @@ QStringList CuadraAuxiliarYBalanza(utilvex::bd::Conexion& cnn, umbrava::ClsEmpre
             divisas << static_cast<std::int16_t>(rs->Valor(QStringLiteral("NumMoneda")).toInt());
     }
 
+    if (periodos.empty()) return faltas;
+    // One ledger and one trial balance, moved from period to period as the screens' month tabs move them.
+    const QString sinLineas =
+        QStringLiteral("%1: No existen registros auxiliares").arg(asentix::errores::kAuxSinRegistros);
+    Oyente oyente;
+    asentix::clsCnsAux aux(&oyente);
+    aux.setUtilizarGridUsuario(false);
+    aux.setFechaInicial(periodos.front().FechaInicial());
+    aux.setFechaFinal(periodos.front().FechaFinal());
+    umbrava::ClsPeriodo primero = periodos.front();
+    if (!aux.Inicializa(&emp, &primero) && oyente.errores != QStringList{sinLineas})
+        return faltas << QStringLiteral("ledger: ") + oyente.errores.join(QStringLiteral("; "));
+    OyenteBalanza oyenteBal;
+    asentix::clsCnsBalComp bal(&oyenteBal);
+    utilvex::RejillaRegistro rejilla;
+    bal.setGridCnsBalComp(&rejilla);
+    if (!bal.Inicializa(&emp, &primero))
+        return faltas << QStringLiteral("trial balance: ") + oyenteBal.errores.join(QStringLiteral("; "));
+
     for (umbrava::ClsPeriodo& per : periodos) {
         const QString texto = per.ObtenIniPerTxt(true);
         // The ledger's lines, summed up each account's chain; per department; its labels.
         std::map<QString, Cifras> lineas, lineasDepto, etiquetas;
-        {
-            Oyente oyente;
-            asentix::clsCnsAux aux(&oyente);
-            aux.setUtilizarGridUsuario(false);
-            aux.setFechaInicial(per.FechaInicial());
-            aux.setFechaFinal(per.FechaFinal());
-            if (aux.Inicializa(&emp, &per)) {
-                utilvex::bd::Recordset& rs = *aux.RsCnsAux();
-                for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-                    const QString cuenta =
-                        utilvex::bd::SinBlancosFinales(rs.Valor(QStringLiteral("NumCtaAfec")).toString());
-                    const int depto = rs.Valor(QStringLiteral("Depto")).toInt();
-                    const Cifras c{Monto(rs, "CargoEquiMN"), Monto(rs, "AbonoEquiMN"), Monto(rs, "CargoMov"),
-                                   Monto(rs, "AbonoMov")};
-                    for (QString k = cuenta; !k.isEmpty(); k = papa(k))
-                        for (int i = 0; i < kCols; ++i) lineas[k][i] += c[i];
-                    if (depto > 0)
-                        for (int i = 0; i < kCols; ++i) lineasDepto[cuenta + u' ' + QString::number(depto)][i] += c[i];
-                    etiquetas[cuenta] = {Monto(rs, "DebeEquiMN"), Monto(rs, "HaberEquiMN"), Monto(rs, "Debe"),
-                                         Monto(rs, "Haber")};
-                }
-            } else if (oyente.errores != QStringList{QStringLiteral("%1: No existen registros auxiliares")
-                                                         .arg(asentix::errores::kAuxSinRegistros)}) {
-                faltas << texto + QStringLiteral(" ledger: ") + oyente.errores.join(QStringLiteral("; "));
+        oyente.errores.clear();
+        if (aux.CambPerActCon(per)) {
+            utilvex::bd::Recordset& rs = *aux.RsCnsAux();
+            for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+                const QString cuenta =
+                    utilvex::bd::SinBlancosFinales(rs.Valor(QStringLiteral("NumCtaAfec")).toString());
+                const int depto = rs.Valor(QStringLiteral("Depto")).toInt();
+                const Cifras c{Monto(rs, "CargoEquiMN"), Monto(rs, "AbonoEquiMN"), Monto(rs, "CargoMov"),
+                               Monto(rs, "AbonoMov")};
+                for (QString k = cuenta; !k.isEmpty(); k = papa(k))
+                    for (int i = 0; i < kCols; ++i) lineas[k][i] += c[i];
+                if (depto > 0)
+                    for (int i = 0; i < kCols; ++i) lineasDepto[cuenta + u' ' + QString::number(depto)][i] += c[i];
+                etiquetas[cuenta] = {Monto(rs, "DebeEquiMN"), Monto(rs, "HaberEquiMN"), Monto(rs, "Debe"),
+                                     Monto(rs, "Haber")};
             }
+        } else if (oyente.errores != QStringList{sinLineas}) {
+            faltas << texto + QStringLiteral(" ledger: ") + oyente.errores.join(QStringLiteral("; "));
         }
         for (const auto& [cuenta, e] : etiquetas)
             for (int i = 0; i < kCols; ++i)
@@ -133,9 +146,8 @@ QStringList CuadraAuxiliarYBalanza(utilvex::bd::Conexion& cnn, umbrava::ClsEmpre
                                        Texto(lineas[cuenta][i]));
 
         // The trial balance, every level and the detail accounts, then per currency and per department.
-        OyenteBalanza oyenteBal;
-        asentix::clsCnsBalComp bal(&oyenteBal);
-        if (!bal.Inicializa(&emp, &per)) {
+        oyenteBal.errores.clear();
+        if (!bal.CambPerActCon(per)) {
             faltas << texto + QStringLiteral(" trial balance: ") + oyenteBal.errores.join(QStringLiteral("; "));
             continue;
         }

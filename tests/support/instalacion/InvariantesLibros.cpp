@@ -186,7 +186,7 @@ QStringList RevisaArrastre(Conexion& cnn, std::int16_t empresa, const QStringLis
                 if (it == antes.end()) continue;
                 for (auto [ini, fin] : {std::pair{SaldoIni, SaldoFin}, std::pair{SaldoIniComp, SaldoFinComp}})
                     if (c[ini] != it->second[fin])
-                        faltas << QStringLiteral("%1 %2 %3: %4 %5, %6 %7 %8")
+                        faltas << QStringLiteral("%1 %2 %3: %4, %5 %6 %7")
                                       .arg(periodos[i], clave, QLatin1String(kNombres[ini]), Texto(c[ini]),
                                            periodos[i - 1], QLatin1String(kNombres[fin]), Texto(it->second[fin]));
             }
