@@ -61,6 +61,7 @@ public:
         QByteArray nombre;  // of the prepared statement ("" until prepared)
         QByteArray texto;
         int parametros = 0;
+        bool varias = false;  // several statements: run without preparing
         QHash<QString, QString> identificadores;
     };
 

@@ -181,6 +181,12 @@ ProveedorPg::Sentencia Traduce(const QString& sql) {
         } else if (c == u'?') {
             t += u'$' + QString::number(++s.parametros);
             ++i;
+        } else if (c == u';') {
+            qsizetype j = i + 1;
+            while (j < n && (sql.at(j).isSpace() || sql.at(j) == u';')) ++j;
+            if (j < n) s.varias = true;
+            t += c;
+            ++i;
         } else if (c.isLetter() || c == u'_') {
             qsizetype j = i;
             while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_')) ++j;
@@ -604,8 +610,8 @@ PGresult* ProveedorPg::Corre(const QString& sql, std::span<const QVariant> param
             kParametros,
             QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(s.parametros).arg(parametros.size()));
     }
-    if (s.parametros == 0) {
-        // No parameters: the simple protocol, which also runs several statements.
+    if (s.varias) {
+        // Several statements: the simple protocol, which runs them in order.
         PGresult* res = PQexec(pg, s.texto.constData());
         if (!Correcto(res)) FallaResultado(res);
         return res;
