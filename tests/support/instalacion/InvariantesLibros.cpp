@@ -62,11 +62,30 @@ QStringList RevisaLibros(Conexion& cnn, std::int16_t empresa, const QString& mas
         return (p.isEmpty() || p.back() < u'1') ? QString() : p;
     };
     // Accounts with a department-0 line in this period or an earlier one of the list:
-    // their balances carry it, their department rows do not.
-    std::map<QString, bool> conDepto0;
+    // their balances carry it, their department rows do not. What the earlier periods'
+    // department-0 lines added to each (SaldoIni own, SaldoIniComp complement), and
+    // whether every period so far opened the account and its department rows with the
+    // previous one's final balances, so that its opening still holds exactly that.
+    std::map<QString, bool> conDepto0, sinArrastre;
+    std::map<QString, Cifras> acumulado;
+    std::map<QString, Cifras> ctasAntes, cdpsAntes;
+    bool primero = true;
     for (const QString& per : periodos) {
         const auto ctas = Filas(cnn, Tabla(utilvex::CTA_DAT, empresa, per), false);
         const auto cdps = Filas(cnn, Tabla(utilvex::DPT_DAT, empresa, per), true);
+        auto arrastra = [](const std::map<QString, Cifras>& antes, const QString& clave, const Cifras& c) {
+            const auto it = antes.find(clave);
+            return it != antes.end() && c[SaldoIni] == it->second[SaldoFin] &&
+                   c[SaldoIniComp] == it->second[SaldoFinComp];
+        };
+        if (!primero) {
+            for (const auto& [clave, c] : ctas)
+                if (!arrastra(ctasAntes, clave, c)) sinArrastre[clave] = true;
+            for (const auto& [clave, c] : cdps)
+                if (!arrastra(cdpsAntes, clave, c)) sinArrastre[clave.section(u' ', 0, 0)] = true;
+            for (const auto& [clave, c] : cdpsAntes)
+                if (!cdps.count(clave)) sinArrastre[clave.section(u' ', 0, 0)] = true;
+        }
         auto falta = [&](const QString& que, const QString& clave, int col, std::int64_t tiene, std::int64_t debe) {
             faltas << QStringLiteral("%1 %2 %3: %4 %5, %6 %7")
                           .arg(per, que,
@@ -148,14 +167,28 @@ QStringList RevisaLibros(Conexion& cnn, std::int16_t empresa, const QString& mas
                 continue;
             }
             const auto s0 = sinDepto.find(cuenta);
-            const Cifras cero = s0 == sinDepto.end() ? Cifras{} : s0->second;
+            Cifras cero = s0 == sinDepto.end() ? Cifras{} : s0->second;
+            // The department-0 lines' part of the balances: the earlier periods' and, at the end, this one's.
+            const Cifras& antes = acumulado[cuenta];
+            cero[SaldoIni] = antes[SaldoIni];
+            cero[SaldoIniComp] = antes[SaldoIniComp];
+            cero[SaldoFin] = antes[SaldoIni] + cero[Debe] - cero[Haber];
+            cero[SaldoFinComp] = antes[SaldoIniComp] + cero[DebeComp] - cero[HaberComp];
             for (int i = 0; i < kCols; ++i) {
                 const bool movimiento = i == Debe || i == Haber || i == DebeComp || i == HaberComp;
-                if (!movimiento && conDepto0.count(cuenta)) continue;
-                const std::int64_t esperado = it->second[i] - (movimiento ? cero[i] : 0);
+                if (!movimiento && conDepto0.count(cuenta) && sinArrastre.count(cuenta)) continue;
+                const std::int64_t esperado = it->second[i] - cero[i];
                 if (d[i] != esperado) falta(QStringLiteral("deptos"), cuenta, i, d[i], esperado);
             }
         }
+        for (const auto& [cuenta, c] : sinDepto) {
+            Cifras& a = acumulado[cuenta];
+            a[SaldoIni] += c[Debe] - c[Haber];
+            a[SaldoIniComp] += c[DebeComp] - c[HaberComp];
+        }
+        ctasAntes = ctas;
+        cdpsAntes = cdps;
+        primero = false;
 
         // Each level balances in national currency.
         std::map<int, std::pair<std::int64_t, std::int64_t>> niveles;

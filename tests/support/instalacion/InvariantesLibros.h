@@ -14,9 +14,12 @@
 //   - each parent's opening, movement and final columns, own currency and
 //     complement, equal the sum of its children's;
 //   - a departmental account's department rows add up to it, less its lines with
-//     department 0 (movement columns), and whole for the opening and final
-//     balances when it has no such line in the period or an earlier one of the list
-//     (give the periods in their order);
+//     department 0: in the movement columns those of the period, in the opening and
+//     final balances those of the earlier periods of the list (and, for the final,
+//     this one's). The balances are compared where the account and its department
+//     rows open every period with the previous one's final balances, or where it has
+//     no such line; elsewhere a transfer is still due and they are left alone. Give
+//     the periods in their order, from the company's first;
 //   - each level's debits equal its credits in national currency
 //     (Debe + DebeComp against Haber + HaberComp).
 // RevisaArrastre, for each consecutive pair of the periods given: every row of the
