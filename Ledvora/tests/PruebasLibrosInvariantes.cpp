@@ -17,6 +17,7 @@
 #include "periflux/clsTrasSaldos.h"
 #include "utilvex/RejillaRegistro.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/TransaccionEnCurso.h"
 #include "utilvex/clsBiblioFunc.h"
 
 namespace {
@@ -460,6 +461,65 @@ TEST_F(Libros, UnaSecuenciaAlAzarDejaLosLibrosEnPieTrasCadaPaso) {
                                       << faltas.join(u'\n').toStdString();
     }
 }
+
+// A fault planted in the tables of a posted year, and the line of the books'
+// check that reports it: so that no check goes blind.
+struct Falta {
+    const char* nombre;
+    const char* sentencia;  // %1 the table, ? the account; with no account, on the entry headers and lines
+    std::int32_t tabla;
+    int desde, hasta;  // the months it is planted in
+    const char* cuenta;
+    const char* reporte;
+};
+
+const Falta kFaltas[] = {
+    {"MovimientoSinLineas", "UPDATE %1 SET Debe = Debe + 10000 WHERE NumCta = ?", utilvex::CTA_DAT, 5, 5, "1000-001-01",
+     "may2004 Cta 1000-001-01: Debe 31.0000"},
+    {"PadreSinHijos", "UPDATE %1 SET SaldoIni = SaldoIni + 10000 WHERE NumCta = ?", utilvex::CTA_DAT, 7, 7, "1000-001",
+     "jul2004 padre 1000-001-00: SaldoIni"},
+    {"DeptosConDepto0", "UPDATE %1 SET SaldoIni = SaldoIni + 10000 WHERE NumCta = ? AND Depto = 2", utilvex::DPT_DAT, 1,
+     13, "1000-001-03", "jun2004 deptos 1000-001-03: SaldoIni 21.0000"},
+    {"LineaFueraDeSuPeriodo", "UPDATE %1 SET FechaPol = '2004-06-03 00:00:00' WHERE TipoPol = 'Dr' AND NumPol = 1",
+     utilvex::CPZ_DAT, 5, 5, "", "may2004 1000-001-01: nivel balanza DebeEquiMN 30.0000, auxiliar 0.0000"},
+    {"AperturaSinArrastre", "UPDATE %1 SET SaldoIni = SaldoIni + 10000 WHERE NumCta = ?", utilvex::CTA_DAT, 9, 9,
+     "2000-001-01", "sep2004 200000101000000000003 SaldoIni"},
+};
+
+class LibrosFaltas : public Libros, public ::testing::WithParamInterface<Falta> {};
+
+TEST_P(LibrosFaltas, LaRevisionLaReporta) {
+    const Falta& f = GetParam();
+    emp.setSecuencial(true);
+    Postea(4, {{"1000-001-03", 0, 50, 0}, {"1000-001-03", 2, 20, 0}, {"4000-001-01", 1, 0, 70}});
+    Postea(5, {{"1000-001-01", 0, 30, 0}, {"1000-001-02", 0, 0, 2, 11.5}, {"2000-001-01", 0, 0, 7}}, 5);
+    Postea(6, {{"5000-001-01", 2, 1, 0}, {"1000-001-03", 0, 0, 1}}, 6);
+    CierraLista();
+    auto revisa = [&] {
+        return Revisa(Textos(1, 13)) + pruebas::RevisaArrastre(inst->Cnn(), emp.Clave(), Textos(1, 13));
+    };
+    ASSERT_TRUE(revisa().isEmpty()) << revisa().join(u'\n').toStdString();
+    {
+        // An entry's header and lines move together, the key between them checked at the end.
+        utilvex::bd::TransaccionEnCurso t(inst->Cnn());
+        inst->Cnn().Ejecuta(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+        for (int mes = f.desde; mes <= f.hasta; ++mes) {
+            const QString sentencia = QString::fromLatin1(f.sentencia);
+            if (*f.cuenta)
+                inst->Cnn().Ejecuta(sentencia.arg(InstalacionPrueba::TablaCitada(f.tabla, mes)),
+                                    {pruebas::ClaveCuenta(QString::fromLatin1(f.cuenta))});
+            else
+                for (std::int32_t tabla : {utilvex::CPZ_DAT, utilvex::DPZ_DAT})
+                    inst->Cnn().Ejecuta(sentencia.arg(InstalacionPrueba::TablaCitada(tabla, mes)));
+        }
+        t.Confirma();
+    }
+    const QStringList faltas = revisa();
+    EXPECT_FALSE(faltas.filter(QString::fromLatin1(f.reporte)).isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, LibrosFaltas, ::testing::ValuesIn(kFaltas),
+                         [](const ::testing::TestParamInfo<Falta>& i) { return std::string(i.param.nombre); });
 
 INSTANTIATE_TEST_SUITE_P(Tabla, LibrosSecuencias, ::testing::ValuesIn(kSecuencias),
                          [](const ::testing::TestParamInfo<Secuencia>& i) { return std::string(i.param.nombre); });
