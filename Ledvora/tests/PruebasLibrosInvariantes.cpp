@@ -342,7 +342,10 @@ TEST_F(Libros, LaFilaQueFaltaLaDevuelveElTraspasoConAltaAutomatica) {
 // every step the whole books hold, and every pair of periods that nothing left
 // waiting for a transfer opens with the earlier one's final balances.
 TEST_F(Libros, UnaSecuenciaAlAzarDejaLosLibrosEnPieTrasCadaPaso) {
-    constexpr unsigned kSemilla = 20040401;
+    // Another run: LEDVORA_SEMILLA=n in the environment.
+    const unsigned kSemilla = qEnvironmentVariableIsSet("LEDVORA_SEMILLA")
+                                  ? static_cast<unsigned>(qEnvironmentVariableIntValue("LEDVORA_SEMILLA"))
+                                  : 20040401u;
     constexpr int kPasos = 300;
     emp.setSecuencial(true);
     std::mt19937 azar(kSemilla);

@@ -61,12 +61,13 @@ QStringList RevisaLibros(Conexion& cnn, std::int16_t empresa, const QString& mas
         QString p = utilvex::BiblioFunc().NumCtaPapa(digitos, k);
         return (p.isEmpty() || p.back() < u'1') ? QString() : p;
     };
-    // Accounts with a department-0 line in this period or an earlier one of the list:
-    // their balances carry it, their department rows do not. What the earlier periods'
-    // department-0 lines added to each (SaldoIni own, SaldoIniComp complement), and
-    // whether every period so far opened the account and its department rows with the
-    // previous one's final balances, so that its opening still holds exactly that.
-    std::map<QString, bool> conDepto0, sinArrastre;
+    // An account's balances carry its department-0 lines, its department rows do not.
+    // What the earlier periods' department-0 lines added to each (SaldoIni own,
+    // SaldoIniComp complement), and whether every period so far opened the account and
+    // its department rows with the previous one's final balances, so that its opening
+    // holds exactly that: a period still waiting for a transfer may hold lines deleted
+    // since.
+    std::map<QString, bool> sinArrastre;
     std::map<QString, Cifras> acumulado;
     std::map<QString, Cifras> ctasAntes, cdpsAntes;
     bool primero = true;
@@ -113,10 +114,8 @@ QStringList RevisaLibros(Conexion& cnn, std::int16_t empresa, const QString& mas
             for (QString k = cuenta; !k.isEmpty(); k = papa(k)) suma(deLineas[k]);
             if (depto > 0)
                 suma(deLineasDepto[cuenta + u' ' + QString::number(depto)]);
-            else {
+            else
                 suma(sinDepto[cuenta]);
-                conDepto0[cuenta] = true;
-            }
         }
 
         // Movement columns against the lines.
@@ -176,7 +175,7 @@ QStringList RevisaLibros(Conexion& cnn, std::int16_t empresa, const QString& mas
             cero[SaldoFinComp] = antes[SaldoIniComp] + cero[DebeComp] - cero[HaberComp];
             for (int i = 0; i < kCols; ++i) {
                 const bool movimiento = i == Debe || i == Haber || i == DebeComp || i == HaberComp;
-                if (!movimiento && conDepto0.count(cuenta) && sinArrastre.count(cuenta)) continue;
+                if (!movimiento && sinArrastre.count(cuenta)) continue;
                 const std::int64_t esperado = it->second[i] - cero[i];
                 if (d[i] != esperado) falta(QStringLiteral("deptos"), cuenta, i, d[i], esperado);
             }

@@ -17,9 +17,9 @@
 //     department 0: in the movement columns those of the period, in the opening and
 //     final balances those of the earlier periods of the list (and, for the final,
 //     this one's). The balances are compared where the account and its department
-//     rows open every period with the previous one's final balances, or where it has
-//     no such line; elsewhere a transfer is still due and they are left alone. Give
-//     the periods in their order, from the company's first;
+//     rows open every period of the list with the previous one's final balances;
+//     elsewhere a transfer is still due (and may carry lines deleted since), so they
+//     are left alone. Give the periods in their order, from the company's first;
 //   - each level's debits equal its credits in national currency
 //     (Debe + DebeComp against Haber + HaberComp).
 // RevisaArrastre, for each consecutive pair of the periods given: every row of the
