@@ -261,14 +261,17 @@ void Compara(benchmark::State& estado, bool normal, bool enLinea) {
     }
     cns.Cnn().Ejecuta(normal ? QStringLiteral("PRAGMA synchronous=NORMAL") : QStringLiteral("PRAGMA synchronous=FULL"));
     const QDateTime fecha(QDate(2026, 3, 5), QTime(0, 0));
+    // The shown keys, built before the rounds as the bare loop builds its keys.
+    std::vector<QString> mostradas;
+    for (int i = 0; i < bench::kDetalles; ++i) mostradas.push_back(bench::Mostrada(i));
     bool falla = false;
     auto capa = [&](int desde, int hasta) {
         for (int n = desde; n < hasta && !falla; ++n) {
             asentix::clsPoliza pol;
             pol.Cabeza().Init(QStringLiteral("Dr"), 0, fecha, QStringLiteral("Usuario"), QStringLiteral("Bench"));
             const double importe = utilvex::bd::MonedaADoble(Importe(n));
-            pol.Partidas().Add(bench::Mostrada(Cargo(n)), {}, {}, {}, {}, {}, importe, 0, 0, 0, importe, 0, 1);
-            pol.Partidas().Add(bench::Mostrada(Abono(n)), {}, {}, {}, {}, {}, 0, importe, 0, 0, 0, importe);
+            pol.Partidas().Add(mostradas[Cargo(n)], {}, {}, {}, {}, {}, importe, 0, 0, 0, importe, 0, 1);
+            pol.Partidas().Add(mostradas[Abono(n)], {}, {}, {}, {}, {}, 0, importe, 0, 0, 0, importe);
             if (!cns.ContabyGrabaPolM1(pol)) falla = true;
         }
     };

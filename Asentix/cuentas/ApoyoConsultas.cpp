@@ -1,5 +1,7 @@
 #include "ApoyoConsultas.h"
 
+#include <map>
+
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/ClsPeriodo.h"
 #include "umbrava/Esquema.h"
@@ -36,16 +38,24 @@ PeriodosAbiertos LeePeriodosAbiertos(utilvex::bd::Conexion& cnn, const umbrava::
     const std::int32_t ajuste = enero / 100 * 100 + 13;
     PeriodosAbiertos r;
     r.propio = periodo.ClvIniPer();
-    auto rs = cnn.Consulta(QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 WHERE IDPer >= ? AND IDPer <= ? AND "
-                                          "Abierto = 1 ORDER BY IDPer")
-                               .arg(NombreTabla(empresa, utilvex::PER_DAT)),
-                           {enero, ajuste});
+    // The text depends on the company's key only: built once per thread and company.
+    thread_local std::map<std::int16_t, QString> textos;
+    auto texto = textos.find(empresa.Clave());
+    if (texto == textos.end())
+        texto = textos
+                    .emplace(empresa.Clave(),
+                             QStringLiteral("SELECT IDPer, FecIni, FecFin FROM %1 WHERE IDPer >= ? AND IDPer <= ? AND "
+                                            "Abierto = 1 ORDER BY IDPer")
+                                 .arg(NombreTabla(empresa, utilvex::PER_DAT)))
+                    .first;
+    auto rs = cnn.Consulta(texto->second, {enero, ajuste});
     const int idPer = rs->IndiceCampo(QStringLiteral("IDPer"));
     const int fecIni = rs->IndiceCampo(QStringLiteral("FecIni"));
     const int fecFin = rs->IndiceCampo(QStringLiteral("FecFin"));
     for (; !rs->EOF_(); rs->MoveNext()) {
         const auto clave = static_cast<std::int32_t>(rs->Campos(idPer).Valor().toLongLong());
-        umbrava::ClsPeriodo p;
+        // A copy, not a default one (that reads the clock): either call below sets every field.
+        umbrava::ClsPeriodo p = periodo;
         if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
             p.CreaPerAjt(clave / 100);
         else

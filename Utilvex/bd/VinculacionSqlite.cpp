@@ -68,12 +68,15 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<con
                 break;
             }
             case QMetaType::Bool: rc = sqlite3_bind_int64(st, n, v.toBool() ? 1 : 0); break;
-            case QMetaType::Int:
+            // The two kinds most statements bind, read in place without a conversion.
+            case QMetaType::Int: rc = sqlite3_bind_int64(st, n, *static_cast<const int*>(v.constData())); break;
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(st, n, *static_cast<const qlonglong*>(v.constData()));
+                break;
             case QMetaType::UInt:
             case QMetaType::Short:
             case QMetaType::UShort:
             case QMetaType::Long:
-            case QMetaType::LongLong:
             case QMetaType::Char:
             case QMetaType::SChar:
             case QMetaType::UChar: rc = sqlite3_bind_int64(st, n, v.toLongLong()); break;
