@@ -73,6 +73,7 @@ public:
     bool trans = false;
     QHash<QString, Sentencia> sentencias;
     int preparadas = 0;
+    QByteArray ahoraSesion;  // the clock text last handed to the session, outside transactions
     // Declared type of a table's column, by (table oid, column number).
     QHash<quint64, QString> tipos;
     // A creation: the maintenance connection that holds its staging name.
@@ -81,6 +82,7 @@ public:
 
 private:
     Sentencia& Prepara(const QString& sql);
+    void PasaReloj();
     PGresult* Corre(const QString& sql, std::span<const QVariant> parametros);
     void LeeTipos(const PGresult* res, QStringList& tiposColumnas);
     [[noreturn]] void FallaResultado(PGresult* res, const QString& contexto = QString());

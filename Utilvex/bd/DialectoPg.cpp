@@ -33,7 +33,11 @@ const char* PreparacionPg() {
            // The layer's text comparison key: trailing blanks removed, full upper-case
            // mapping ("ß" -> "SS"), then lower case, ordered by code point.
            "CREATE FUNCTION ldv_pliega(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS "
-           "$$ SELECT lower(upper(rtrim($1, ' ') COLLATE \"und-x-icu\")) COLLATE \"C\" $$;";
+           "$$ SELECT lower(upper(rtrim($1, ' ') COLLATE \"und-x-icu\")) COLLATE \"C\" $$;"
+           // "Now" is the workstation's clock, handed over in ldv.ahora; other clients get the server's.
+           "CREATE FUNCTION ldv_ahora() RETURNS varchar(19) LANGUAGE sql STABLE AS "
+           "$$ SELECT coalesce(nullif(current_setting('ldv.ahora', true), ''), "
+           "to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:00')) $$;";
 }
 
 namespace {
@@ -75,7 +79,7 @@ QString TextoColumna(const Columna& c) {
     case TipoColumna::SmallMoney: s = n + QStringLiteral(" ldv_smallmoney") + TextoNulo(c) + TextoDefecto(c); break;
     case TipoColumna::SmallDateTime:
         s = n + QStringLiteral(" ldv_smalldatetime") + TextoNulo(c);
-        if (c.defectoAhora) s += QStringLiteral(" DEFAULT (to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:00'))");
+        if (c.defectoAhora) s += QStringLiteral(" DEFAULT (ldv_ahora())");
         break;
     case TipoColumna::Calculada:
         s = n + QStringLiteral(" ldv_money GENERATED ALWAYS AS (") + c.formula + QStringLiteral(") STORED");

@@ -81,7 +81,7 @@ QString TextoColumna(const Columna& c) {
         break;
     case TipoColumna::SmallDateTime:
         s = n + QStringLiteral(" SMALLDATETIME") + TextoNulo(c);
-        if (c.defectoAhora) s += QStringLiteral(" DEFAULT (strftime('%Y-%m-%d %H:%M:00', 'now', 'localtime'))");
+        if (c.defectoAhora) s += QStringLiteral(" DEFAULT (ldv_ahora())");
         s += QStringLiteral(" CHECK (") + n +
              QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:00' AND ") + n +
              QStringLiteral(" BETWEEN '1900-01-01 00:00:00' AND '2079-06-06 23:59:00')");

@@ -384,6 +384,7 @@ void ProveedorPg::Abre(const QString& nombre, bool catalogo, bool soloLec) {
     QString error;
     if (catalogo) {
         pg = Conecta(servicio, kBaseMantenimiento, soloLectura, error);
+        ahoraSesion.clear();
         if (!pg) cnn.Falla(kFallaGeneral, TextoConexion(servicio), error);
         return;
     }
@@ -405,6 +406,7 @@ void ProveedorPg::Abre(const QString& nombre, bool catalogo, bool soloLec) {
                       .arg(nombre, enServidor));
     }
     pg = Conecta(servicio, encontradas.first(), soloLectura, error);
+    ahoraSesion.clear();
     if (!pg) {
         cnn.Falla(kFallaGeneral, QStringLiteral("No se puede abrir la base de datos \"%1\"%2").arg(nombre, enServidor),
                   error);
@@ -464,6 +466,7 @@ void ProveedorPg::AbreCreacion(const QString& nombre) {
             QStringLiteral("No se pudo crear la base de datos \"%1\" en el servidor \"%2\"").arg(nombre, servidor));
     }
     pg = Conecta(servicio, temporal, false, error);
+    ahoraSesion.clear();
     if (!pg || !Exec(pg, QString::fromUtf8(PreparacionPg()), &error)) {
         DescartaCreacion();
         throw ErrorLdv(
@@ -521,8 +524,10 @@ void ProveedorPg::Inicia() {
                   ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE; ")
                   : QStringLiteral("BEGIN; ");
         sql += QStringLiteral(
-                   "SET LOCAL lock_timeout = '5s'; SELECT pg_advisory_xact_lock(%1, hashtext(current_database()))")
-                   .arg(kClaseEscritura);
+                   "SET LOCAL lock_timeout = '5s'; SET LOCAL ldv.ahora = '%2'; "
+                   "SELECT pg_advisory_xact_lock(%1, hashtext(current_database()))")
+                   .arg(kClaseEscritura)
+                   .arg(QLatin1String(AhoraEnTexto()));
     }
     Resultado r(PQexec(pg, sql.toUtf8().constData()));
     if (!Correcto(r.r)) {
@@ -540,7 +545,9 @@ bool ProveedorPg::IntentaInicia() {
         (cnn.NivelDeAislamiento() == NivelAislamiento::Serializable
              ? QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE; ")
              : QStringLiteral("BEGIN; ")) +
-        QStringLiteral("SELECT pg_try_advisory_xact_lock(%1, hashtext(current_database()))").arg(kClaseEscritura);
+        QStringLiteral("SET LOCAL ldv.ahora = '%2'; SELECT pg_try_advisory_xact_lock(%1, hashtext(current_database()))")
+            .arg(kClaseEscritura)
+            .arg(QLatin1String(AhoraEnTexto()));
     Resultado r(PQexec(pg, sql.toUtf8().constData()));
     const bool tomado =
         PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't';
@@ -603,7 +610,21 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
     return sentencias.insert(sql, std::move(s)).value();
 }
 
+// A statement outside a transaction sees the clock as it is now, one round trip a minute.
+void ProveedorPg::PasaReloj() {
+    if (soloLectura || PQtransactionStatus(pg) != PQTRANS_IDLE) return;
+    const QByteArray ahora = AhoraEnTexto();
+    if (ahora == ahoraSesion) return;
+    const char* valores[] = {ahora.constData()};
+    PGresult* res =
+        PQexecParams(pg, "SELECT set_config('ldv.ahora', $1, false)", 1, nullptr, valores, nullptr, nullptr, 0);
+    if (!Correcto(res)) FallaResultado(res);
+    PQclear(res);
+    ahoraSesion = ahora;
+}
+
 PGresult* ProveedorPg::Corre(const QString& sql, std::span<const QVariant> parametros) {
+    PasaReloj();
     Sentencia& s = Prepara(sql);
     if (static_cast<size_t>(s.parametros) != parametros.size()) {
         cnn.Falla(

@@ -13,6 +13,7 @@
 
 #include "Archivos.h"
 #include "ConexionSqlite.h"
+#include "ValoresInternos.h"
 #include "base/Carpetas.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -29,6 +30,12 @@ constexpr int kEsperaOcupadaMs = 5000;  // busy timeout of every connection
 
 int ColacionLdv(void*, int na, const void* a, int nb, const void* b) {
     return ComparaUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
+}
+
+// Column defaults read "now" from the system clock, which tests fix, not SQLite's.
+void AhoraLdv(sqlite3_context* ctx, int, sqlite3_value**) {
+    const QByteArray texto = AhoraEnTexto();
+    sqlite3_result_text(ctx, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
 }
 
 // Resets a statement (and drops its values) when its run ends, failed or not.
@@ -161,6 +168,9 @@ void ProveedorSqlite::AbreArchivo(const QString& archivo, const QString& nombre,
     sqlite3_extended_result_codes(nuevo, 1);
     sqlite3_busy_timeout(nuevo, kEsperaOcupadaMs);
     rc = sqlite3_create_collation_v2(nuevo, kNombreColacion, SQLITE_UTF8, nullptr, &ColacionLdv, nullptr);
+    if (rc != SQLITE_OK) fallaApertura(DescripcionCodigo(rc));
+    rc = sqlite3_create_function_v2(nuevo, "ldv_ahora", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr, &AhoraLdv, nullptr,
+                                    nullptr, nullptr);
     if (rc != SQLITE_OK) fallaApertura(DescripcionCodigo(rc));
     // The first statements read the file's header: a file that is not a database
     // fails here, at open.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ValoresInternos.h"
+#include "base/Reloj.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 
@@ -238,6 +239,14 @@ bool MomentoEnTexto(const QDateTime& momento, char* salida) {
         minutos = 0;
     }
     return FechaEnTexto(d, minutos / 60, minutos % 60, salida);
+}
+
+QByteArray AhoraEnTexto() {
+    const QDateTime ahora = base::Ahora();
+    const QTime t = ahora.time();
+    char buf[kLargoFecha];
+    if (!FechaEnTexto(ahora.date(), t.hour(), t.minute(), buf)) return QByteArray();
+    return QByteArray(buf, kLargoFecha);
 }
 
 QString FechaATexto(const QDateTime& momento) {

@@ -1,5 +1,6 @@
 #pragma once
 // Conversions of the layer that are not part of its interface.
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,8 @@ bool EscalaDecimal(double valor, int decimales, std::int64_t& escalado);
 constexpr int kLargoFecha = 19;
 bool FechaEnTexto(const QDate& fecha, int hora, int minuto, char* salida);
 bool MomentoEnTexto(const QDateTime& momento, char* salida);  // rounded to the minute
+// The system clock at the minute, the value of a column defaulting to now.
+QByteArray AhoraEnTexto();
 // TextoAFecha of a UTF-8 text (a fetched cell): the stored forms "YYYY-MM-DD",
 // "YYYY-MM-DD HH:MM" and "YYYY-MM-DD HH:MM:SS" are read without building a
 // QString; any other text goes through TextoAFecha.

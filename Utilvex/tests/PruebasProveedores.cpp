@@ -10,6 +10,7 @@
 
 #include "EntornoPruebas.h"
 #include "Procesos.h"
+#include "base/Reloj.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Conexion.h"
@@ -219,6 +220,39 @@ TEST_P(Proveedores, UnaConexionDeLecturaNoEscribe) {
               }),
               kSoloLectura);
     EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\""))->RecordCount(), 0);
+}
+
+TEST_P(Proveedores, LaFechaPorDefectoEsLaDelRelojDeLaEstacion) {
+    CreacionBD c(servidor_, QStringLiteral("Reloj"));
+    DefinicionTabla t{QStringLiteral("Mon001")};
+    t << Columna::Identidad(QStringLiteral("NumMoneda"))
+      << Columna::SmallDateTime(QStringLiteral("FechaAlta")).DefectoAhora();
+    CreaTabla(c.Cnn(), t);
+    c.Publica();
+    auto cnn = Abre(QStringLiteral("Reloj"));
+    const QString inserta = QStringLiteral("INSERT INTO \"Mon001\" (NumMoneda) VALUES (?)");
+    // Seconds are dropped, not rounded; each write sees the clock as it is then, in a transaction or not.
+    base::FijaReloj(QDateTime(QDate(2031, 3, 15), QTime(10, 20, 50)));
+    cnn->Ejecuta(inserta, {1});
+    base::FijaReloj(QDateTime(QDate(2040, 12, 31), QTime(23, 59)));
+    {
+        TransaccionEnCurso tr(*cnn);
+        cnn->Ejecuta(inserta, {2});
+        tr.Confirma();
+    }
+    base::FijaReloj(QDateTime(QDate(1999, 7, 1), QTime(8, 5)));
+    cnn->Ejecuta(inserta, {3});
+    base::LiberaReloj();
+    auto rs = cnn->Consulta(QStringLiteral("SELECT NumMoneda, FechaAlta FROM \"Mon001\" ORDER BY NumMoneda"));
+    const QDateTime esperadas[] = {QDateTime(QDate(2031, 3, 15), QTime(10, 20)),
+                                   QDateTime(QDate(2040, 12, 31), QTime(23, 59)),
+                                   QDateTime(QDate(1999, 7, 1), QTime(8, 5))};
+    ASSERT_EQ(rs->RecordCount(), 3);
+    for (const QDateTime& e : esperadas) {
+        EXPECT_EQ(rs->Valor(QStringLiteral("FechaAlta")).toDateTime(), e)
+            << rs->Valor(QStringLiteral("NumMoneda")).toInt();
+        rs->MoveNext();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Proveedores, ::testing::Values(false, true),

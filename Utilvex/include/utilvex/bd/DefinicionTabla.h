@@ -55,7 +55,7 @@ struct Columna {
     // The default: invalid for none; a text for char/varchar, a number for the
     // integer types, an amount (a double) for money.
     QVariant defecto;
-    bool defectoAhora = false;  // smalldatetime defaulting to the database's clock, at the minute
+    bool defectoAhora = false;  // smalldatetime defaulting to the system clock (base::Ahora), at the minute
     bool exacta = false;        // text compared exactly, without the collation (stored hashes)
     bool clave = false;         // the table's one-column primary key
     QString refTabla;           // the table and column it references, if any
