@@ -4,18 +4,13 @@
 // the parent kills it (SIGKILL) after each step in turn and after random delays,
 // then compares every row and sqlite_master with both states, and runs the
 // process again on what is left. PERIFLUX_SEMILLA repeats a run's delays.
-//
-// A row the run writes may take the database's clock (a column defaulting to
-// 'now', at the minute): a killed run that committed in another minute than the
-// uninterrupted one stamps it otherwise. Such a stamp must fall within the minutes
-// of its own run, and is then compared as "sello".
+// The clock is fixed, so what a run stamps with "now" is alike in every run.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QHash>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -23,6 +18,7 @@
 
 #include "EntornoPeriodos.h"
 #include "Procesos.h"
+#include "base/Reloj.h"
 
 namespace pruebas_periflux {
 namespace {
@@ -45,6 +41,10 @@ private:
 
 class PruebasMuerte : public EntornoPeriodos {
 protected:
+    void SetUp() override {
+        EntornoPeriodos::SetUp();
+        base::FijaReloj(QDateTime(QDate(2026, 3, 2), QTime(9, 15)));  // the children inherit it
+    }
     // What one run does, in the child or in the parent (fd -1: no pipe).
     using Corrida = std::function<bool(int fd)>;
 
@@ -99,46 +99,6 @@ protected:
         return texto;
     }
 
-    // The columns stamped by the database's clock, by table, as dump fields
-    // (field 0 is the table's name).
-    static QHash<QString, QList<int>> ColumnasDeSello() {
-        QHash<QString, QList<int>> sellos;
-        auto cnn = Abre();
-        auto tablas = cnn->Consulta(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        for (tablas->MoveFirst(); !tablas->EOF_(); tablas->MoveNext()) {
-            const QString t = tablas->Campos(QStringLiteral("name")).Valor().toString();
-            auto info = cnn->Consulta(
-                QStringLiteral("SELECT cid FROM pragma_table_info(?) WHERE dflt_value LIKE '%''now''%'"), {t});
-            for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
-                sellos[t] << info->Campos(QStringLiteral("cid")).Valor().toInt() + 1;
-        }
-        return sellos;
-    }
-    // The minute a run may stamp from: that of its start.
-    static QDateTime Minuto(QDateTime momento) {
-        momento.setTime(QTime(momento.time().hour(), momento.time().minute()));
-        return momento;
-    }
-    // The dump with the stamps of the rows `inicio` lacks (those the run wrote)
-    // written as "sello" when they fall between `desde` and `hasta`; a stamp outside
-    // stays, so the comparison shows it.
-    static QStringList SinSellos(const QStringList& volcado, const QStringList& inicio,
-                                 const QHash<QString, QList<int>>& sellos, const QDateTime& desde,
-                                 const QDateTime& hasta) {
-        QStringList lineas;
-        for (const QString& l : volcado) {
-            QStringList campos = l.split(u'|');
-            if (!inicio.contains(l))
-                for (int c : sellos.value(campos.first())) {
-                    const QDateTime sello = QDateTime::fromString(campos.value(c), Qt::ISODateWithMs);
-                    if (sello.isValid() && sello >= desde && sello <= hasta) campos[c] = QStringLiteral("sello");
-                }
-            lineas << campos.join(u'|');
-        }
-        return lineas;
-    }
-
     // `muertes` kills: the first after each of the `eventos` progress lines in turn,
     // the rest after random delays up to about one uninterrupted run.
     void Mata(const Corrida& corrida, int eventos, int muertes) {
@@ -149,7 +109,6 @@ protected:
         int lectura = -1;
         QElapsedTimer reloj;
         reloj.start();
-        const QDateTime desdeCompleto = Minuto(QDateTime::currentDateTime());
         const pid_t completo = Lanza(corrida, lectura);
         EXPECT_EQ(Lee(lectura, 1000), eventos);
         ::close(lectura);
@@ -157,8 +116,6 @@ protected:
         const auto duracion = std::max<qint64>(reloj.nsecsElapsed() / 1000, 1000);
         const QStringList fin = Volcado();
         ASSERT_NE(fin, inicio);
-        const auto sellos = ColumnasDeSello();
-        const QStringList finSinSellos = SinSellos(fin, inicio, sellos, desdeCompleto, QDateTime::currentDateTime());
 
         const char* fija = std::getenv("PERIFLUX_SEMILLA");
         const unsigned semilla = fija ? static_cast<unsigned>(std::strtoul(fija, nullptr, 10)) : std::random_device{}();
@@ -171,7 +128,6 @@ protected:
         for (int i = 0; i < muertes; ++i) {
             SCOPED_TRACE(i);
             Restaura();
-            const QDateTime desde = Minuto(QDateTime::currentDateTime());
             const pid_t pid = Lanza(corrida, lectura);
             ASSERT_GT(pid, 0);
             if (i < eventos)
@@ -183,12 +139,9 @@ protected:
             pruebas::EsperaProceso(pid);
 
             const QStringList despues = Volcado();
-            const QStringList despuesSinSellos =
-                SinSellos(despues, inicio, sellos, desde, QDateTime::currentDateTime());
-            const bool entero = despues == inicio || despuesSinSellos == finSinSellos;
+            const bool entero = despues == inicio || despues == fin;
             ASSERT_TRUE(entero) << "la base quedó a medias tras la muerte " << i << "\n"
-                                << Diferencia(despues, inicio, "el inicio")
-                                << Diferencia(despuesSinSellos, finSinSellos, "el fin");
+                                << Diferencia(despues, inicio, "el inicio") << Diferencia(despues, fin, "el fin");
             (despues == inicio ? enInicio : enFin)++;
             // The next run succeeds on whatever was left.
             ASSERT_TRUE(corrida(-1));
