@@ -8,9 +8,9 @@ prepara_runtime
 cd "$BUILD"
 ctest --output-on-failure -j "$TAREAS" --timeout 600
 inicia_servidor_pg
-# The database tests, the posting workstations (killed ones included), the readers
-# beside a writer and the schema's column rules, on the server. One server for
+# The database tests, the posting workstations (killed ones included), the killed
+# period processes, the readers beside a writer and the schema's column rules, on the server. One server for
 # every test program: its tests run one at a time.
-EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|ConcurrenciaQuerant|OchoProcesos"
+EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|PruebasMuerte|ConcurrenciaQuerant|OchoProcesos"
 EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa|Esquema.CdpCalculaComoCta"
 ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"

@@ -83,23 +83,45 @@ inline QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVar
     return f.isEmpty() ? QVariant() : f.first();
 }
 
-// Every object of sqlite_master and every row of every table, as text.
+// Every table (on SQLite every object of sqlite_master) and every row of every
+// table in the order written, as text.
 inline QStringList Volcado(utilvex::bd::Conexion& cnn) {
+    const bool pg = kServidor.startsWith(QLatin1String("pg:"));
     QStringList lineas;
     QStringList tablas;
-    auto maestro = cnn.Consulta(QStringLiteral(
-        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"));
-    for (maestro->MoveFirst(); !maestro->EOF_(); maestro->MoveNext()) {
-        QStringList campos;
-        for (const char* c : {"type", "name", "tbl_name", "sql"}) campos << maestro->Valor(QLatin1String(c)).toString();
-        lineas << campos.join(u'|');
-        if (campos[0] == QLatin1String("table")) tablas << campos[1];
+    if (pg) {
+        // The server's definitions change only whole, with their transaction.
+        tablas = cnn.TablasDeUsuario();
+        tablas.sort();
+        for (const QString& t : tablas) lineas << QStringLiteral("table|") + t;
+    } else {
+        auto maestro = cnn.Consulta(
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' "
+                           "ORDER BY type, name"));
+        for (maestro->MoveFirst(); !maestro->EOF_(); maestro->MoveNext()) {
+            QStringList campos;
+            for (const char* c : {"type", "name", "tbl_name", "sql"})
+                campos << maestro->Valor(QLatin1String(c)).toString();
+            lineas << campos.join(u'|');
+            if (campos[0] == QLatin1String("table")) tablas << campos[1];
+        }
     }
+    const QString sqlColumnas =
+        pg ? QStringLiteral(
+                 "SELECT CAST(column_name AS text) AS name FROM information_schema.columns "
+                 "WHERE table_schema = current_schema() AND table_name = lower(?) "
+                 "AND column_name <> 'rowid' ORDER BY ordinal_position")
+           : QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 1 ORDER BY cid");
     for (const QString& t : tablas) {
-        auto rs = cnn.Consulta(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+        QStringList columnas;
+        auto info = cnn.Consulta(sqlColumnas, {t});
+        for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
+            columnas << u'"' + info->Valor(QStringLiteral("name")).toString() + u'"';
+        auto rs = cnn.Consulta(
+            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columnas.join(QStringLiteral(", ")), t));
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
             QStringList campos{t};
-            for (int i = 0; i < rs->NumCampos(); ++i) campos << rs->Campos(i).Valor().toString();
+            for (const QString& c : columnas) campos << rs->Valor(c.mid(1, c.size() - 2)).toString();
             lineas << campos.join(u'|');
         }
     }
@@ -187,8 +209,7 @@ protected:
     // (a database left by a case before is removed first).
     void CreaBD() {
         umbrava::CnnBDEmp().reset();
-        for (const QString& f : QDir(pruebas::CarpetaDatos()).entryList({kBase + QStringLiteral(".sqlite*")}))
-            QFile::remove(pruebas::CarpetaDatos() + u'/' + f);
+        pruebas::BorraBase(kServidor, kBase);
         {
             // A fixed stored key, not a salted hash: two databases built alike dump alike.
             utilvex::bd::CreacionBD creacion(kServidor, kBase);

@@ -2,7 +2,7 @@
 // it was before the run, or as an uninterrupted run leaves it. A child process
 // runs the process on a small company and writes each progress step to a pipe;
 // the parent kills it (SIGKILL) after each step in turn and after random delays,
-// then compares every row and sqlite_master with both states, and runs the
+// then compares every table and row with both states, and runs the
 // process again on what is left. PERIFLUX_SEMILLA repeats a run's delays.
 // The clock is fixed, so what a run stamps with "now" is alike in every run.
 #include <signal.h>
@@ -48,21 +48,13 @@ protected:
     // What one run does, in the child or in the parent (fd -1: no pipe).
     using Corrida = std::function<bool(int fd)>;
 
-    QString Ruta() const { return pruebas::CarpetaDatos() + u'/' + kBase + QStringLiteral(".sqlite"); }
-    QString Copia() const { return pruebas::CarpetaDatos() + QStringLiteral("/inicio.copia"); }
-
-    // Keeps the company as it stands now as the starting file. No connection to
-    // it stays open, so the file holds everything and a fork inherits none.
+    // Keeps the company as it stands now as the starting state. No connection to
+    // it stays open, so a fork inherits none.
     void GuardaInicio() {
         umbrava::CnnBDEmp().reset();
-        QFile::remove(Copia());
-        ASSERT_TRUE(QFile::copy(Ruta(), Copia()));
-        ASSERT_FALSE(QFile::exists(Ruta() + QStringLiteral("-wal")));
+        pruebas::GuardaBase(kServidor, kBase);
     }
-    void Restaura() {
-        for (const char* sufijo : {"", "-wal", "-shm"}) QFile::remove(Ruta() + QLatin1String(sufijo));
-        ASSERT_TRUE(QFile::copy(Copia(), Ruta()));
-    }
+    void Restaura() { pruebas::RestauraBase(kServidor, kBase); }
 
     // The child: its own connections only, the progress to the pipe.
     pid_t Lanza(const Corrida& corrida, int& lectura) {

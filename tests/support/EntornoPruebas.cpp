@@ -41,6 +41,31 @@ void VaciaServidorPg() {
     PQfinish(c);
 }
 
+// Runs statements on the maintenance database of the server's service; false on the first failure.
+bool EnMantenimiento(const QString& servidor, const QList<QByteArray>& sentencias) {
+    const QByteArray conexion = "service=" + servidor.mid(3).trimmed().toUtf8() + " dbname=postgres";
+    PGconn* c = PQconnectdb(conexion.constData());
+    bool ok = PQstatus(c) == CONNECTION_OK;
+    for (const QByteArray& sql : sentencias) {
+        if (!ok) break;
+        PGresult* r = PQexec(c, sql.constData());
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok) ADD_FAILURE() << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    PQfinish(c);
+    return ok;
+}
+
+bool EsPg(const QString& servidor) { return servidor.trimmed().startsWith(QLatin1String("pg:")); }
+QByteArray CitaPg(const QString& nombre) { return '"' + nombre.toUtf8().replace('"', "\"\"") + '"'; }
+QByteArray Guardada(const QString& nombre) { return CitaPg(QStringLiteral(".guardada-") + nombre); }
+QString Archivo(const QString& nombre) { return CarpetaDatos() + u'/' + nombre + QStringLiteral(".sqlite"); }
+
+void BorraArchivos(const QString& archivo) {
+    for (const char* sufijo : {"", "-wal", "-shm"}) QFile::remove(archivo + QLatin1String(sufijo));
+}
+
 std::vector<std::function<void()>>& Acciones() {
     static std::vector<std::function<void()>> acciones;
     return acciones;
@@ -70,6 +95,34 @@ QString CarpetaDatos() { return g_datos ? g_datos->path() : QString(); }
 QString ServidorPg() {
     const QString servicio = qEnvironmentVariable("LEDVORA_PG_SERVICIO");
     return servicio.isEmpty() ? QString() : QStringLiteral("pg:") + servicio;
+}
+
+void GuardaBase(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor)) {
+        EnMantenimiento(servidor, {"DROP DATABASE IF EXISTS " + Guardada(nombre),
+                                   "CREATE DATABASE " + Guardada(nombre) + " TEMPLATE " + CitaPg(nombre)});
+        return;
+    }
+    QFile::remove(Archivo(nombre) + QStringLiteral(".guardada"));
+    EXPECT_FALSE(QFile::exists(Archivo(nombre) + QStringLiteral("-wal"))) << "una conexión sigue abierta";
+    EXPECT_TRUE(QFile::copy(Archivo(nombre), Archivo(nombre) + QStringLiteral(".guardada")));
+}
+
+void RestauraBase(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor)) {
+        EnMantenimiento(servidor, {"DROP DATABASE IF EXISTS " + CitaPg(nombre) + " WITH (FORCE)",
+                                   "CREATE DATABASE " + CitaPg(nombre) + " TEMPLATE " + Guardada(nombre)});
+        return;
+    }
+    BorraArchivos(Archivo(nombre));
+    EXPECT_TRUE(QFile::copy(Archivo(nombre) + QStringLiteral(".guardada"), Archivo(nombre)));
+}
+
+void BorraBase(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor))
+        EnMantenimiento(servidor, {"DROP DATABASE IF EXISTS " + CitaPg(nombre) + " WITH (FORCE)"});
+    else
+        BorraArchivos(Archivo(nombre));
 }
 
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }

@@ -17,6 +17,12 @@ QString CarpetaDatos();   // this test's data folder
 // or "" when the tests run without one. Its databases are dropped before every test.
 QString ServidorPg();
 
+// A database of this test's server kept aside as it stands, put back, or removed,
+// by name (on the SQLite files, its file). No connection to it may be open.
+void GuardaBase(const QString& servidor, const QString& nombre);
+void RestauraBase(const QString& servidor, const QString& nombre);
+void BorraBase(const QString& servidor, const QString& nombre);
+
 // Registers an action run before every test (to reset a component's shared state).
 void AntesDeCadaPrueba(std::function<void()> accion);
 
