@@ -42,21 +42,6 @@ const char* PreparacionPg() {
 
 namespace {
 
-QString TextoNulo(const Columna& c) { return c.nula ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"); }
-
-QString TextoDefecto(const Columna& c) {
-    if (!c.defecto.isValid()) return QString();
-    QString literal;
-    switch (c.tipo) {
-    case TipoColumna::Char:
-    case TipoColumna::VarChar: literal = CitaLiteral(c.defecto.toString()); break;
-    case TipoColumna::Money:
-    case TipoColumna::SmallMoney: literal = LiteralMoneda(c.defecto.toDouble()); break;
-    default: literal = QString::number(c.defecto.toLongLong()); break;
-    }
-    return QStringLiteral(" DEFAULT ") + literal;
-}
-
 QString TextoColumna(const Columna& c) {
     const QString& n = c.nombre;
     QString s;

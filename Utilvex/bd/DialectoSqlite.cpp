@@ -13,8 +13,6 @@
 
 namespace utilvex::bd {
 
-namespace {
-
 QString TextoNulo(const Columna& c) { return c.nula ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"); }
 
 // The default as an SQL literal: defaults cannot be bound, so a text goes
@@ -32,6 +30,8 @@ QString TextoDefecto(const Columna& c) {
     }
     return QStringLiteral(" DEFAULT ") + literal;
 }
+
+namespace {
 
 // typeof() test of a column that holds integers only (the money columns too);
 // NULL passes where the column admits it.

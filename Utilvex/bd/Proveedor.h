@@ -19,7 +19,13 @@
 namespace utilvex::bd {
 
 class Conexion;
+struct Columna;
 struct DefinicionTabla;
+
+// What both dialects write alike in a column's definition: " NULL"/" NOT NULL", and
+// " DEFAULT " with the default as a literal ("" without one).
+QString TextoNulo(const Columna& c);
+QString TextoDefecto(const Columna& c);
 
 // The result of a query: column names, each column's declared type as the layer
 // reads it (TipoDeclarado.h; "" for an expression) and the rows.
