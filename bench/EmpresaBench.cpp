@@ -44,8 +44,8 @@ std::array<QByteArray, 3> Cadena(int i) {
     return {Clave(sin, 3).toUtf8(), Clave(sin.left(7), 2).toUtf8(), Clave(sin.left(4), 1).toUtf8()};
 }
 
-void CreaEmpresa(const QString& nombre, int meses) {
-    utilvex::bd::CreacionBD nueva(kServidor, nombre);
+void CreaEmpresa(const QString& nombre, int meses, const QString& servidor) {
+    utilvex::bd::CreacionBD nueva(servidor, nombre);
     utilvex::bd::Conexion& c = nueva.Cnn();
     namespace e = umbrava::esquema;
     c.IniciaTrans();
@@ -90,10 +90,10 @@ void CreaEmpresa(const QString& nombre, int meses) {
     nueva.Publica();
 }
 
-umbrava::ClsEmpresa Empresa(const QString& nombre) {
+umbrava::ClsEmpresa Empresa(const QString& nombre, const QString& servidor) {
     umbrava::ClsEmpresa emp;
     emp.Crea(kEmp, umbrava::VIRTUAL);
-    emp.setServidor(kServidor);
+    emp.setServidor(servidor);
     emp.setNomBaseDatos(nombre);
     emp.setMascara(QStringLiteral("4-3-2-0-0-0-0-0-0"));
     emp.setSecuencial(true);

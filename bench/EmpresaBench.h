@@ -1,10 +1,10 @@
 #pragma once
-// The company of the posting and ledger benchmarks, in a fresh database file of the
-// data folder: catalogs (department 1 "Ventas" besides department 0), the journal
-// types of 2026, and `meses` open periods from March 2026 on, each with the chart of
-// 10 + 100 + 1000 accounts (mask 4-3-2, 10 x 10 x 10) and, for every detail account,
-// its row of department 1; every balance 0. And a bare sqlite3 handle on such a
-// file, with the layer's collation registered and the layer's journal.
+// The company of the posting and ledger benchmarks, in a fresh database of the given
+// server (a file of the data folder by default): catalogs (department 1 "Ventas"
+// besides department 0), the journal types of 2026, and `meses` open periods from
+// March 2026 on, each with the chart of 10 + 100 + 1000 accounts (mask 4-3-2, 10 x 10 x 10) and, for every detail
+// account, its row of department 1; every balance 0. And a bare sqlite3 handle on such a file, with the layer's
+// collation registered and the layer's journal.
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -32,9 +32,9 @@ QString Tabla(std::int32_t id, int k = 0);
 QString Mostrada(int i);
 std::array<QByteArray, 3> Cadena(int i);
 
-void CreaEmpresa(const QString& nombre, int meses);
+void CreaEmpresa(const QString& nombre, int meses, const QString& servidor = kServidor);
 // The company's record as the posting sees it (numbered per type, not on line).
-umbrava::ClsEmpresa Empresa(const QString& nombre);
+umbrava::ClsEmpresa Empresa(const QString& nombre, const QString& servidor = kServidor);
 // The file of a database of the data folder.
 QByteArray Ruta(const QString& nombre);
 sqlite3* AbreBare(const QString& nombre);
