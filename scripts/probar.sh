@@ -13,4 +13,17 @@ inicia_servidor_pg
 # every test program: its tests run one at a time.
 EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|PruebasMuerte|ConcurrenciaQuerant|OchoProcesos"
 EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa|Esquema.CdpCalculaComoCta"
+# The suites that pass whole on the server, by component (the slow books screen aside).
+EN_POSTGRESQL+="|^(Perfil|Regional|Reloj|Ajustes|ConexionBD|ComandoBD|RecordsetBD|ValoresBD|ColacionBD|TransaccionBD"
+EN_POSTGRESQL+="|CatalogoBD|CreacionBDPrueba|NomTabla|AbreBaseDatos|ObtenRutaBDGlobalTvx|Criterio|Orden|DefinicionTabla"
+EN_POSTGRESQL+="|Escritura|Filtro|FormatoNumero|Moneda|Rejilla|EventosConsulta|CampoEnlazado|Suelo|TablaCeldas)\\."
+EN_POSTGRESQL+="|^(ClavesAcceso|BuscaUsuario|CnsEmpresas|FrameConsulta|Derechos|CodigoPostal|Empresa|Instalacion"
+EN_POSTGRESQL+="|ListaConsulta/[0-9]+|Menu|ModAcceso|Periodo|Usuario|UsuarioEnBase|Vigilante|Acceso)\\."
+EN_POSTGRESQL+="|^(AdmFiltros|ArchivoFiltros|CamposFiltrado|Valores|VentanaFiltros)\\."
+EN_POSTGRESQL+="|^(CnsAux|CnsBalComp|CnsCabPol|CnsCtas|MantenimientoCtas|RegistrosPoliza|Cuenta|Departamentos)\\."
+EN_POSTGRESQL+="|^(CatalogoDeptos|MarcoCatalogo/[0-9]+|CatalogoMonedas|TipPol|CatalogoTipos)\\."
+EN_POSTGRESQL+="|^(InterfazC|Hilo|Consultas|ValorQuerant)\\."
+EN_POSTGRESQL+="|^(CajaCuenta|CajaFechaTeclado|CambioPeriodo|Interaccion|Pestanias/[0-9]+|PestaniasQt|Usuarios"
+EN_POSTGRESQL+="|VentanaPrincipal|Respuestas/PrimerPeriodoSinConfirmar|Formas/Cancela|TeclaOClic/AceptarConFoco"
+EN_POSTGRESQL+="|Tabla/LibrosSecuencias)\\."
 ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"
