@@ -23,6 +23,7 @@ EN_POSTGRESQL+="|^(AdmFiltros|ArchivoFiltros|CamposFiltrado|Valores|VentanaFiltr
 EN_POSTGRESQL+="|^(CnsAux|CnsBalComp|CnsCabPol|CnsCtas|MantenimientoCtas|RegistrosPoliza|Cuenta|Departamentos)\\."
 EN_POSTGRESQL+="|^(CatalogoDeptos|MarcoCatalogo/[0-9]+|CatalogoMonedas|TipPol|CatalogoTipos)\\."
 EN_POSTGRESQL+="|^(InterfazC|Hilo|Consultas|ValorQuerant)\\."
+EN_POSTGRESQL+="|^PruebasCnsPeriodos\\."
 EN_POSTGRESQL+="|^(CajaCuenta|CajaFechaTeclado|CambioPeriodo|Interaccion|Pestanias/[0-9]+|PestaniasQt|Usuarios"
 EN_POSTGRESQL+="|VentanaPrincipal|Respuestas/PrimerPeriodoSinConfirmar|Formas/Cancela|TeclaOClic/AceptarConFoco"
 EN_POSTGRESQL+="|Tabla/LibrosSecuencias)\\."

@@ -83,6 +83,16 @@ inline QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVar
     return f.isEmpty() ? QVariant() : f.first();
 }
 
+// The state of every period of a periods table in key order, "1" open and "0" closed.
+inline QString EstadosPeriodos(utilvex::bd::Conexion& cnn, const QString& tabla) {
+    auto rs = cnn.Consulta(QStringLiteral("SELECT Abierto FROM %1 ORDER BY IDPer").arg(tabla));
+    QString estados;
+    if (rs->RecordCount() == 0) return estados;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+        estados += rs->Campos(QStringLiteral("Abierto")).Valor().toBool() ? u'1' : u'0';
+    return estados;
+}
+
 // Every table (on SQLite every object of sqlite_master) and every row of every
 // table in the order written, as text.
 inline QStringList Volcado(utilvex::bd::Conexion& cnn) {

@@ -53,12 +53,7 @@ protected:
                                           {abierto ? 1 : 0, clave});
     }
     // The state of every period in key order, "1" open and "0" closed.
-    QString Estados() {
-        return Valor(*pruebas_periflux::Abre(),
-                     QStringLiteral("SELECT group_concat(Abierto, '') FROM (SELECT Abierto FROM %1 ORDER BY IDPer)")
-                         .arg(Per()))
-            .toString();
-    }
+    QString Estados() { return EstadosPeriodos(*pruebas_periflux::Abre(), Per()); }
 
     OyenteLista oyente;
     clsCnsPeriodos lista{&oyente};
@@ -166,11 +161,7 @@ TEST_F(PruebasCnsPeriodos, AbrirYCerrarGuardanLaSecuencia) {
         EXPECT_EQ(c.abrir ? l.AbrirPeriodo() : l.CerrarPeriodo(), c.resultado);
         EXPECT_EQ(o.vistos, c.eventos);
         EXPECT_EQ(rs->Campos(QStringLiteral("IDPer")).Valor().toInt(), clave(c.cursor));
-        EXPECT_EQ(Valor(inst.Cnn(), QStringLiteral("SELECT group_concat(Abierto, '') FROM "
-                                                   "(SELECT Abierto FROM %1 ORDER BY IDPer)")
-                                        .arg(pruebas::InstalacionPrueba::Tabla(utilvex::PER_DAT)))
-                      .toString(),
-                  c.estados);
+        EXPECT_EQ(EstadosPeriodos(inst.Cnn(), pruebas::InstalacionPrueba::Tabla(utilvex::PER_DAT)), c.estados);
     }
 }
 
