@@ -74,12 +74,7 @@ QString TextoColumna(const Columna& c) {
         s = n + QStringLiteral(" NUMERIC(") + QString::number(c.ancho) + u',' + QString::number(c.escala) + u')';
         break;
     }
-    if (c.clave && c.tipo != TipoColumna::Identidad) s += QStringLiteral(" PRIMARY KEY");
-    if (!c.refTabla.isEmpty())
-        s +=
-            QStringLiteral(" REFERENCES ") + CitaIdentificador(c.refTabla) + QStringLiteral(" (") + c.refColumna + u')';
-    if (!c.condicion.isEmpty()) s += QStringLiteral(" CHECK (") + c.condicion + u')';
-    return s;
+    return s + TextoRestricciones(c);
 }
 
 // The declared type of a column as the layer reads it (TipoDeclarado.h).

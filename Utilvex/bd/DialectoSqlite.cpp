@@ -31,6 +31,16 @@ QString TextoDefecto(const Columna& c) {
     return QStringLiteral(" DEFAULT ") + literal;
 }
 
+QString TextoRestricciones(const Columna& c) {
+    QString s;
+    if (c.clave && c.tipo != TipoColumna::Identidad) s += QStringLiteral(" PRIMARY KEY");
+    if (!c.refTabla.isEmpty())
+        s +=
+            QStringLiteral(" REFERENCES ") + CitaIdentificador(c.refTabla) + QStringLiteral(" (") + c.refColumna + u')';
+    if (!c.condicion.isEmpty()) s += QStringLiteral(" CHECK (") + c.condicion + u')';
+    return s;
+}
+
 namespace {
 
 // typeof() test of a column that holds integers only (the money columns too);
@@ -97,12 +107,7 @@ QString TextoColumna(const Columna& c) {
         s = n + QStringLiteral(" DECIMAL(") + QString::number(c.ancho) + u',' + QString::number(c.escala) + u')';
         break;
     }
-    if (c.clave && c.tipo != TipoColumna::Identidad) s += QStringLiteral(" PRIMARY KEY");
-    if (!c.refTabla.isEmpty())
-        s +=
-            QStringLiteral(" REFERENCES ") + CitaIdentificador(c.refTabla) + QStringLiteral(" (") + c.refColumna + u')';
-    if (!c.condicion.isEmpty()) s += QStringLiteral(" CHECK (") + c.condicion + u')';
-    return s;
+    return s + TextoRestricciones(c);
 }
 
 }  // namespace

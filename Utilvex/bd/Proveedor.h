@@ -22,10 +22,12 @@ class Conexion;
 struct Columna;
 struct DefinicionTabla;
 
-// What both dialects write alike in a column's definition: " NULL"/" NOT NULL", and
-// " DEFAULT " with the default as a literal ("" without one).
+// What both dialects write alike in a column's definition: " NULL"/" NOT NULL";
+// " DEFAULT " with the default as a literal ("" without one); and the key,
+// reference and CHECK clauses that end it.
 QString TextoNulo(const Columna& c);
 QString TextoDefecto(const Columna& c);
+QString TextoRestricciones(const Columna& c);
 
 // The result of a query: column names, each column's declared type as the layer
 // reads it (TipoDeclarado.h; "" for an expression) and the rows.
