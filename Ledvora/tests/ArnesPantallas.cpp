@@ -32,6 +32,9 @@ namespace {
 const bool g_aplicacionDelPrograma = FijaFabricaAplicacion(
     [](int& argc, char** argv) -> QApplication* { return new ledvora::AplicacionLdv(argc, argv); });
 
+// The settings name the installation's server, as a workstation of that server has them.
+void EscribeAjustes() { EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + kServidor + u'\n'); }
+
 }  // namespace
 
 Guion::Guion() {
@@ -130,6 +133,8 @@ void VaciaCarpetas() {
         QDir d(carpeta);
         for (const QString& f : d.entryList(QDir::Files | QDir::Hidden)) d.remove(f);
     }
+    VaciaServidorPg();
+    EscribeAjustes();
 }
 
 void AgregaUsuario(std::int16_t empresa, const QString& clave, const QString& nombre, const QString& perfil) {
@@ -139,7 +144,8 @@ void AgregaUsuario(std::int16_t empresa, const QString& clave, const QString& no
         ASSERT_TRUE(vigilante.AbreBDGlobal());
         umbrava::ClsEmpresa e;
         e.Crea(empresa, umbrava::Real);
-        cnn = utilvex::BiblioFunc().AbreBaseDatos(e.NomBaseDatos().trimmed());
+        cnn = utilvex::BiblioFunc().AbreBaseDatos(e.NomBaseDatos().trimmed(), QStringLiteral("NT"), QString(),
+                                                  QString(), QStringLiteral("SQLOLEDB"), e.Servidor().trimmed());
         ASSERT_TRUE(cnn);
     }
     const QString tabla = utilvex::BiblioFunc().ArmaNomTabla(utilvex::USU_DAT, empresa);
@@ -200,6 +206,7 @@ void DobleClic(ledvora::RejillaQt* grid, int fila, int columna) {
 
 void PruebaPantallas::SetUp() {
     ReiniciaTodo();
+    EscribeAjustes();
     base::FijaReloj(MomentoFijo());
 }
 

@@ -85,7 +85,8 @@ struct EmpresaPrueba {
     bool conBase = true;
 };
 void PreparaInstalacion(const QList<EmpresaPrueba>& otras = {});
-// Empties this test's settings and data folders (a case of a table starts afresh).
+// Empties this test's settings and data folders and the test server (a case of a
+// table starts afresh), the settings naming the installation's server again.
 void VaciaCarpetas();
 // Adds a user to a company's users table (its key stored as a hash).
 void AgregaUsuario(std::int16_t empresa, const QString& clave, const QString& nombre, const QString& perfil);
@@ -121,7 +122,8 @@ void Pulsa(QWidget& ventana, const char* boton);
 // A double click on a cell of a grid as a user makes it: a click, then the second one.
 void DobleClic(ledvora::RejillaQt* grid, int fila, int columna);
 
-// A test of the screens: fixed clock and a fresh run state, a Guion installed.
+// A test of the screens: fixed clock and a fresh run state, a Guion installed, the
+// settings file naming the installation's server (kServidor).
 class PruebaPantallas : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -74,6 +74,7 @@ protected:
     // A list window opened from its menu item.
     template <class Ventana>
     Ventana* DelMenu(const char* elemento) {
+        if (!principal) return nullptr;  // the login failed already
         principal->Elemento(QString::fromLatin1(elemento))->trigger();
         auto* sub = principal->findChild<QMdiArea*>()->activeSubWindow();
         return sub ? qobject_cast<Ventana*>(sub->widget()) : nullptr;

@@ -90,6 +90,7 @@ protected:
         guion.Limpia();
     }
     FrmEmpresas* AbreLista() {
+        if (!ledvora::VentanaPrincipal()) return nullptr;  // the login failed already
         auto* w = qobject_cast<FrmEmpresas*>(ledvora::VentanaPrincipal()->MuestraHija(QStringLiteral("FrmEmpresas")));
         QApplication::processEvents();
         return w;

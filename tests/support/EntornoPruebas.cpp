@@ -21,26 +21,6 @@ std::unique_ptr<QTemporaryDir> g_datos;
 
 FabricaAplicacion g_fabrica = nullptr;  // constant-initialised: set by a test program before main
 
-// On a PostgreSQL test server every test starts with no database but the
-// maintenance one, as it starts with an empty data folder.
-void VaciaServidorPg() {
-    const QByteArray servicio = qgetenv("LEDVORA_PG_SERVICIO");
-    if (servicio.isEmpty()) return;
-    const QByteArray conexion = "service=" + servicio + " dbname=postgres";
-    PGconn* c = PQconnectdb(conexion.constData());
-    if (PQstatus(c) == CONNECTION_OK) {
-        PGresult* r = PQexec(c, "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres'");
-        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
-            char* nombre = PQescapeIdentifier(c, PQgetvalue(r, i, 0), std::strlen(PQgetvalue(r, i, 0)));
-            const QByteArray sql = QByteArray("DROP DATABASE IF EXISTS ") + nombre + " WITH (FORCE)";
-            PQfreemem(nombre);
-            PQclear(PQexec(c, sql.constData()));
-        }
-        PQclear(r);
-    }
-    PQfinish(c);
-}
-
 // Runs statements on the maintenance database of the server's service; false on the first failure.
 bool EnMantenimiento(const QString& servidor, const QList<QByteArray>& sentencias) {
     const QByteArray conexion = "service=" + servidor.mid(3).trimmed().toUtf8() + " dbname=postgres";
@@ -95,6 +75,24 @@ QString CarpetaDatos() { return g_datos ? g_datos->path() : QString(); }
 QString ServidorPg() {
     const QString servicio = qEnvironmentVariable("LEDVORA_PG_SERVICIO");
     return servicio.isEmpty() ? QString() : QStringLiteral("pg:") + servicio;
+}
+
+void VaciaServidorPg() {
+    const QByteArray servicio = qgetenv("LEDVORA_PG_SERVICIO");
+    if (servicio.isEmpty()) return;
+    const QByteArray conexion = "service=" + servicio + " dbname=postgres";
+    PGconn* c = PQconnectdb(conexion.constData());
+    if (PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQexec(c, "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres'");
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+            char* nombre = PQescapeIdentifier(c, PQgetvalue(r, i, 0), std::strlen(PQgetvalue(r, i, 0)));
+            const QByteArray sql = QByteArray("DROP DATABASE IF EXISTS ") + nombre + " WITH (FORCE)";
+            PQfreemem(nombre);
+            PQclear(PQexec(c, sql.constData()));
+        }
+        PQclear(r);
+    }
+    PQfinish(c);
 }
 
 void GuardaBase(const QString& servidor, const QString& nombre) {

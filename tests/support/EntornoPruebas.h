@@ -16,6 +16,9 @@ QString CarpetaDatos();   // this test's data folder
 // The PostgreSQL test server ("pg:" and the service LEDVORA_PG_SERVICIO names),
 // or "" when the tests run without one. Its databases are dropped before every test.
 QString ServidorPg();
+// Drops every database of the PostgreSQL test server but the maintenance one, as
+// before every test (a case of a table starting afresh); nothing without a server.
+void VaciaServidorPg();
 
 // A database of this test's server kept aside as it stands, put back, or removed,
 // by name (on the SQLite files, its file). No connection to it may be open.
