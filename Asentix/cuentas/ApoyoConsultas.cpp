@@ -59,8 +59,7 @@ PeriodosAbiertos LeePeriodosAbiertos(utilvex::bd::Conexion& cnn, const umbrava::
         if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
             p.CreaPerAjt(clave / 100);
         else
-            p.CreaConFIniyFFin(rs->Campos(fecIni).Valor().toDateTime().date(),
-                               rs->Campos(fecFin).Valor().toDateTime().date());
+            p.CreaConFIniyFFin(rs->Campos(fecIni).Fecha(), rs->Campos(fecFin).Fecha());
         if (clave == r.propio) r.propioAbierto = true;
         r.todos.push_back(std::move(p));
     }

@@ -8,7 +8,11 @@ namespace {
 QDateTime HoySinHora() { return QDateTime(base::Hoy(), QTime(0, 0)); }
 }  // namespace
 
-QDateTime clsCabPol::FechaCero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime clsCabPol::FechaCero() {
+    // Built once: every local date and time costs a look at the system's time zone.
+    static const QDateTime cero(QDate(1899, 12, 30), QTime(0, 0));
+    return cero;
+}
 
 clsCabPol::clsCabPol() : fecha_(FechaCero()), fecCap_(FechaCero()) {}
 

@@ -30,6 +30,7 @@ int FilaDe(const Recordset* rs) {
 QString Campo::Nombre() const { return rs_->NombreColumna(indice_); }
 QString Campo::TipoDeclarado() const { return rs_->TipoColumna(indice_); }
 QVariant Campo::Valor() const { return rs_->ValorTipado(FilaDe(rs_), indice_); }
+QDate Campo::Fecha() const { return rs_->DiaTipado(FilaDe(rs_), indice_); }
 bool Campo::EsNulo() const { return rs_->EsNuloCrudo(FilaDe(rs_), indice_); }
 
 std::int64_t Campo::MonedaEscalada() const { return MonedaDeCrudo(rs_->ValorCrudo(FilaDe(rs_), indice_), Nombre()); }

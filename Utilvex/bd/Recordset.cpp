@@ -121,6 +121,11 @@ QVariant Recordset::ValorTipado(int fila, int columna) const {
     return d_->Tipado(fila, columna);
 }
 
+QDate Recordset::DiaTipado(int fila, int columna) const {
+    d_->Verifica(fila, columna);
+    return d_->Dia(fila, columna);
+}
+
 QVariant Recordset::ValorEnPosicion(int posicion, int columna) const {
     if (!d_->abierto) Cerrado();
     if (posicion < 1 || posicion > d_->visibles.size()) {
@@ -194,6 +199,15 @@ QVariant Recordset::Datos::Tipado(int fila, int columna) const {
     case ClaseDato::SinTipo: break;
     }
     return filas.Variante(celda);
+}
+
+QDate Recordset::Datos::Dia(int fila, int columna) const {
+    const Celda& celda = filas.En(fila, columna);
+    if (celda.tipo == TipoCelda::Texto && clases.at(columna).clase == ClaseDato::Fecha) {
+        const std::string_view b = filas.Bytes(celda);
+        if (const auto d = TextoUtf8ADia(b.data(), b.size())) return *d;
+    }
+    return Tipado(fila, columna).toDateTime().date();
 }
 
 // ---- Navigation

@@ -45,6 +45,7 @@ struct Recordset::Datos {
     void Verifica(int fila, int columna) const;
     // Value of a fetched row's column typed by its declared type (what Campo::Valor gives).
     QVariant Tipado(int fila, int columna) const;
+    QDate Dia(int fila, int columna) const;
     // Column index by name without regard to case, -1 when unknown.
     int Columna(const QString& nombre) const;
     // Recomputes `visibles` from `filtro` and `orden` and puts the cursor on the

@@ -284,22 +284,43 @@ int Digitos(const char* p, int n) {
     }
     return v;
 }
-}  // namespace
 
-std::optional<QDateTime> TextoUtf8AFecha(const char* p, std::size_t n) {
+// The day and time of a text of a stored form; false when it has none of them.
+bool FormaGuardada(const char* p, std::size_t n, QDate& fecha, QTime& hora) {
     if ((n == 10 || n == 16 || n == 19) && p[4] == '-' && p[7] == '-' &&
         (n == 10 || ((p[10] == ' ' || p[10] == 'T') && p[13] == ':' && (n == 16 || p[16] == ':')))) {
         const int a = Digitos(p, 4), m = Digitos(p + 5, 2), d = Digitos(p + 8, 2);
         const int h = n > 10 ? Digitos(p + 11, 2) : 0, mi = n > 10 ? Digitos(p + 14, 2) : 0;
         const int s = n > 16 ? Digitos(p + 17, 2) : 0;
         if (a >= 0 && m >= 0 && d >= 0 && h >= 0 && mi >= 0 && s >= 0) {
-            const QDate fecha(a, m, d);
-            const QTime hora(h, mi, s);
-            if (!fecha.isValid() || !hora.isValid()) return std::nullopt;
-            return QDateTime(fecha, hora);
+            fecha = QDate(a, m, d);
+            hora = QTime(h, mi, s);
+            return true;
         }
     }
+    return false;
+}
+}  // namespace
+
+std::optional<QDateTime> TextoUtf8AFecha(const char* p, std::size_t n) {
+    QDate fecha;
+    QTime hora;
+    if (FormaGuardada(p, n, fecha, hora)) {
+        if (!fecha.isValid() || !hora.isValid()) return std::nullopt;
+        return QDateTime(fecha, hora);
+    }
     return TextoAFecha(QString::fromUtf8(p, static_cast<qsizetype>(n)));
+}
+
+std::optional<QDate> TextoUtf8ADia(const char* p, std::size_t n) {
+    QDate fecha;
+    QTime hora;
+    if (FormaGuardada(p, n, fecha, hora)) {
+        if (!fecha.isValid() || !hora.isValid()) return std::nullopt;
+        return fecha;
+    }
+    const auto f = TextoAFecha(QString::fromUtf8(p, static_cast<qsizetype>(n)));
+    return f ? std::optional<QDate>(f->date()) : std::nullopt;
 }
 
 }  // namespace utilvex::bd

@@ -26,6 +26,8 @@ QByteArray AhoraEnTexto();
 // "YYYY-MM-DD HH:MM" and "YYYY-MM-DD HH:MM:SS" are read without building a
 // QString; any other text goes through TextoAFecha.
 std::optional<QDateTime> TextoUtf8AFecha(const char* texto, std::size_t largo);
+// Its day, without the local time a QDateTime works out (a system call each).
+std::optional<QDate> TextoUtf8ADia(const char* texto, std::size_t largo);
 // The description of a date out of that range.
 QString FechaFueraDeIntervalo(const QString& fechaMostrada);
 

@@ -1,6 +1,7 @@
 // The binding of a statement's values: each QVariant by its type, texts as UTF-8
 // without copy, money and dates in the layer's stored forms.
 #include <QStringEncoder>
+#include <cstring>
 #include <limits>
 
 #include "ConexionSqlite.h"
@@ -32,6 +33,15 @@ void EnUtf8(std::string& destino, QStringView texto) {
     destino.resize(static_cast<size_t>(fin - out));
 }
 
+// A text bound with its terminator's place: SQLite then never copies it to end it
+// (the length() of a CHECK does). One with a NUL inside goes by its length.
+int VinculaTexto(sqlite3_stmt* st, int n, const std::string& b) {
+    if (b.size() < static_cast<size_t>(std::numeric_limits<int>::max()) &&
+        std::memchr(b.data(), 0, b.size()) == nullptr)
+        return sqlite3_bind_text(st, n, b.c_str(), -1, SQLITE_STATIC);
+    return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 }  // namespace
 
 void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<const QVariant> parametros) {
@@ -45,12 +55,12 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<con
     auto texto = [&](int n, QStringView t) {
         std::string& b = p.textos[static_cast<size_t>(n - 1)];
         EnUtf8(b, t);
-        return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return VinculaTexto(st, n, b);
     };
     auto fecha = [&](int n, bool ok, const char* buf) {
         std::string& b = p.textos[static_cast<size_t>(n - 1)];
         b.assign(buf, kLargoFecha);
-        return ok ? sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_RANGE;
+        return ok ? VinculaTexto(st, n, b) : SQLITE_RANGE;
     };
     for (int i = 0; i < esperados; ++i) {
         const QVariant& v = parametros[static_cast<std::size_t>(i)];

@@ -278,6 +278,7 @@ TEST(RecordsetBD, ValorYFiltroLeenIgualCadaTipoDeclarado) {
     auto cnn = Abre(QStringLiteral("Bd"));
     auto rs = cnn->Consulta(QStringLiteral("SELECT Dia, Marca, Clave FROM T ORDER BY Dia"));
     EXPECT_EQ(rs->Valor(QStringLiteral("Dia")), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    EXPECT_EQ(rs->Campos(QStringLiteral("Dia")).Fecha(), QDate(2024, 3, 5));
     EXPECT_EQ(rs->Valor(QStringLiteral("Marca")), QVariant(true));
     EXPECT_EQ(rs->Valor(QStringLiteral("Clave")), QVariant(QStringLiteral("ab  ")));
     rs->setFilter(QStringLiteral("Dia > #2024-03-05# And Marca = 0 And Clave like 'cd  *'"));
@@ -285,6 +286,35 @@ TEST(RecordsetBD, ValorYFiltroLeenIgualCadaTipoDeclarado) {
     EXPECT_EQ(rs->Valor(QStringLiteral("Dia")).toDate(), QDate(2024, 3, 6));
     rs->setFilter(QStringLiteral("Marca = -1"));
     EXPECT_EQ(rs->RecordCount(), 1);
+}
+
+// The day of a date, of a text read as one and of a NULL, as Valor gives it.
+TEST(RecordsetBD, FechaEsElDiaDelValor) {
+    CreaBD(QStringLiteral("Bd"),
+           QStringLiteral("CREATE TABLE T (Id INTEGER PRIMARY KEY, Alta SMALLDATETIME, Texto TEXT);"
+                          "INSERT INTO T (Alta, Texto) VALUES ('2024-03-05 23:59:00', '2024-03-06'),"
+                          " ('2024-02-30 00:00:00', 'ayer'), (NULL, NULL), ('2024-03-07', '');"));
+    auto cnn = Abre(QStringLiteral("Bd"));
+    auto rs = cnn->Consulta(QStringLiteral("SELECT Alta, Texto FROM T ORDER BY Id"));
+    const QList<QDate> altas{QDate(2024, 3, 5), QDate(), QDate(), QDate(2024, 3, 7)};
+    for (const QDate& alta : altas) {
+        for (const char* campo : {"Alta", "Texto"}) {
+            const Campo c = rs->Campos(QLatin1String(campo));
+            EXPECT_EQ(c.Fecha(), c.Valor().toDateTime().date()) << campo << " " << rs->AbsolutePosition();
+        }
+        EXPECT_EQ(rs->Campos(QStringLiteral("Alta")).Fecha(), alta);
+        rs->MoveNext();
+    }
+}
+
+// A text is bound by where its end would be, one with a NUL inside by its length.
+TEST(TextoBD, UnTextoConUnNuloDentroSeGuardaEntero) {
+    CreaBD(QStringLiteral("Bd"), kDdl);
+    auto cnn = Abre(QStringLiteral("Bd"));
+    const QString conNulo = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Cta (NumCta, Descripcion) VALUES (?, ?)"), {QStringLiteral("1"), conNulo});
+    auto rs = cnn->Consulta(QStringLiteral("SELECT length(CAST(Descripcion AS BLOB)) AS Bytes FROM Cta"));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Bytes")).toInt(), 3);
 }
 
 TEST(ComandoBD, LaMonedaEsExacta) {

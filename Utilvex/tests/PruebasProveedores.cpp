@@ -110,6 +110,7 @@ TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
     EXPECT_EQ(rs->Valor(QStringLiteral("Activa")), QVariant(false));
     EXPECT_EQ(rs->Valor(QStringLiteral("Nivel")).toInt(), 1);
     EXPECT_EQ(rs->Valor(QStringLiteral("Alta")).toDateTime(), QDateTime(QDate(2026, 1, 31), QTime(13, 45)));
+    EXPECT_EQ(rs->Campos(QStringLiteral("Alta")).Fecha(), QDate(2026, 1, 31));
     // 64-bit arithmetic: far above the 32-bit range of the scaled amount.
     EXPECT_EQ(rs->Valor(QStringLiteral("Triple")), QVariant(3000000.3702));
     EXPECT_EQ(rs->Campos(QStringLiteral("Doble")).MonedaEscalada(), 20000002468LL);

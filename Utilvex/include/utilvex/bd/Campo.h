@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -17,6 +18,8 @@ public:
     QString Nombre() const;
     QString TipoDeclarado() const;  // as declared, upper case ("MONEY", "CHAR(20)", ...)
     QVariant Valor() const;         // throws when there is no current row
+    // The day of Valor().toDateTime() (null for NULL), without the local time a QDateTime works out.
+    QDate Fecha() const;
     bool EsNulo() const;
     // Explicit money reading of an expression column (SUM, arithmetic over money).
     double Moneda() const;

@@ -81,6 +81,7 @@ public:
     // Internal: raw row access used by Campo and the criterion evaluator.
     QVariant ValorCrudo(int fila, int columna) const;   // fetched row index (0-based)
     QVariant ValorTipado(int fila, int columna) const;  // the same, typed as Campo::Valor gives it
+    QDate DiaTipado(int fila, int columna) const;       // its day, as Campo::Fecha gives it
     bool EsNuloCrudo(int fila, int columna) const;      // whether it is null, without reading it
     int FilaActual() const;                             // fetched row index of the current row, -1 at BOF/EOF
     QString NombreColumna(int columna) const;
