@@ -226,6 +226,8 @@ int CodigoDe(const char* estado, const char* restriccion) {
     if (e.startsWith("22")) return SQLITE_MISMATCH;
     if (e.startsWith("08")) return SQLITE_IOERR;
     if (e.startsWith("42501")) return SQLITE_PERM;
+    // A trigger's function that raises refuses the change, as SQLite's RAISE(ABORT) does.
+    if (e == "P0001" || e.startsWith("09")) return SQLITE_CONSTRAINT_TRIGGER;
     return SQLITE_ERROR;
 }
 
