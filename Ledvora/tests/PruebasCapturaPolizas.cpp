@@ -383,18 +383,23 @@ TEST_F(Captura, SinTiposLaVentanaAbreYNoPierdeLaPoliza) {
 }
 
 // A look-up that fails inside a cell check (the accounts table gone under the
-// window) is shown as "n: desc"; the cell is refused and the window stays.
+// window) is shown as "n: desc", then as an account not found; the cell is refused
+// and the window stays.
 TEST_F(Captura, UnErrorDentroDeUnaRevisionSeMuestraYNoCierraLaVentana) {
     FrmCnsPolizas* v = AbrePolizas();
     ASSERT_NE(v, nullptr);
     Captura_(*v, "IDAGREGAR", [&](FrmCnsDetPol& w) {
-        inst->Cnn().Ejecuta(
-            QStringLiteral("DROP TABLE %1").arg(pruebas::InstalacionPrueba::Tabla(utilvex::CTA_DAT, kAbril)));
+        // Moved aside under another name, as the tables that refer to it keep it.
+        inst->Cnn().Ejecuta(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                .arg(pruebas::InstalacionPrueba::TablaCitada(utilvex::CTA_DAT, kAbril),
+                                     QStringLiteral("\"CuentasFuera\"")));
         EXPECT_FALSE(Celda(w, 0, col::colCuenta, QStringLiteral("1000-001-01")));
-        ASSERT_EQ(guion.Mensajes().size(), 1);
+        ASSERT_EQ(guion.Mensajes().size(), 2) << guion.TextosMensajes().join(" | ").toStdString();
         EXPECT_EQ(guion.Mensajes().first().titulo, QStringLiteral("Error consulta de pólizas"));
         EXPECT_TRUE(guion.Mensajes().first().texto.contains(QStringLiteral(": ")))
             << guion.Mensajes().first().texto.toStdString();
+        EXPECT_EQ(guion.Mensajes().last().texto, QStringLiteral("El número de cuenta no existe"));
+        EXPECT_EQ(guion.Mensajes().last().titulo, QStringLiteral("Captura de pólizas"));
         EXPECT_EQ(w.NumLineas(), 0);
         EXPECT_TRUE(w.isVisible());
     });
