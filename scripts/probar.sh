@@ -13,7 +13,7 @@ inicia_servidor_pg
 # every test program: its tests run one at a time.
 EN_POSTGRESQL="PostgreSQL|ProcesosPolizas|PruebasMuerte|ConcurrenciaQuerant|OchoProcesos"
 EN_POSTGRESQL+="|Esquema.ColumnasCalculadasExactas|Esquema.LaBaseRehusa|Esquema.CdpCalculaComoCta"
-# The suites that pass whole on the server, by component (the slow books screen aside).
+# The suites that pass whole on the server, by component.
 EN_POSTGRESQL+="|^(Perfil|Regional|Reloj|Ajustes|ConexionBD|ComandoBD|RecordsetBD|ValoresBD|ColacionBD|TransaccionBD"
 EN_POSTGRESQL+="|CatalogoBD|CreacionBDPrueba|NomTabla|AbreBaseDatos|ObtenRutaBDGlobalTvx|Criterio|Orden|DefinicionTabla"
 EN_POSTGRESQL+="|Escritura|Filtro|FormatoNumero|Moneda|Rejilla|EventosConsulta|CampoEnlazado|Suelo|TablaCeldas)\\."
@@ -29,4 +29,8 @@ EN_POSTGRESQL+="|VentanaPrincipal|Respuestas/PrimerPeriodoSinConfirmar|Formas/Ca
 EN_POSTGRESQL+="|Tabla/LibrosSecuencias)\\."
 EN_POSTGRESQL+="|^(Balanza|CaptCuentas|Captura|CapturaCuentas|CapturaTeclado|Catalogos|Cuentas|FechaPoliza"
 EN_POSTGRESQL+="|FiltroCuentas|ImagenesBarras|Pestanias|Polizas)\\."
-ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"
+EN_POSTGRESQL+="|^(Arranque|Empresas|Periodos|Libros|Tabla/LibrosFaltas)\\."
+# About the SQLite files by nature, so on the files only: a data folder that cannot
+# be one (Arranque.SinBaseGlobalPosible...).
+SOLO_SQLITE="^Arranque\\.SinBaseGlobalPosibleElArranqueLoDiceYTermina$"
+ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL" -E "$SOLO_SQLITE"

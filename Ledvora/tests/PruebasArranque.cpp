@@ -1,5 +1,5 @@
 // The program's start, the first-start key dialog and the login dialog.
-#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +20,7 @@ namespace {
 using pruebas::Guion;
 using pruebas::kClaveAdmin;
 
-QStringList ArchivosDeDatos() {
-    return QDir(pruebas::CarpetaDatos()).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name);
-}
+QStringList Bases() { return pruebas::BasesDeDatos(pruebas::kServidor); }
 
 using pruebas::Hijo;
 using pruebas::Pulsa;
@@ -57,7 +55,7 @@ TEST_F(Arranque, PrimerArranqueCreaLaBaseGlobalPideLaClaveYAdmiteAlAdministrador
     int filasListadas = -1;
     guion.AlAbrir(QStringLiteral("FrmClaveAdmin"), [](QDialog& d) {
         // The global database exists before the key is asked for.
-        EXPECT_TRUE(ArchivosDeDatos().contains(QStringLiteral("BDGlobalLdv.sqlite")));
+        EXPECT_TRUE(Bases().contains(QStringLiteral("BDGlobalLdv")));
         Teclea(d, "txtClave", QStringLiteral(" qz7xk9 "));
         Teclea(d, "txtConfirma", QStringLiteral("QZ7XK9"));
         Pulsa(d, "btnAceptar");
@@ -78,7 +76,7 @@ TEST_F(Arranque, PrimerArranqueCreaLaBaseGlobalPideLaClaveYAdmiteAlAdministrador
     // The key is kept only as its hash, and the company's database was created.
     EXPECT_TRUE(umbrava::EsClaveAdmin(kClaveAdmin));
     EXPECT_FALSE(pruebas::LeeArchivoConfig(QStringLiteral("Ledvora.ini")).contains(kClaveAdmin));
-    EXPECT_EQ(ArchivosDeDatos().size(), 2);
+    EXPECT_EQ(Bases().size(), 2);
 
     ledvora::FrmMainTovalix* principal = ledvora::VentanaPrincipal();
     ASSERT_NE(principal, nullptr);
@@ -186,14 +184,14 @@ TEST_F(Arranque, UnaEmpresaSinBaseEsInvalidaConUnaClaveComunYLaCreaElAdministrad
         Pulsa(d, "btnAceptar");
         EXPECT_EQ(rejilla->FilaActual(), 1);
         EXPECT_EQ(d.focusWidget(), rejilla);
-        EXPECT_FALSE(ArchivosDeDatos().contains(QStringLiteral("Nueva.sqlite")));
+        EXPECT_FALSE(Bases().contains(QStringLiteral("Nueva")));
         Teclea(d, "txtClave", kClaveAdmin.toLower());
         Pulsa(d, "btnAceptar");
     });
     ASSERT_TRUE(ledvora::Main());
     EXPECT_EQ(guion.TextosMensajes(), QStringList{"Empresa inválida"});
     EXPECT_EQ(guion.Mensajes().value(0).titulo, QStringLiteral("Acceso denegado"));
-    EXPECT_TRUE(ArchivosDeDatos().contains(QStringLiteral("Nueva.sqlite")));
+    EXPECT_TRUE(Bases().contains(QStringLiteral("Nueva")));
     EXPECT_EQ(ledvora::VentanaPrincipal()->windowTitle(), QStringLiteral("Quorad Ver. 1.0 Nueva"));
 }
 

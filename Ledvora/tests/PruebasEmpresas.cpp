@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +25,7 @@
 #include "umbrava/ClsEmpresa.h"
 #include "umbrava/Conexiones.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -116,7 +115,8 @@ protected:
     }
     // Adds period January 2027 to the periods table of a company database.
     void AgregaPeriodo(const QString& nomBaseDatos, std::int16_t empresa) {
-        auto cnn = utilvex::BiblioFunc().AbreBaseDatos(nomBaseDatos);
+        auto cnn = utilvex::BiblioFunc().AbreBaseDatos(nomBaseDatos, QStringLiteral("NT"), QString(), QString(),
+                                                       QStringLiteral("SQLOLEDB"), pruebas::kServidor);
         ASSERT_TRUE(cnn);
         cnn->Ejecuta(QStringLiteral("INSERT INTO %1 (IDPer, FecIni, FecFin) VALUES (202701, ?, ?)")
                          .arg(utilvex::BiblioFunc().ArmaNomTabla(utilvex::PER_DAT, empresa)),
@@ -163,9 +163,8 @@ TEST_F(Empresas, LaListaMuestraElRegistroYEliminarNoAbreNada) {
 
 TEST_F(Empresas, SinRegistroLaListaDiceSusErroresYNoSeAbre) {
     Entra();
-    // The register's file goes away: the list's own connection cannot open it.
-    QDir datos(pruebas::CarpetaDatos());
-    ASSERT_TRUE(datos.rename(QStringLiteral("BDGlobalLdv.sqlite"), QStringLiteral("otro.bak")));
+    // The register goes out of reach: the list's own connection cannot open it.
+    pruebas::ApartaBase(pruebas::kServidor, QStringLiteral("BDGlobalLdv"));
     EXPECT_EQ(AbreLista(), nullptr);
     ASSERT_FALSE(guion.Mensajes().isEmpty());
     for (const pruebas::MensajeVisto& m : guion.Mensajes()) {
@@ -211,9 +210,7 @@ TEST_F(Empresas, AgregarSinNombreDeBaseLoPideEnLaSegundaPestaniaYCancelarNoEscri
 TEST_F(Empresas, UnNombreDeBaseOcupadoEnElRegistroOEnElServidorSeRechaza) {
     Entra({{QStringLiteral("Contadores Asociados"), QStringLiteral("BDConta"), false}});
     // A database on the server that no company of the register names.
-    QFile huerfana(QDir(pruebas::CarpetaDatos()).filePath(QStringLiteral("Huerfana.sqlite")));
-    ASSERT_TRUE(huerfana.open(QIODevice::WriteOnly));
-    huerfana.close();
+    utilvex::bd::CreacionBD(pruebas::kServidor, QStringLiteral("Huerfana")).Publica();
     FrmEmpresas* lista = AbreLista();
     ASSERT_NE(lista, nullptr);
 
@@ -284,7 +281,7 @@ TEST_F(Empresas, UnaEmpresaNuevaGuardaSusNivelesYSuBaseNaceAlEntrarElAdministrad
     EXPECT_TRUE(Registro(2, QStringLiteral("FolioUnico")).toBool());
     EXPECT_TRUE(Registro(2, QStringLiteral("Deptos")).toBool());
     EXPECT_TRUE(Registro(2, QStringLiteral("PerAjuste")).toBool());  // the placeholder's switches
-    EXPECT_FALSE(QFile::exists(QDir(pruebas::CarpetaDatos()).filePath(QStringLiteral("BDNorte.sqlite"))));
+    EXPECT_FALSE(pruebas::BasesDeDatos(pruebas::kServidor).contains(QStringLiteral("BDNorte")));
 
     // The administrator's first login into it creates its database.
     pruebas::ReiniciaTodo();
@@ -294,7 +291,7 @@ TEST_F(Empresas, UnaEmpresaNuevaGuardaSusNivelesYSuBaseNaceAlEntrarElAdministrad
     EXPECT_EQ(ledvora::EmpresaActual()->Clave(), 2);
     EXPECT_EQ(ledvora::EmpresaActual()->Niveles(), 4);
     EXPECT_EQ(ledvora::EmpresaActual()->Mascara().toString(), QStringLiteral("4-3-2-1-0-0-0-0-0"));
-    EXPECT_TRUE(QFile::exists(QDir(pruebas::CarpetaDatos()).filePath(QStringLiteral("BDNorte.sqlite"))));
+    EXPECT_TRUE(pruebas::BasesDeDatos(pruebas::kServidor).contains(QStringLiteral("BDNorte")));
 }
 
 TEST_F(Empresas, LaMascaraSeRevisaAlSalirDeSuCaja) {
@@ -401,11 +398,8 @@ TEST_F(Empresas, LaMascaraDeUnaEmpresaConPeriodosNoCambia) {
            {QStringLiteral("Base rota"), QStringLiteral("BDRota"), false}});
     AgregaPeriodo(QStringLiteral("Empresa Invalida S.A"), 1);  // the current company
     AgregaPeriodo(QStringLiteral("BDConPer"), 2);
-    // Company 4's database is a file that is not a database.
-    QFile rota(QDir(pruebas::CarpetaDatos()).filePath(QStringLiteral("BDRota.sqlite")));
-    ASSERT_TRUE(rota.open(QIODevice::WriteOnly));
-    rota.write("esto no es una base de datos");
-    rota.close();
+    // Company 4's database exists but cannot be read.
+    pruebas::CreaBaseIlegible(pruebas::kServidor, QStringLiteral("BDRota"));
     FrmEmpresas* lista = AbreLista();
     ASSERT_NE(lista, nullptr);
 

@@ -469,7 +469,9 @@ TEST_F(Libros, UnaSecuenciaAlAzarDejaLosLibrosEnPieTrasCadaPaso) {
 // check that reports it: so that no check goes blind.
 struct Falta {
     const char* nombre;
-    const char* sentencia;  // %1 the table, ? the account; with no account, on the entry headers and lines
+    // %1 the table, ? the account; with no account, statements on the entry headers (%1)
+    // and lines (%2), in an order that keeps every line's header
+    const char* sentencia;
     std::int32_t tabla;
     int desde, hasta;  // the months it is planted in
     const char* cuenta;
@@ -483,7 +485,11 @@ const Falta kFaltas[] = {
      "jul2004 padre 1000-001-00: SaldoIni"},
     {"DeptosConDepto0", "UPDATE %1 SET SaldoIni = SaldoIni + 10000 WHERE NumCta = ? AND Depto = 2", utilvex::DPT_DAT, 1,
      13, "1000-001-03", "jun2004 deptos 1000-001-03: SaldoIni 21.0000"},
-    {"LineaFueraDeSuPeriodo", "UPDATE %1 SET FechaPol = '2004-06-03 00:00:00' WHERE TipoPol = 'Dr' AND NumPol = 1",
+    {"LineaFueraDeSuPeriodo",
+     "INSERT INTO %1 (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt) SELECT TipoPol, NumPol,"
+     " '2004-06-03 00:00:00', Concepto, BandAudi, NomUsuCap, FechaCapt FROM %1 WHERE TipoPol = 'Dr' AND NumPol = 1;"
+     " UPDATE %2 SET FechaPol = '2004-06-03 00:00:00' WHERE TipoPol = 'Dr' AND NumPol = 1;"
+     " DELETE FROM %1 WHERE TipoPol = 'Dr' AND NumPol = 1 AND FechaPol <> '2004-06-03 00:00:00'",
      utilvex::CPZ_DAT, 5, 5, "", "may2004 1000-001-01: nivel balanza DebeEquiMN 30.0000, auxiliar 0.0000"},
     {"AperturaSinArrastre", "UPDATE %1 SET SaldoIni = SaldoIni + 10000 WHERE NumCta = ?", utilvex::CTA_DAT, 9, 9,
      "2000-001-01", "sep2004 200000101000000000003 SaldoIni"},
@@ -503,17 +509,17 @@ TEST_P(LibrosFaltas, LaRevisionLaReporta) {
     };
     ASSERT_TRUE(revisa().isEmpty()) << revisa().join(u'\n').toStdString();
     {
-        // An entry's header and lines move together, the key between them checked at the end.
         utilvex::bd::TransaccionEnCurso t(inst->Cnn());
-        inst->Cnn().Ejecuta(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
         for (int mes = f.desde; mes <= f.hasta; ++mes) {
             const QString sentencia = QString::fromLatin1(f.sentencia);
             if (*f.cuenta)
                 inst->Cnn().Ejecuta(sentencia.arg(InstalacionPrueba::TablaCitada(f.tabla, mes)),
                                     {pruebas::ClaveCuenta(QString::fromLatin1(f.cuenta))});
             else
-                for (std::int32_t tabla : {utilvex::CPZ_DAT, utilvex::DPZ_DAT})
-                    inst->Cnn().Ejecuta(sentencia.arg(InstalacionPrueba::TablaCitada(tabla, mes)));
+                for (QString s : sentencia.split(QStringLiteral("; ")))
+                    inst->Cnn().Ejecuta(
+                        s.replace(QStringLiteral("%1"), InstalacionPrueba::TablaCitada(utilvex::CPZ_DAT, mes))
+                            .replace(QStringLiteral("%2"), InstalacionPrueba::TablaCitada(utilvex::DPZ_DAT, mes)));
         }
         t.Confirma();
     }

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -347,8 +346,7 @@ TEST_F(Periodos, UnPeriodoCerradoODeAjusteNoSeEditaYElRequerimientoTomaSuColor) 
 
 TEST_F(Periodos, UnaEscrituraFallidaSeMuestraDosVecesYElDetalleSigueAbierto) {
     Entra(5);
-    Sql(QStringLiteral("CREATE TRIGGER niega BEFORE UPDATE OF FecIni ON %1 BEGIN SELECT RAISE(ABORT, 'negado'); END")
-            .arg(Per()));
+    pruebas::RehusaEnTabla(inst->Cnn(), Per(), QStringLiteral("UPDATE OF FecIni"));
     bool abiertoTrasAceptar = false;
     guion.AlAbrir(QStringLiteral("FrmDetPer"), [&](QDialog& det) {
         Sel(det, "dtpFecFin")->setDate(QDate(kAnio, 4, 29));
@@ -488,13 +486,11 @@ TEST_F(Periodos, CancelarDuranteLaCorridaLaDetieneYNadaLaCierraNiLaRepite) {
 
 TEST_F(Periodos, UnaCreacionQueNoArrancaMuestraSuErrorYElDelDialogo) {
     Entra(4);
-    const QString base =
-        pruebas::CarpetaDatos() + QStringLiteral("/") + pruebas::kBaseDatos + QStringLiteral(".sqlite");
     ConLista([&](QDialog& d) {
-        // The database goes away once the list is read: the process cannot connect.
-        ASSERT_TRUE(QFile::rename(base, base + QStringLiteral(".fuera")));
+        // The database goes out of reach once the list is read: the process cannot connect.
+        pruebas::ApartaBase(pruebas::kServidor, pruebas::kBaseDatos);
         Boton(d, "IDSIGPER");
-        ASSERT_TRUE(QFile::rename(base + QStringLiteral(".fuera"), base));
+        pruebas::DevuelveBase(pruebas::kServidor, pruebas::kBaseDatos);
     });
     const QList<pruebas::MensajeVisto>& m = guion.Mensajes();
     ASSERT_GE(m.size(), 2) << Textos().join(" | ").toStdString();

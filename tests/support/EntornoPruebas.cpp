@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -121,6 +122,51 @@ void BorraBase(const QString& servidor, const QString& nombre) {
         EnMantenimiento(servidor, {"DROP DATABASE IF EXISTS " + CitaPg(nombre) + " WITH (FORCE)"});
     else
         BorraArchivos(Archivo(nombre));
+}
+
+QStringList BasesDeDatos(const QString& servidor) {
+    QStringList nombres;
+    if (!EsPg(servidor)) {
+        for (const QString& f : QDir(CarpetaDatos()).entryList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name))
+            nombres << f.chopped(7);
+        return nombres;
+    }
+    const QByteArray conexion = "service=" + servidor.mid(3).trimmed().toUtf8() + " dbname=postgres";
+    PGconn* c = PQconnectdb(conexion.constData());
+    PGresult* r = PQexec(c,
+                         "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres' "
+                         "AND datname NOT LIKE '.%' ORDER BY datname");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
+    for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
+        nombres << QString::fromUtf8(PQgetvalue(r, i, 0));
+    PQclear(r);
+    PQfinish(c);
+    return nombres;
+}
+
+void ApartaBase(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor))
+        EnMantenimiento(servidor, {"ALTER DATABASE " + CitaPg(nombre) + " ALLOW_CONNECTIONS false"});
+    else
+        EXPECT_TRUE(QFile::rename(Archivo(nombre), Archivo(nombre) + QStringLiteral(".fuera")));
+}
+
+void DevuelveBase(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor))
+        EnMantenimiento(servidor, {"ALTER DATABASE " + CitaPg(nombre) + " ALLOW_CONNECTIONS true"});
+    else
+        EXPECT_TRUE(QFile::rename(Archivo(nombre) + QStringLiteral(".fuera"), Archivo(nombre)));
+}
+
+void CreaBaseIlegible(const QString& servidor, const QString& nombre) {
+    if (EsPg(servidor)) {
+        EnMantenimiento(servidor, {"CREATE DATABASE " + CitaPg(nombre),
+                                   "ALTER DATABASE " + CitaPg(nombre) + " ALLOW_CONNECTIONS false"});
+        return;
+    }
+    QFile f(Archivo(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("esto no es una base de datos");
 }
 
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }

@@ -3,6 +3,7 @@
 // temporary folders, removed after the test, and with the clock released.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 #include <functional>
@@ -25,6 +26,16 @@ void VaciaServidorPg();
 void GuardaBase(const QString& servidor, const QString& nombre);
 void RestauraBase(const QString& servidor, const QString& nombre);
 void BorraBase(const QString& servidor, const QString& nombre);
+// The names of the databases of this test's server, sorted (on the SQLite files,
+// its data folder's), the maintenance database and the hidden ones left out.
+QStringList BasesDeDatos(const QString& servidor);
+// A database put out of reach of new connections, the open ones kept (on the
+// SQLite files, its file moved aside), and given back.
+void ApartaBase(const QString& servidor, const QString& nombre);
+void DevuelveBase(const QString& servidor, const QString& nombre);
+// A database of that name that exists but cannot be read: on the SQLite files a
+// file that is no database, on the server one that takes no connections.
+void CreaBaseIlegible(const QString& servidor, const QString& nombre);
 
 // Registers an action run before every test (to reset a component's shared state).
 void AntesDeCadaPrueba(std::function<void()> accion);

@@ -154,6 +154,19 @@ void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa, const QString&
     creacion.Publica();
 }
 
+void RehusaEnTabla(Conexion& cnn, const QString& tabla, const QString& suceso) {
+    const QString disparador = QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ")
+                                   .arg(Cita(QStringLiteral("rehusa_") + tabla), suceso, Cita(tabla));
+    if (!cnn.Propiedad(QStringLiteral("Data Source")).toString().trimmed().startsWith(QLatin1String("pg:"))) {
+        cnn.Ejecuta(disparador + QStringLiteral("BEGIN SELECT RAISE(ABORT, 'rehusado'); END"));
+        return;
+    }
+    cnn.Ejecuta(
+        QStringLiteral("CREATE OR REPLACE FUNCTION ldv_rehusa() RETURNS trigger LANGUAGE plpgsql"
+                       " AS $$BEGIN RAISE EXCEPTION 'rehusado'; END$$"));
+    cnn.Ejecuta(disparador + QStringLiteral("FOR EACH ROW EXECUTE FUNCTION ldv_rehusa()"));
+}
+
 // ---- The whole installation
 
 struct InstalacionPrueba::Datos {

@@ -203,5 +203,8 @@ std::int16_t AgregaEmpresaAlRegistro(const QString& nombre, const QString& nomBa
 // and its empty periods table.
 void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa = kEmpresa, const QString& claveAdmin = kClaveAdmin,
                      const QString& servidor = kServidor);
+// Makes the connection's database refuse every `suceso` on table `tabla` ("INSERT",
+// "DELETE", "UPDATE OF FecIni") as a trigger of its own does, in its server's words.
+void RehusaEnTabla(utilvex::bd::Conexion& cnn, const QString& tabla, const QString& suceso);
 
 }  // namespace pruebas
