@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PliegueSql.h"
 #include "Proveedor.h"
 
 namespace utilvex::bd {
@@ -76,12 +77,16 @@ public:
     QByteArray ahoraSesion;  // the clock text last handed to the session, outside transactions
     // Declared type of a table's column, by (table oid, column number).
     QHash<quint64, QString> tipos;
+    // The tables' columns, for the layer's text comparison (PliegueSql.h).
+    ColumnasPorTabla columnas;
+    bool columnasLeidas = false;
     // A creation: the maintenance connection that holds its staging name.
     PGconn* mantenimiento = nullptr;
     QString temporal;
 
 private:
     Sentencia& Prepara(const QString& sql);
+    void LeeColumnas();
     void PasaReloj();
     PGresult* Corre(const QString& sql, std::span<const QVariant> parametros);
     void LeeTipos(const PGresult* res, QStringList& tiposColumnas);

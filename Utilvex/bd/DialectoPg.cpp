@@ -49,7 +49,8 @@ QString TextoColumna(const Columna& c) {
     case TipoColumna::Char:
     case TipoColumna::VarChar:
         s = n + (c.tipo == TipoColumna::Char ? QStringLiteral(" CHAR(") : QStringLiteral(" VARCHAR(")) +
-            QString::number(c.ancho) + u')' + TextoNulo(c) + TextoDefecto(c);
+            QString::number(c.ancho) + u')' + (c.exacta ? QStringLiteral(" COLLATE ucs_basic") : QString()) +
+            TextoNulo(c) + TextoDefecto(c);
         break;
     case TipoColumna::Bit: s = n + QStringLiteral(" ldv_bit") + TextoNulo(c) + TextoDefecto(c); break;
     case TipoColumna::TinyInt: s = n + QStringLiteral(" ldv_tinyint") + TextoNulo(c) + TextoDefecto(c); break;
@@ -122,16 +123,9 @@ QStringList ProveedorPg::SentenciasCreacion(const DefinicionTabla& t) const {
     // The catalog gives the name back as the layout writes it; the server keeps it folded.
     sentencias << QStringLiteral("COMMENT ON TABLE ") + CitaIdentificador(t.nombre) + QStringLiteral(" IS ") +
                       CitaLiteral(t.nombre);
-    for (const IndiceTabla& i : t.indices) {
-        sentencias << (i.unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
-                          CitaIdentificador(i.nombre) + QStringLiteral(" ON ") + CitaIdentificador(t.nombre) +
-                          QStringLiteral(" (") + i.columnas.join(QStringLiteral(", ")) + u')';
-    }
-    // A key or unique index over texts is unique as the layer compares texts (case
-    // and trailing blanks ignored): a unique index over the folded texts beside it.
-    auto plegada = [&](const QStringList& columnas, const QString& nombre) {
+    // The texts as the statements compare them (PliegueSql.h): folded.
+    auto plegadas = [&](const QStringList& columnas, bool& texto) {
         QStringList partes;
-        bool texto = false;
         for (const QString& n : columnas) {
             const auto c = std::find_if(t.columnas.cbegin(), t.columnas.cend(), [&](const Columna& x) {
                 return x.nombre.compare(n, Qt::CaseInsensitive) == 0;
@@ -141,10 +135,23 @@ QStringList ProveedorPg::SentenciasCreacion(const DefinicionTabla& t) const {
             partes << (pliega ? QStringLiteral("ldv_pliega(") + n + u')' : n);
             texto = texto || pliega;
         }
+        return partes.join(QStringLiteral(", "));
+    };
+    for (const IndiceTabla& i : t.indices) {
+        bool texto = false;
+        const QString plegado = plegadas(i.columnas, texto);
+        sentencias << (i.unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
+                          CitaIdentificador(i.nombre) + QStringLiteral(" ON ") + CitaIdentificador(t.nombre) +
+                          QStringLiteral(" (") + (i.unico ? i.columnas.join(QStringLiteral(", ")) : plegado) + u')';
+    }
+    // A key or unique index over texts is unique as the layer compares texts (case
+    // and trailing blanks ignored): a unique index over the folded texts beside it.
+    auto plegada = [&](const QStringList& columnas, const QString& nombre) {
+        bool texto = false;
+        const QString partes = plegadas(columnas, texto);
         if (texto) {
             sentencias << QStringLiteral("CREATE UNIQUE INDEX ") + CitaIdentificador(nombre) + QStringLiteral(" ON ") +
-                              CitaIdentificador(t.nombre) + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) +
-                              u')';
+                              CitaIdentificador(t.nombre) + QStringLiteral(" (") + partes + u')';
         }
     };
     for (const Columna& c : t.columnas)

@@ -151,10 +151,16 @@ void CreaTabla(Conexion& cnn, const DefinicionTabla& tabla) {
 }
 
 void CreaIndice(Conexion& cnn, const DefinicionTabla& tabla, const QString& indice) {
-    // The table's statement comes first, then one per index in the layout's order.
-    const QStringList sentencias = AccesoProveedor::De(cnn).SentenciasCreacion(tabla);
-    for (std::size_t i = 0; i < tabla.indices.size(); ++i)
-        if (tabla.indices[i].nombre == indice) cnn.Ejecuta(sentencias.at(static_cast<qsizetype>(i) + 1));
+    // The index's statements among the table's: its own and, on a provider that keeps
+    // one beside it, its folded twin.
+    const QString sobre = QStringLiteral(" ON ") + CitaIdentificador(tabla.nombre) + QStringLiteral(" (");
+    const QStringList nombres{CitaIdentificador(indice), CitaIdentificador(indice + QStringLiteral("_pliegue"))};
+    for (const QString& sql : AccesoProveedor::De(cnn).SentenciasCreacion(tabla)) {
+        for (const QString& n : nombres)
+            if (sql.startsWith(QStringLiteral("CREATE INDEX ") + n + sobre) ||
+                sql.startsWith(QStringLiteral("CREATE UNIQUE INDEX ") + n + sobre))
+                cnn.Ejecuta(sql);
+    }
 }
 
 }  // namespace utilvex::bd

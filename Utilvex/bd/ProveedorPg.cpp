@@ -12,6 +12,7 @@
 #include "Archivos.h"
 #include "ConexionPg.h"
 #include "ConexionSqlite.h"
+#include "PliegueSql.h"
 #include "ValoresInternos.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
@@ -423,6 +424,8 @@ void ProveedorPg::Cierra() noexcept {
     sentencias.clear();
     preparadas = 0;
     tipos.clear();
+    columnas.clear();
+    columnasLeidas = false;
 }
 
 // ---- Staged creation
@@ -609,7 +612,41 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
         sentencias.clear();
     }
     Sentencia s = Traduce(sql);
+    // The layer's text comparison, by the tables' text columns; a table the
+    // connection has not seen yet (created since) reads them again.
+    if (!columnasLeidas) LeeColumnas();
+    const QString texto = QString::fromUtf8(s.texto);
+    bool faltaTabla = false;
+    QString plegado = PliegaTextos(texto, columnas, faltaTabla);
+    if (faltaTabla) {
+        LeeColumnas();
+        plegado = PliegaTextos(texto, columnas, faltaTabla);
+    }
+    s.texto = plegado.toUtf8();
+    const QString inicio = texto.trimmed().left(6).toLower();
+    if (inicio.startsWith(QLatin1String("create")) || inicio.startsWith(QLatin1String("alter")) ||
+        inicio.startsWith(QLatin1String("drop")))
+        columnasLeidas = false;
     return sentencias.insert(sql, std::move(s)).value();
+}
+
+void ProveedorPg::LeeColumnas() {
+    Resultado r(PQexec(pg,
+                       "SELECT c.relname, a.attname, a.atttypid IN ('text'::regtype, 'bpchar'::regtype, "
+                       "'varchar'::regtype) AND a.attcollation <> 'ucs_basic'::regcollation "
+                       "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                       "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p', 'v', 'm') "
+                       "AND n.nspname = current_schema() AND a.attnum > 0 AND NOT a.attisdropped"));
+    if (!Correcto(r.r)) {
+        PGresult* res = r.r;
+        r.r = nullptr;
+        FallaResultado(res);
+    }
+    columnas.clear();
+    for (int i = 0; i < PQntuples(r.r); ++i)
+        columnas[QString::fromUtf8(PQgetvalue(r.r, i, 0))].insert(QString::fromUtf8(PQgetvalue(r.r, i, 1)),
+                                                                  PQgetvalue(r.r, i, 2)[0] == 't');
+    columnasLeidas = true;
 }
 
 // A statement outside a transaction sees the clock as it is now, one round trip a minute.

@@ -13,6 +13,7 @@
 #include "base/Reloj.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/DefinicionTabla.h"
@@ -254,6 +255,85 @@ TEST_P(Proveedores, LaFechaPorDefectoEsLaDelRelojDeLaEstacion) {
             << rs->Valor(QStringLiteral("NumMoneda")).toInt();
         rs->MoveNext();
     }
+}
+
+// Texts compare as the layer compares them wherever an operand is a bare text
+// column: case (full folding, "ß" as "SS") and trailing blanks ignored, ordered
+// by the folded text; a function's result and an exact column compare exactly.
+TEST_P(Proveedores, LosTextosSeComparanComoLosComparaLaCapa) {
+    CreaEmpresa(QStringLiteral("Textos"));
+    auto cnn = Abre(QStringLiteral("Textos"));
+    const QString inserta = QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre) VALUES (?, ?)");
+    for (const auto& [cta, nombre] : {std::pair{u"a1", u"Straße"}, std::pair{u"B2", u"ÑANDÚ"},
+                                      std::pair{u"c3", u"abc  "}, std::pair{u"D4", u"Zeta"}, std::pair{u"e5", u"zeta"}})
+        cnn->Ejecuta(inserta, {QString::fromUtf16(cta), QString::fromUtf16(nombre)});
+    // Each row as its key, or as "key:count" for a group, in the order read.
+    auto filas = [&](const QString& sql, const QVariantList& valores, const QString& columna) {
+        auto rs = cnn->Consulta(sql, valores);
+        QStringList r;
+        const bool grupo = rs->NumCampos() > 1;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const QString clave = PliegaTexto(rs->Valor(columna).toString());
+            r << (grupo ? clave + u':' + rs->Valor(QStringLiteral("n")).toString() : clave);
+        }
+        return r.join(u',');
+    };
+    const QString cta = QStringLiteral("NumCta"), nombre = QStringLiteral("Nombre"), firma = QStringLiteral("Firma");
+    const QString de = QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\" c ");
+    const struct {
+        QString sql;
+        QVariantList valores;
+        const char16_t* filas;
+    } casos[] = {
+        {de + "WHERE Nombre = ? ORDER BY NumCta", {QStringLiteral("STRASSE")}, u"a1"},
+        {de + "WHERE ? = c.Nombre ORDER BY NumCta", {QStringLiteral("ñandú ")}, u"b2"},
+        {de + "WHERE Nombre = ? ORDER BY NumCta", {QStringLiteral("ABC")}, u"c3"},
+        {de + "WHERE Nombre <> ? ORDER BY NumCta", {QStringLiteral("ZETA")}, u"a1,b2,c3"},
+        {de + "WHERE Nombre < ? ORDER BY NumCta", {QStringLiteral("b")}, u"c3"},
+        {de + "WHERE c.Nombre >= ? ORDER BY NumCta", {QStringLiteral("Z")}, u"b2,d4,e5"},
+        {de + "WHERE Nombre IN (?, ?) ORDER BY NumCta",
+         {QStringLiteral("ZETA"), QStringLiteral("strasse")},
+         u"a1,d4,e5"},
+        {de + "WHERE Nombre NOT IN (?) ORDER BY NumCta", {QStringLiteral("ZETA ")}, u"a1,b2,c3"},
+        {de + "WHERE Nombre BETWEEN ? AND ? ORDER BY NumCta",
+         {QStringLiteral("ABC"), QStringLiteral("STRASSE")},
+         u"a1,c3"},
+        {de + "WHERE NumCta = ?", {QStringLiteral("A1 ")}, u"a1"},
+        {de + "WHERE NumCta IN (SELECT NumCta FROM \"Cta001ene2026\" WHERE Nombre = ?)",
+         {QStringLiteral("zETA")},
+         u"d4,e5"},
+        {de + "ORDER BY NumCta DESC", {}, u"e5,d4,c3,b2,a1"},
+        {de + "ORDER BY c.Nombre, NumCta", {}, u"c3,a1,d4,e5,b2"},
+        // A function's result compares exactly.
+        {de + "WHERE substr(Nombre, 1, 1) = ? ORDER BY NumCta", {QStringLiteral("z")}, u"e5"},
+        {QStringLiteral("SELECT Nombre, COUNT(*) AS n FROM \"Cta001ene2026\" GROUP BY Nombre ORDER BY Nombre"),
+         {},
+         u"abc:1,strasse:1,zeta:2,ñandú:1"},
+        {QStringLiteral("SELECT Nombre, COUNT(*) AS n FROM \"Cta001ene2026\" GROUP BY Nombre HAVING COUNT(*) > 1"),
+         {},
+         u"zeta:2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql.toStdString());
+        EXPECT_EQ(filas(c.sql, c.valores, c.sql.startsWith(de) ? cta : nombre), QString::fromUtf16(c.filas));
+    }
+    EXPECT_EQ(cnn->Ejecuta(QStringLiteral("UPDATE \"Cta001ene2026\" SET Nombre = ? WHERE Nombre = ?"),
+                           {QStringLiteral("Cero"), QStringLiteral("ZETA  ")}),
+              2);
+
+    // A table created after the connection read its first statement, with an exact column.
+    DefinicionTabla t{QStringLiteral("Claves")};
+    t << Columna::Char(QStringLiteral("Firma"), 8).Exacta() << Columna::VarChar(QStringLiteral("Dueno"), 8);
+    t.Indice(QStringLiteral("Claves_Dueno"), {QStringLiteral("Dueno")});
+    CreaTabla(*cnn, t);
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Claves (Firma, Dueno) VALUES (?, ?), (?, ?)"),
+                 {QStringLiteral("AbC"), QStringLiteral("abc"), QStringLiteral("xyz"), QStringLiteral("ANA")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Firma = ?"), {QStringLiteral("abc")}, firma),
+              QString());
+    EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Firma = Dueno"), {}, firma), QString());
+    EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Dueno = Firma"), {}, firma), QStringLiteral("abc"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Dueno = ?"), {QStringLiteral("ana ")}, firma),
+              QStringLiteral("xyz"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Proveedores, ::testing::Values(false, true),
