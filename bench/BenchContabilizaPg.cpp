@@ -63,7 +63,8 @@ void CreaEmpresa(const QString& nombre) {
     bench::CreaEmpresa(nombre, 1, Servidor());
 }
 
-// The statement as the layer sends it: "?" numbered, quoted names folded as the server folds bare ones.
+// The statement as the layer sends it: "?" numbered, quoted names folded as the server folds bare ones (the
+// texts it compares are written here folded, as the layer rewrites them).
 std::string Traduce(const QString& sql) {
     QString t;
     int n = 0;
@@ -87,13 +88,13 @@ public:
         const QString per = umbrava::esquema::NombreCitado(utilvex::PER_DAT, bench::kEmp);
         const QString asigna = QStringLiteral(
             " SET Debe = Debe + ?, DebeComp = DebeComp + ?, Haber = Haber + ?, HaberComp = HaberComp + ?,"
-            " BandMov = 1, ReqTrasSaldos = 1 WHERE NumCta = ?");
+            " BandMov = 1, ReqTrasSaldos = 1 WHERE ldv_pliega(NumCta) = ldv_pliega(?)");
         Prepara("per", QStringLiteral("SELECT IDPer, FecIni, FecFin FROM ") + per +
                            QStringLiteral(" WHERE IDPer >= ? AND IDPer <= ? AND Abierto = 1 ORDER BY IDPer"));
         Prepara("lc", QStringLiteral("SELECT UltNumPolMar AS Contador FROM ") + Tabla(utilvex::TPZ_DAT) +
-                          QStringLiteral(" WHERE TipoPol = ?"));
+                          QStringLiteral(" WHERE ldv_pliega(TipoPol) = ldv_pliega(?)"));
         Prepara("fc", QStringLiteral("UPDATE ") + Tabla(utilvex::TPZ_DAT) +
-                          QStringLiteral(" SET UltNumPolMar = ? WHERE TipoPol = ?"));
+                          QStringLiteral(" SET UltNumPolMar = ? WHERE ldv_pliega(TipoPol) = ldv_pliega(?)"));
         Prepara("cab", QStringLiteral("INSERT INTO ") + Tabla(utilvex::CPZ_DAT) +
                            QStringLiteral(" (TipoPol, NumPol, FechaPol, Concepto, BandAudi, NomUsuCap, FechaCapt)"
                                           " VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -289,7 +290,8 @@ void BalanzaPg(benchmark::State& estado) {
     bal.setNumCtaHasta(hasta);
     const std::string sql = Traduce(
         QStringLiteral("SELECT a.NumCta, a.Descripcion, a.SaldoIniEquiMN, a.DebeEquiMN, a.HaberEquiMN, a.SaldoFinEquiMN"
-                       " FROM %1 a WHERE a.Afectable = 1 AND a.NumCta >= ? AND a.NumCta <= ? ORDER BY a.NumCta")
+                       " FROM %1 a WHERE a.Afectable = 1 AND ldv_pliega(a.NumCta) >= ldv_pliega(?)"
+                       " AND ldv_pliega(a.NumCta) <= ldv_pliega(?) ORDER BY ldv_pliega(a.NumCta)")
             .arg(Tabla(utilvex::CTA_DAT)));
     PGconn* c = Abre(nombre);
     PQclear(PQprepare(c, "bal", sql.c_str(), 2, nullptr));

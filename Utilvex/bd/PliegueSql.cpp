@@ -76,8 +76,7 @@ std::vector<Pieza> Piezas(const QString& sql) {
             // PostgreSQL's reading of an operator: a run of signs, not ending in + or -
             // unless it holds one of ~!@#%^&|`?.
             qsizetype j = i;
-            while (j < n && EsSignoOperador(sql.at(j)) &&
-                   !(sql.at(j) == u'-' && j + 1 < n && sql.at(j + 1) == u'-') &&
+            while (j < n && EsSignoOperador(sql.at(j)) && !(sql.at(j) == u'-' && j + 1 < n && sql.at(j + 1) == u'-') &&
                    !(sql.at(j) == u'/' && j + 1 < n && sql.at(j + 1) == u'*'))
                 ++j;
             QString s = sql.mid(i, j - i);
@@ -99,34 +98,39 @@ std::vector<Pieza> Piezas(const QString& sql) {
 // Words that end an operand or begin a clause, never a column or a function.
 const QSet<QString>& Reservadas() {
     static const QSet<QString> r = {
-        QStringLiteral("select"),   QStringLiteral("from"),    QStringLiteral("where"),   QStringLiteral("and"),
-        QStringLiteral("or"),       QStringLiteral("not"),     QStringLiteral("on"),      QStringLiteral("join"),
-        QStringLiteral("inner"),    QStringLiteral("left"),    QStringLiteral("right"),   QStringLiteral("full"),
-        QStringLiteral("outer"),    QStringLiteral("cross"),   QStringLiteral("natural"), QStringLiteral("using"),
-        QStringLiteral("group"),    QStringLiteral("order"),   QStringLiteral("by"),      QStringLiteral("having"),
-        QStringLiteral("limit"),    QStringLiteral("offset"),  QStringLiteral("union"),   QStringLiteral("intersect"),
-        QStringLiteral("except"),   QStringLiteral("all"),     QStringLiteral("distinct"), QStringLiteral("as"),
-        QStringLiteral("in"),       QStringLiteral("is"),      QStringLiteral("between"), QStringLiteral("like"),
-        QStringLiteral("ilike"),    QStringLiteral("similar"), QStringLiteral("escape"),  QStringLiteral("when"),
-        QStringLiteral("then"),     QStringLiteral("else"),    QStringLiteral("end"),     QStringLiteral("case"),
-        QStringLiteral("set"),      QStringLiteral("values"),  QStringLiteral("into"),    QStringLiteral("insert"),
-        QStringLiteral("update"),   QStringLiteral("delete"),  QStringLiteral("returning"), QStringLiteral("with"),
-        QStringLiteral("exists"),   QStringLiteral("any"),     QStringLiteral("some"),    QStringLiteral("asc"),
-        QStringLiteral("desc"),     QStringLiteral("nulls"),   QStringLiteral("collate"), QStringLiteral("over"),
-        QStringLiteral("partition"), QStringLiteral("window"), QStringLiteral("filter"),  QStringLiteral("do"),
-        QStringLiteral("conflict"), QStringLiteral("default"), QStringLiteral("lateral"), QStringLiteral("only"),
-        QStringLiteral("fetch"),    QStringLiteral("for"),     QStringLiteral("symmetric"),
+        QStringLiteral("select"),    QStringLiteral("from"),      QStringLiteral("where"),
+        QStringLiteral("and"),       QStringLiteral("or"),        QStringLiteral("not"),
+        QStringLiteral("on"),        QStringLiteral("join"),      QStringLiteral("inner"),
+        QStringLiteral("left"),      QStringLiteral("right"),     QStringLiteral("full"),
+        QStringLiteral("outer"),     QStringLiteral("cross"),     QStringLiteral("natural"),
+        QStringLiteral("using"),     QStringLiteral("group"),     QStringLiteral("order"),
+        QStringLiteral("by"),        QStringLiteral("having"),    QStringLiteral("limit"),
+        QStringLiteral("offset"),    QStringLiteral("union"),     QStringLiteral("intersect"),
+        QStringLiteral("except"),    QStringLiteral("all"),       QStringLiteral("distinct"),
+        QStringLiteral("as"),        QStringLiteral("in"),        QStringLiteral("is"),
+        QStringLiteral("between"),   QStringLiteral("like"),      QStringLiteral("ilike"),
+        QStringLiteral("similar"),   QStringLiteral("escape"),    QStringLiteral("when"),
+        QStringLiteral("then"),      QStringLiteral("else"),      QStringLiteral("end"),
+        QStringLiteral("case"),      QStringLiteral("set"),       QStringLiteral("values"),
+        QStringLiteral("into"),      QStringLiteral("insert"),    QStringLiteral("update"),
+        QStringLiteral("delete"),    QStringLiteral("returning"), QStringLiteral("with"),
+        QStringLiteral("exists"),    QStringLiteral("any"),       QStringLiteral("some"),
+        QStringLiteral("asc"),       QStringLiteral("desc"),      QStringLiteral("nulls"),
+        QStringLiteral("collate"),   QStringLiteral("over"),      QStringLiteral("partition"),
+        QStringLiteral("window"),    QStringLiteral("filter"),    QStringLiteral("do"),
+        QStringLiteral("conflict"),  QStringLiteral("default"),   QStringLiteral("lateral"),
+        QStringLiteral("only"),      QStringLiteral("fetch"),     QStringLiteral("for"),
+        QStringLiteral("symmetric"),
     };
     return r;
 }
 
 const QSet<QString>& Agregados() {
-    static const QSet<QString> a = {QStringLiteral("count"),     QStringLiteral("sum"),
-                                    QStringLiteral("min"),       QStringLiteral("max"),
-                                    QStringLiteral("avg"),       QStringLiteral("total"),
-                                    QStringLiteral("group_concat"), QStringLiteral("string_agg"),
-                                    QStringLiteral("array_agg"), QStringLiteral("bool_and"),
-                                    QStringLiteral("bool_or"),   QStringLiteral("every")};
+    static const QSet<QString> a = {
+        QStringLiteral("count"),        QStringLiteral("sum"),        QStringLiteral("min"),
+        QStringLiteral("max"),          QStringLiteral("avg"),        QStringLiteral("total"),
+        QStringLiteral("group_concat"), QStringLiteral("string_agg"), QStringLiteral("array_agg"),
+        QStringLiteral("bool_and"),     QStringLiteral("bool_or"),    QStringLiteral("every")};
     return a;
 }
 
@@ -135,7 +139,11 @@ enum class Columna { No, Pliega, Exacta };
 class Pliegue {
 public:
     Pliegue(const QString& sql, const ColumnasPorTabla& columnas)
-        : sql_(sql), cols_(columnas), p_(Piezas(sql)), antes_(p_.size()), despues_(p_.size()),
+        : sql_(sql),
+          cols_(columnas),
+          p_(Piezas(sql)),
+          antes_(p_.size()),
+          despues_(p_.size()),
           envuelta_(p_.size(), false) {
         const int n = Cuantas();
         par_.assign(static_cast<size_t>(n), -1);
@@ -281,8 +289,7 @@ private:
             for (;;) {
                 if (EsNombre(k) && EsDentro(k - 1, u"::")) {
                     k -= 2;
-                } else if (EsDentro(k, u")") && Par(k) > ini_ && EsNombre(Par(k) - 1) &&
-                           EsDentro(Par(k) - 2, u"::")) {
+                } else if (EsDentro(k, u")") && Par(k) > ini_ && EsNombre(Par(k) - 1) && EsDentro(Par(k) - 2, u"::")) {
                     k = Par(k) - 3;
                 } else if (P(k) && Palabra(k - 1, u"collate")) {
                     k -= 2;
@@ -300,7 +307,8 @@ private:
 
     // Whether [s, e] is exactly a column of the statement's tables, and how it compares.
     Columna Referencia(int s, int e) const {
-        if (s < 0 || e < s || EsDentro(s - 1, u".") || EsDentro(e + 1, u"(") || EsDentro(e + 1, u".")) return Columna::No;
+        if (s < 0 || e < s || EsDentro(s - 1, u".") || EsDentro(e + 1, u"(") || EsDentro(e + 1, u"."))
+            return Columna::No;
         QString tabla;
         if (s == e) {
             if (!EsNombre(s)) return Columna::No;
@@ -329,7 +337,8 @@ private:
         return texto && !otra ? Columna::Pliega : Columna::Exacta;
     }
 
-    void Envuelve(int s, int e, const QString& abre = QStringLiteral("ldv_pliega("), const QString& cierra = QStringLiteral(")")) {
+    void Envuelve(int s, int e, const QString& abre = QStringLiteral("ldv_pliega("),
+                  const QString& cierra = QStringLiteral(")")) {
         antes_[static_cast<size_t>(s)] += abre;
         despues_[static_cast<size_t>(e)].prepend(cierra);
         if (abre == u"ldv_pliega(" && Referencia(s, e) != Columna::No) envuelta_[static_cast<size_t>(s)] = true;
@@ -387,8 +396,8 @@ private:
                 if (Prof(j) == Prof(i) && Es(j, u"=")) asigna[static_cast<size_t>(j - ini)] = true;
         }
 
-        static const QSet<QString> comparaciones = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
-                                                    QStringLiteral("<"),  QStringLiteral("<="), QStringLiteral(">"),
+        static const QSet<QString> comparaciones = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("!="),
+                                                    QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                                                     QStringLiteral(">=")};
         for (int i = ini; i < fin; ++i) {
             const Pieza* x = P(i);
@@ -465,10 +474,9 @@ private:
         const bool distinta = Palabra(lista, u"distinct");
         if (distinta || Palabra(lista, u"all")) ++lista;
         static const QSet<QString> finTerminos = {
-            QStringLiteral("limit"),     QStringLiteral("offset"), QStringLiteral("having"),
-            QStringLiteral("order"),     QStringLiteral("union"),  QStringLiteral("intersect"),
-            QStringLiteral("except"),    QStringLiteral("window"), QStringLiteral("for"),
-            QStringLiteral("fetch"),     QStringLiteral("returning")};
+            QStringLiteral("limit"), QStringLiteral("offset"),    QStringLiteral("having"),   QStringLiteral("order"),
+            QStringLiteral("union"), QStringLiteral("intersect"), QStringLiteral("except"),   QStringLiteral("window"),
+            QStringLiteral("for"),   QStringLiteral("fetch"),     QStringLiteral("returning")};
         const int fin = FinClausula(i + 1, finTerminos);
         // The select list's aliases: an ORDER BY term may name one.
         static const QSet<QString> finLista = {QStringLiteral("from")};
@@ -497,23 +505,23 @@ private:
         }
         if (agrupadas.isEmpty()) return;
         // A grouped column read bare in the select list, HAVING or ORDER BY: one of its texts.
-        static const QSet<QString> finHaving = {QStringLiteral("order"),     QStringLiteral("limit"),
-                                                QStringLiteral("offset"),    QStringLiteral("union"),
-                                                QStringLiteral("intersect"), QStringLiteral("except"),
-                                                QStringLiteral("window")};
+        static const QSet<QString> finHaving = {
+            QStringLiteral("order"),     QStringLiteral("limit"),  QStringLiteral("offset"), QStringLiteral("union"),
+            QStringLiteral("intersect"), QStringLiteral("except"), QStringLiteral("window")};
         std::vector<std::pair<int, int>> tramos{{lista, finSel}};
         for (int j = fin; j < fin_ && Prof(j) >= d; ++j) {
             if (Prof(j) != d) continue;
             if (Palabra(j, u"having")) tramos.emplace_back(j + 1, FinClausula(j, finHaving));
-            if (Palabra(j, u"order") && Palabra(j + 1, u"by")) tramos.emplace_back(j + 2, FinClausula(j + 1, finTerminos));
+            if (Palabra(j, u"order") && Palabra(j + 1, u"by"))
+                tramos.emplace_back(j + 2, FinClausula(j + 1, finTerminos));
             if (Palabra(j, u"union") || Palabra(j, u"intersect") || Palabra(j, u"except")) break;
         }
         for (const auto& [a, b] : tramos) {
             std::vector<bool> agregado;  // per open parenthesis in [a, b)
             for (int j = a; j < b; ++j) {
                 if (Es(j, u"(")) {
-                    const bool ag = (P(j - 1) && Agregados().contains(P(j - 1)->texto)) ||
-                                    (!agregado.empty() && agregado.back());
+                    const bool ag =
+                        (P(j - 1) && Agregados().contains(P(j - 1)->texto)) || (!agregado.empty() && agregado.back());
                     agregado.push_back(ag);
                     continue;
                 }
