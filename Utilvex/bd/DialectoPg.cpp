@@ -31,9 +31,12 @@ const char* PreparacionPg() {
            "VALUE BETWEEN '1900-01-01 00:00:00' AND '2079-06-06 23:59:00');"
            "CREATE DOMAIN ldv_image AS bytea;"
            // The layer's text comparison key: trailing blanks removed, full upper-case
-           // mapping ("ß" -> "SS"), then lower case, ordered by code point.
-           "CREATE FUNCTION ldv_pliega(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS "
-           "$$ SELECT lower(upper(rtrim($1, ' ') COLLATE \"und-x-icu\")) COLLATE \"C\" $$;"
+           // mapping ("ß" -> "SS"), then lower case, ordered by code point. Plain ASCII
+           // (keys, most texts) takes the C lower case, the same key at a third of the
+           // cost; not STRICT, so the server inlines it into statements and indexes.
+           "CREATE FUNCTION ldv_pliega(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS "
+           "$$ SELECT CASE WHEN octet_length($1) = char_length($1) THEN lower(rtrim($1, ' ') COLLATE \"C\") "
+           "ELSE lower(upper(rtrim($1, ' ') COLLATE \"und-x-icu\")) COLLATE \"C\" END $$;"
            // "Now" is the workstation's clock, handed over in ldv.ahora; other clients get the server's.
            "CREATE FUNCTION ldv_ahora() RETURNS varchar(19) LANGUAGE sql STABLE AS "
            "$$ SELECT coalesce(nullif(current_setting('ldv.ahora', true), ''), "
