@@ -162,6 +162,16 @@ public:
         }
     }
 
+    // Whether the statement starting at piece i compares rows.
+    bool Compara(int i) const {
+        static const QSet<QString> lecturas = {QStringLiteral("select"), QStringLiteral("with"),
+                                               QStringLiteral("insert"), QStringLiteral("update"),
+                                               QStringLiteral("delete"), QStringLiteral("values")};
+        if (i >= Cuantas()) return false;
+        const Pieza& x = p_[static_cast<size_t>(i)];
+        return Es(i, u"(") || (x.clase == Clase::Nombre && lecturas.contains(x.texto));
+    }
+
     QString Corre(bool& faltaTabla) {
         const int n = Cuantas();
         int ini = 0;
@@ -358,12 +368,7 @@ private:
     void Segmento(int ini, int fin, bool& faltaTabla) {
         ini_ = ini;
         fin_ = fin;
-        const Pieza* primera = P(ini);
-        static const QSet<QString> lecturas = {QStringLiteral("select"), QStringLiteral("with"),
-                                               QStringLiteral("insert"), QStringLiteral("update"),
-                                               QStringLiteral("delete"), QStringLiteral("values")};
-        if (!primera || !(Es(ini, u"(") || (primera->clase == Clase::Nombre && lecturas.contains(primera->texto))))
-            return;
+        if (!Compara(ini)) return;
         // The tables the statement names, and the aliases it gives them.
         tablas_.clear();
         alias_.clear();
@@ -561,6 +566,11 @@ private:
 };
 
 }  // namespace
+
+bool ComparaFilas(const QString& sql) {
+    static const ColumnasPorTabla ninguna;
+    return Pliegue(sql, ninguna).Compara(0);
+}
 
 QString PliegaTextos(const QString& sql, const ColumnasPorTabla& columnas, bool& faltaTabla) {
     faltaTabla = false;

@@ -24,6 +24,10 @@ namespace utilvex::bd {
 // for a text compared with the layer's collation, false for any other column.
 using ColumnasPorTabla = QHash<QString, QHash<QString, bool>>;
 
+// Whether the statement is one that compares rows (a SELECT, WITH, INSERT, UPDATE,
+// DELETE or VALUES, first of several).
+bool ComparaFilas(const QString& sql);
+
 // The statement (its names already lower case where quoted) rewritten; `faltaTabla`
 // is set when it reads or writes a table `columnas` does not hold.
 QString PliegaTextos(const QString& sql, const ColumnasPorTabla& columnas, bool& faltaTabla);

@@ -612,21 +612,21 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
         sentencias.clear();
     }
     Sentencia s = Traduce(sql);
-    // The layer's text comparison, by the tables' text columns; a table the
-    // connection has not seen yet (created since) reads them again.
-    if (!columnasLeidas) LeeColumnas();
     const QString texto = QString::fromUtf8(s.texto);
-    bool faltaTabla = false;
-    QString plegado = PliegaTextos(texto, columnas, faltaTabla);
-    if (faltaTabla) {
-        LeeColumnas();
-        plegado = PliegaTextos(texto, columnas, faltaTabla);
+    if (ComparaFilas(texto)) {
+        // The layer's text comparison, by the tables' text columns; a table the
+        // connection has not seen yet (created since) reads them again.
+        if (!columnasLeidas) LeeColumnas();
+        bool faltaTabla = false;
+        QString plegado = PliegaTextos(texto, columnas, faltaTabla);
+        if (faltaTabla) {
+            LeeColumnas();
+            plegado = PliegaTextos(texto, columnas, faltaTabla);
+        }
+        s.texto = plegado.toUtf8();
+    } else {
+        columnasLeidas = false;  // a table may have been made or changed
     }
-    s.texto = plegado.toUtf8();
-    const QString inicio = texto.trimmed().left(6).toLower();
-    if (inicio.startsWith(QLatin1String("create")) || inicio.startsWith(QLatin1String("alter")) ||
-        inicio.startsWith(QLatin1String("drop")))
-        columnasLeidas = false;
     return sentencias.insert(sql, std::move(s)).value();
 }
 
