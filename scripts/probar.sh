@@ -30,7 +30,4 @@ EN_POSTGRESQL+="|Tabla/LibrosSecuencias)\\."
 EN_POSTGRESQL+="|^(Balanza|CaptCuentas|Captura|CapturaCuentas|CapturaTeclado|Catalogos|Cuentas|FechaPoliza"
 EN_POSTGRESQL+="|FiltroCuentas|ImagenesBarras|Pestanias|Polizas)\\."
 EN_POSTGRESQL+="|^(Arranque|Empresas|Periodos|Libros|Tabla/LibrosFaltas)\\."
-# About the SQLite files by nature, so on the files only: a data folder that cannot
-# be one (Arranque.SinBaseGlobalPosible...).
-SOLO_SQLITE="^Arranque\\.SinBaseGlobalPosibleElArranqueLoDiceYTermina$"
-ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL" -E "$SOLO_SQLITE"
+ctest --output-on-failure -j 1 --timeout 600 -R "$EN_POSTGRESQL"

@@ -1,5 +1,4 @@
 // The program's start, the first-start key dialog and the login dialog.
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,12 +123,8 @@ TEST_F(Arranque, CancelarElAccesoTerminaLaCorridaSinVentanaPrincipal) {
 }
 
 TEST_F(Arranque, SinBaseGlobalPosibleElArranqueLoDiceYTermina) {
-    // A data folder that cannot be one: the global database cannot be created.
-    const QString archivo = pruebas::CarpetaConfig() + QStringLiteral("/no-es-carpeta");
-    QFile f(archivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    qputenv("LEDVORA_DATOS", archivo.toUtf8());
+    // Nowhere to keep databases: the global database cannot be created.
+    pruebas::SinLugarParaBases();
     EXPECT_FALSE(ledvora::Main());
     ASSERT_FALSE(guion.Mensajes().isEmpty());
     const pruebas::MensajeVisto& ultimo = guion.Mensajes().last();

@@ -169,6 +169,17 @@ void CreaBaseIlegible(const QString& servidor, const QString& nombre) {
     f.write("esto no es una base de datos");
 }
 
+void SinLugarParaBases() {
+    if (!ServidorPg().isEmpty()) {
+        EscribeIni(QStringLiteral("[ACCESO]\nServidor=pg:no-existe\n"));
+        return;
+    }
+    const QString archivo = CarpetaConfig() + QStringLiteral("/no-es-carpeta");
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    qputenv("LEDVORA_DATOS", archivo.toUtf8());
+}
+
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }
 
 bool FijaFabricaAplicacion(FabricaAplicacion fabrica) {

@@ -36,6 +36,9 @@ void DevuelveBase(const QString& servidor, const QString& nombre);
 // A database of that name that exists but cannot be read: on the SQLite files a
 // file that is no database, on the server one that takes no connections.
 void CreaBaseIlegible(const QString& servidor, const QString& nombre);
+// Leaves this test nowhere to keep a database: on the SQLite files a data folder
+// that cannot be one; with a server, settings naming a service that does not exist.
+void SinLugarParaBases();
 
 // Registers an action run before every test (to reset a component's shared state).
 void AntesDeCadaPrueba(std::function<void()> accion);
