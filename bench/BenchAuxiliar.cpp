@@ -3,8 +3,9 @@
 // asked), read through the ledger query (clsCnsAux::EjecCnsAux) and by a bare sqlite3
 // program that steps through the same statement reading every column, 20
 // interleaved rounds. First, "hoy_ms": the median of 5 runs of the bare statement
-// without the account index on the lines table (what every ledger paid before it: a
-// scan of the period), and "indice_s": what a write open then takes to add the index.
+// without the account index on the lines table and without the memory-mapped reads
+// (what every ledger paid before them: a scan of the period), and "indice_s": what a
+// write open then takes to add the index.
 // Counters: medians in ms and their spreads; "mejora" is the scan's median over the
 // query's, "razon" the query's median over the bare indexed statement's.
 #include <benchmark/benchmark.h>
@@ -124,12 +125,15 @@ Libro& Prepara() {
                                 .toUtf8();
         sqlite3_exec(r.db, quita.constData(), nullptr, nullptr, nullptr);
         Llena(r.db);
+        // And read as before, through SQLite's own page cache alone.
+        sqlite3_exec(r.db, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(r.db, Sentencia(false).constData(), -1, &st, nullptr);
         std::vector<double> t;
         for (int i = 0; i < 5; ++i) t.push_back(bench::Mide([&] { r.filas = CorreBare(r.db, st); }));
         r.hoy = bench::Resume(t).mediana;
         sqlite3_finalize(st);
+        sqlite3_exec(r.db, "PRAGMA mmap_size=2147483648", nullptr, nullptr, nullptr);
         // The index, as a write open adds it to an older database.
         sqlite3_exec(r.db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
         umbrava::ClsEmpresa emp = bench::Empresa(kNombre);

@@ -99,7 +99,8 @@ sqlite3* AbreBare(const QString& ruta) {
     sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_create_collation_v2(db, "LDV", SQLITE_UTF8, nullptr, &Colacion, nullptr);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA mmap_size=2147483648;", nullptr, nullptr,
+                 nullptr);
     return db;
 }
 

@@ -170,7 +170,8 @@ void CreaSigPer(benchmark::State& state) {
                                 nullptr);
                 sqlite3_busy_timeout(db, 5000);
                 sqlite3_create_collation_v2(db, "LDV", SQLITE_UTF8, nullptr, &Colacion, nullptr);
-                sqlite3_exec(db, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA mmap_size=2147483648;",
+                             nullptr, nullptr, nullptr);
                 const QStringList sentencias = Sentencias();
                 QElapsedTimer t;
                 t.start();

@@ -116,7 +116,8 @@ sqlite3* AbreBare(const QString& nombre) {
             return utilvex::bd::ComparaUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
         },
         nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA mmap_size=2147483648", nullptr, nullptr,
+                 nullptr);
     return db;
 }
 

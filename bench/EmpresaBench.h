@@ -4,7 +4,7 @@
 // besides department 0), the journal types of 2026, and `meses` open periods from
 // March 2026 on, each with the chart of 10 + 100 + 1000 accounts (mask 4-3-2, 10 x 10 x 10) and, for every detail
 // account, its row of department 1; every balance 0. And a bare sqlite3 handle on such a file, with the layer's
-// collation registered and the layer's journal.
+// collation registered and the layer's journal and memory-mapped reads.
 #include <sqlite3.h>
 
 #include <QByteArray>

@@ -173,11 +173,13 @@ void ProveedorSqlite::AbreArchivo(const QString& archivo, const QString& nombre,
                                     nullptr, nullptr);
     if (rc != SQLITE_OK) fallaApertura(DescripcionCodigo(rc));
     // The first statements read the file's header: a file that is not a database
-    // fails here, at open.
+    // fails here, at open. The file is read through a memory map (up to SQLite's
+    // limit), so a read of a page already in memory is no system call.
     const char* preparacion =
         (soloLectura && !crear)
-            ? "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_master;"
-            : "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; SELECT count(*) FROM sqlite_master;";
+            ? "PRAGMA foreign_keys=ON; PRAGMA mmap_size=2147483648; SELECT count(*) FROM sqlite_master;"
+            : "PRAGMA foreign_keys=ON; PRAGMA journal_mode=WAL; PRAGMA mmap_size=2147483648; "
+              "SELECT count(*) FROM sqlite_master;";
     if (archivo == QLatin1String(":memory:")) preparacion = "PRAGMA foreign_keys=ON;";
     char* msg = nullptr;
     rc = sqlite3_exec(nuevo, preparacion, nullptr, nullptr, &msg);

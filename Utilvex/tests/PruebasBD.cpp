@@ -192,6 +192,8 @@ TEST(ConexionBD, CadaConexionTieneWalLlavesForaneasYEsperaPorOcupado) {
     EXPECT_EQ(rs->Campos(0).Valor().toLongLong(), 1);
     rs = cnn->Consulta(QStringLiteral("PRAGMA busy_timeout"));
     EXPECT_GT(rs->Campos(0).Valor().toLongLong(), 0);
+    rs = cnn->Consulta(QStringLiteral("PRAGMA mmap_size"));
+    EXPECT_GT(rs->Valor(QStringLiteral("mmap_size")).toLongLong(), 0);
     const long n = NumeroDeError([&] {
         cnn->Ejecuta(QStringLiteral("INSERT INTO Mov (NumCta, Cargo) VALUES (?, ?)"), {QStringLiteral("1"), 1.0});
     });
