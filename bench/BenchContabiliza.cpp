@@ -12,7 +12,10 @@
 // the same entries into databases of their own in 21 interleaved rounds, after a
 // first round whose balance rows are compared. Counters: the medians of a round in
 // ms and their spreads; "razon" the posting's median over the bare loop's (the
-// goal: at most 1.1).
+// goal: at most 1.1). And what the lines table's account index costs posting: the
+// bare loop on one period with the index against the same loop on a database
+// without it, at both levels, "razon" the first over the second (the goal: at
+// most 1.05).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -307,10 +310,62 @@ void Compara(benchmark::State& estado, bool normal, bool enLinea) {
     bench::Publica(estado, c, 1000, "ms");
 }
 
+void CostoIndice(benchmark::State& estado, bool normal) {
+    const int porRonda = 400;
+    const QString nCon = NombreBD("ConIndice", normal, false), nSin = NombreBD("SinIndice", normal, false);
+    bench::CreaEmpresa(nCon, 1);
+    bench::CreaEmpresa(nSin, 1);
+    {
+        sqlite3* db = bench::AbreBare(nSin);
+        const QByteArray quita =
+            "DROP INDEX " + umbrava::esquema::CitaIdentificador(
+                                utilvex::BiblioFunc().ArmaNomTabla(utilvex::DPZ_DAT, bench::kEmp,
+                                                                   bench::Periodo().ObtenIniPerTxt(true)) +
+                                QStringLiteral("_Cuenta"))
+                                .toUtf8();
+        const bool quitado = sqlite3_exec(db, quita.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        if (!quitado) {
+            estado.SkipWithError("no se pudo quitar el índice");
+            return;
+        }
+    }
+    Bare con(nCon, normal, 1), sin(nSin, normal, 1);
+    con.Contabiliza(0, porRonda);
+    sin.Contabiliza(0, porRonda);
+    if (!con.Ok() || !sin.Ok() || Saldos(nCon, 1) != Saldos(nSin, 1)) {
+        estado.SkipWithError("los dos bucles no llegan a los mismos saldos");
+        return;
+    }
+    int rondaCon = 1, rondaSin = 1;
+    bench::Comparacion c;
+    for (auto _ : estado) {
+        c = bench::Intercala(
+            kRondas,
+            [&] {
+                sin.Contabiliza(rondaSin * porRonda, (rondaSin + 1) * porRonda);
+                ++rondaSin;
+            },
+            [&] {
+                con.Contabiliza(rondaCon * porRonda, (rondaCon + 1) * porRonda);
+                ++rondaCon;
+            });
+        estado.SetIterationTime(c.capa.mediana);
+    }
+    if (!con.Ok() || !sin.Ok()) {
+        estado.SkipWithError("un bucle falló");
+        return;
+    }
+    estado.counters["polizas"] = porRonda;
+    bench::Publica(estado, c, 1000, "ms");
+}
+
 void FullUnPeriodo(benchmark::State& e) { Compara(e, false, false); }
 void NormalUnPeriodo(benchmark::State& e) { Compara(e, true, false); }
 void FullEnLinea(benchmark::State& e) { Compara(e, false, true); }
 void NormalEnLinea(benchmark::State& e) { Compara(e, true, true); }
+void IndiceFull(benchmark::State& e) { CostoIndice(e, false); }
+void IndiceNormal(benchmark::State& e) { CostoIndice(e, true); }
 
 }  // namespace
 
@@ -323,6 +378,16 @@ BENCHMARK(FullEnLinea)
     ->Iterations(1);
 BENCHMARK(NormalEnLinea)
     ->Name("Contabiliza/NORMAL/en_linea")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(IndiceFull)
+    ->Name("Contabiliza/indice_cuenta/FULL")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(IndiceNormal)
+    ->Name("Contabiliza/indice_cuenta/NORMAL")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
