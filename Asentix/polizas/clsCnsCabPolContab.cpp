@@ -2,6 +2,7 @@
 // deleting and changing an entry, the balance deltas of a line and the numbering.
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "ApoyoConsultas.h"
@@ -251,7 +252,7 @@ private:
     // down to level 1 (level 0 ends the chain: no row of level 0 is ever written),
     // kept per thread for the mask.
     const std::vector<QString>& Cadena(const QString& cuenta) {
-        thread_local std::map<QString, std::vector<QString>> hechas;  // elements never move
+        thread_local std::unordered_map<QString, std::vector<QString>> hechas;  // elements never move
         const QString clave = mascara_ + u'|' + cuenta;
         auto it = hechas.find(clave);
         if (it != hechas.end()) return it->second;

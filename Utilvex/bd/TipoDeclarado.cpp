@@ -1,5 +1,7 @@
 #include "TipoDeclarado.h"
 
+#include <QHash>
+
 namespace utilvex::bd {
 
 namespace {
@@ -27,12 +29,9 @@ int AnchoFijo(QStringView t) {
     return n;
 }
 
-}  // namespace
-
-TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
-    const QString t = tipoDeclarado.trimmed().toUpper();
+// The reading of an upper-case, trimmed, non-empty type.
+TipoDeclarado Lee(const QString& t) {
     TipoDeclarado r;
-    if (t.isEmpty()) return r;
     // The order matters: SMALLMONEY before INT, SMALLDATETIME before INT and CHAR.
     if (t.contains(QLatin1String("MONEY")))
         r.clase = ClaseDato::Moneda;
@@ -50,6 +49,21 @@ TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
              t.contains(QLatin1String("DECIMAL")))
         r.clase = ClaseDato::Real;
     if (r.clase == ClaseDato::Texto) r.ancho = AnchoFijo(t);
+    return r;
+}
+
+}  // namespace
+
+TipoDeclarado LeeTipoDeclarado(const QString& tipoDeclarado) {
+    // A schema has few declared types, and every query reads its columns' again: each
+    // text is read once per thread (a bounded number of them).
+    thread_local QHash<QString, TipoDeclarado> leidos;
+    const auto leido = leidos.constFind(tipoDeclarado);
+    if (leido != leidos.cend()) return *leido;
+    const QString t = tipoDeclarado.trimmed().toUpper();
+    TipoDeclarado r;
+    if (!t.isEmpty()) r = Lee(t);
+    if (leidos.size() < 256) leidos.insert(tipoDeclarado, r);
     return r;
 }
 

@@ -6,6 +6,8 @@
 // "-" and always shows every used level of the company's mask.
 #include <QChar>
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 #include <array>
 
 #include "utilvex/ErrorLdv.h"
@@ -19,6 +21,12 @@ constexpr int kDigitosSinNivel = TotDigNumCta - 1;  // characters before the lev
 
 bool EsDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The n characters of `s` from `desde` (fewer at its end, none past it), as QString::mid, without a copy.
+QStringView Tramo(const QString& s, qsizetype desde, qsizetype n) {
+    if (desde >= s.size()) return {};
+    return QStringView(s).mid(desde, std::min(n, s.size() - desde));
+}
+
 // Appends the shown form of a stored key (its first digits cut into the widths of every
 // used level, joined by "-") and answers the number of digits used.
 int ArmaNumCtaConFormat(QString& NumCtaConFormat, const QString& NumCta, const DigitosNivel& DigxNiv) {
@@ -27,14 +35,14 @@ int ArmaNumCtaConFormat(QString& NumCtaConFormat, const QString& NumCta, const D
         const int ancho = DigxNiv[nivel];
         if (ancho <= 0) break;
         if (nivel > 0) NumCtaConFormat += u'-';
-        NumCtaConFormat += NumCta.mid(posicion, ancho);
+        NumCtaConFormat += Tramo(NumCta, posicion, ancho);
         posicion += ancho;
     }
     return posicion;
 }
 
 // Reads the segments of a typed account one after another: each call takes the text up to
-// the next "-" and moves past it.
+// the next "-" and moves past it; past the typed ones every level's segment is "0".
 class LectorSegmentos {
 public:
     explicit LectorSegmentos(const QString& texto) : texto_(texto) {}
@@ -45,23 +53,31 @@ public:
     // A segment that is empty, longer than the width or holds anything but 0 to 9 is invalid
     // and appends nothing.
     Resultado AgregaSegNivel(QString& NumCtaSinFormat, int ancho) {
-        int fin = texto_.indexOf(u'-', posicion_);
-        if (fin < 0) fin = texto_.size();
-        const QString segmento = texto_.mid(posicion_, fin - posicion_);
-        posicion_ = fin + 1;
+        QStringView segmento = u"0";
+        if (quedan_) {
+            qsizetype fin = texto_.indexOf(u'-', posicion_);
+            if (fin < 0) {
+                fin = texto_.size();
+                quedan_ = false;
+            }
+            segmento = QStringView(texto_).mid(posicion_, fin - posicion_);
+            posicion_ = fin + 1;
+        }
         if (segmento.isEmpty() || segmento.size() > ancho) return Invalido;
         bool ceros = true;
         for (const QChar c : segmento) {
             if (!EsDigito(c)) return Invalido;
             if (c != u'0') ceros = false;
         }
-        NumCtaSinFormat += QString(ancho - segmento.size(), u'0') + segmento;
+        NumCtaSinFormat.resize(NumCtaSinFormat.size() + ancho - segmento.size(), u'0');
+        NumCtaSinFormat += segmento;
         return ceros ? Ceros : NoCeros;
     }
 
 private:
     const QString& texto_;
-    int posicion_ = 0;
+    qsizetype posicion_ = 0;
+    bool quedan_ = true;  // typed segments not read yet
 };
 
 }  // namespace
@@ -128,8 +144,8 @@ bool clsBiblioFunc::FormatNumCta(QString& NumCtaConFormat, QString& NumCtaSinFor
     if (Cuenta.isEmpty()) return false;
 
     // Every level gets a segment even when fewer were typed.
-    const QString texto = Cuenta + QStringLiteral("-0-0-0-0-0-0-0-0-");
-    LectorSegmentos lector(texto);
+    NumCtaSinFormat.reserve(NumCtaSinFormat.size() + TotDigNumCta);
+    LectorSegmentos lector(Cuenta);
     int nivelHallado = 0;
     for (int nivel = 0; nivel < MaxNiv; ++nivel) {
         const int ancho = DigxNivel[nivel];
@@ -140,9 +156,8 @@ bool clsBiblioFunc::FormatNumCta(QString& NumCtaConFormat, QString& NumCtaSinFor
         if (resultado == LectorSegmentos::Ceros) break;
         nivelHallado = nivel + 1;
     }
-    if (NumCtaSinFormat.size() < kDigitosSinNivel)
-        NumCtaSinFormat += QString(kDigitosSinNivel - NumCtaSinFormat.size(), u'0');
-    NumCtaSinFormat += QString::number(nivelHallado);
+    if (NumCtaSinFormat.size() < kDigitosSinNivel) NumCtaSinFormat.resize(kDigitosSinNivel, u'0');
+    NumCtaSinFormat += QChar(char16_t(u'0' + nivelHallado));
     ArmaNumCtaConFormat(NumCtaConFormat, NumCtaSinFormat, DigxNivel);
     return true;
 }
