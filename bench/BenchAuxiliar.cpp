@@ -25,9 +25,10 @@ constexpr int kPolizas = 1000000;
 constexpr int kCuenta = 37;  // the detail account of the ledger
 const QString kNombre = QStringLiteral("BenchAuxiliar");
 
-// The ledger's statement over March's tables; `conFechaLinea` adds the bound of the
-// line's own date.
-QByteArray Sentencia(bool conFechaLinea) {
+// The ledger's statement over March's tables: as it was before the index, or as the
+// query runs it now for one account (the account by equality, the line's own date
+// bounded, the lines in the index's order).
+QByteArray Sentencia(bool actual) {
     QString sql =
         QStringLiteral(
             "SELECT c.Concepto, c.BandAudi, c.NomUsuCap, c.FechaCapt, d.TipoPol, d.NumPol, d.FechaPol, "
@@ -37,13 +38,17 @@ QByteArray Sentencia(bool conFechaLinea) {
             "d.AbonoEquiMN, a.BandMov "
             "FROM %1 c INNER JOIN %2 d ON c.TipoPol = d.TipoPol AND c.NumPol = d.NumPol AND c.FechaPol = d.FechaPol "
             "INNER JOIN %3 a ON a.NumCta = d.NumCtaAfec INNER JOIN %4 m ON m.NumMoneda = a.Moneda "
-            "INNER JOIN %5 p ON p.NumDepto = d.Depto "
-            "WHERE d.NumCtaAfec >= ?1 AND d.NumCtaAfec <= ?2 AND c.FechaPol >= ?3 AND c.FechaPol <= ?4")
+            "INNER JOIN %5 p ON p.NumDepto = d.Depto WHERE ")
             .arg(bench::Tabla(utilvex::CPZ_DAT), bench::Tabla(utilvex::DPZ_DAT), bench::Tabla(utilvex::CTA_DAT),
                  umbrava::esquema::NombreCitado(utilvex::MON_DAT, bench::kEmp),
                  umbrava::esquema::NombreCitado(utilvex::DEP_DAT, bench::kEmp));
-    if (conFechaLinea) sql += QStringLiteral(" AND d.FechaPol >= ?3 AND d.FechaPol <= ?4");
-    return (sql + QStringLiteral(" ORDER BY c.FechaPol, d.rowid")).toUtf8();
+    sql += actual ? QStringLiteral(
+                        "d.NumCtaAfec = ?1 AND c.FechaPol >= ?3 AND c.FechaPol <= ?4 AND d.FechaPol >= ?3 AND "
+                        "d.FechaPol <= ?4 ORDER BY d.FechaPol, d.rowid")
+                  : QStringLiteral(
+                        "d.NumCtaAfec >= ?1 AND d.NumCtaAfec <= ?2 AND c.FechaPol >= ?3 AND c.FechaPol <= ?4 "
+                        "ORDER BY c.FechaPol, d.rowid");
+    return sql.toUtf8();
 }
 
 // The period's entries, straight into the tables.

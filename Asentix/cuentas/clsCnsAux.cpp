@@ -31,6 +31,8 @@ bool clsCnsAux::EjecCnsAux() {
     const QString cpz = NombreTabla(*empresa_, utilvex::CPZ_DAT, periodo_);
     const QString dpz = NombreTabla(*empresa_, utilvex::DPZ_DAT, periodo_);
     const QString cta = NombreTabla(*empresa_, utilvex::CTA_DAT, periodo_);
+    // One account's ledger (the usual one) reads its lines in the index's order: no sort.
+    const bool unaCuenta = ctaDesde_ == ctaHasta_;
     QString sql =
         QStringLiteral(
             "SELECT c.Concepto, c.BandAudi, c.NomUsuCap, c.FechaCapt, d.TipoPol, d.NumPol, d.FechaPol, "
@@ -42,11 +44,14 @@ bool clsCnsAux::EjecCnsAux() {
             "INNER JOIN %3 a ON a.NumCta = d.NumCtaAfec "
             "INNER JOIN %4 m ON m.NumMoneda = a.Moneda "
             "INNER JOIN %5 p ON p.NumDepto = d.Depto "
-            "WHERE d.NumCtaAfec >= ? AND d.NumCtaAfec <= ? AND c.FechaPol >= ? AND c.FechaPol <= ? "
-            "AND d.FechaPol >= ? AND d.FechaPol <= ?")
-            .arg(cpz, dpz, cta, NombreTabla(*empresa_, utilvex::MON_DAT), NombreTabla(*empresa_, utilvex::DEP_DAT));
+            "WHERE %6 AND c.FechaPol >= ? AND c.FechaPol <= ? AND d.FechaPol >= ? AND d.FechaPol <= ?")
+            .arg(cpz, dpz, cta, NombreTabla(*empresa_, utilvex::MON_DAT), NombreTabla(*empresa_, utilvex::DEP_DAT),
+                 unaCuenta ? QStringLiteral("d.NumCtaAfec = ?")
+                           : QStringLiteral("d.NumCtaAfec >= ? AND d.NumCtaAfec <= ?"));
     // The line's own date (the same as its header's, by the join) lets the account's index serve.
-    QVariantList parametros{ctaDesde_, ctaHasta_, fechaInicial_, fechaFinal_, fechaInicial_, fechaFinal_};
+    QVariantList parametros{ctaDesde_};
+    if (!unaCuenta) parametros << ctaHasta_;
+    parametros << fechaInicial_ << fechaFinal_ << fechaInicial_ << fechaFinal_;
     if (conMovyoSaldo_) sql += QStringLiteral(" AND (a.BandMov = 1 OR a.SaldoFin <> 0)");
     if (porDepto_) {
         if (queDepto_ == -1) {
@@ -58,8 +63,9 @@ bool clsCnsAux::EjecCnsAux() {
             parametros << static_cast<int>(queDepto_);
         }
     }
-    // Lines of one date in the order they were stored.
-    sql += QStringLiteral(" ORDER BY c.FechaPol, d.rowid");
+    // Lines of one date in the order they were stored (the line's date is its header's).
+    sql +=
+        unaCuenta ? QStringLiteral(" ORDER BY d.FechaPol, d.rowid") : QStringLiteral(" ORDER BY c.FechaPol, d.rowid");
     const utilvex::bd::Recordset* anterior = rs_.get();
     const bool abierto = AbreLista(rs_, sql, parametros);
     bool ok = abierto;

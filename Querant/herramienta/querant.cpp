@@ -103,6 +103,7 @@ int MatCta(const char* desde, const char* hasta, const char* opciones) {
     const int error = querant_matcta(desde, hasta, opciones, &matriz);
     // The whole answer written at once.
     std::string salida;
+    salida.reserve(querant_matriz_filas(matriz) * (querant_matriz_columnas(matriz) * 24 + 1));
     for (std::size_t f = 0; f < querant_matriz_filas(matriz); ++f) {
         for (std::size_t c = 0; c < querant_matriz_columnas(matriz); ++c) {
             if (c > 0) salida += ',';

@@ -213,16 +213,17 @@ int querant_matcta(const char* desde, const char* hasta, const char* opciones, Q
     *matriz = nullptr;
     try {
         std::int16_t error = querant::NoErr;
-        querant::MatrizValores filas =
-            querant::clsFunEspCta().MatCta(TextoDeC(desde), TextoDeC(hasta), TextoDeC(opciones), error);
-        if (error != querant::NoErr) return error;
         auto m = std::make_unique<QuerantMatriz>();
-        m->filas = filas.size();
-        m->columnas = filas.empty() ? 0 : filas.front().size();
-        m->celdas.reserve(m->filas * m->columnas);
-        for (auto& fila : filas) {
-            for (auto& celda : fila) m->celdas.push_back(QuerantValor{std::move(celda)});
-        }
+        // The cells go straight into the answer, without a matrix of rows between.
+        querant::clsFunEspCta().RecorreMatCta(
+            TextoDeC(desde), TextoDeC(hasta), TextoDeC(opciones), error,
+            [&](std::size_t filas, std::size_t columnas) {
+                m->filas = filas;
+                m->columnas = filas == 0 ? 0 : columnas;
+                m->celdas.reserve(filas * columnas);
+            },
+            [&](querant::Valor&& v) { m->celdas.push_back(QuerantValor{std::move(v)}); });
+        if (error != querant::NoErr) return error;
         *matriz = m.release();
         return QUERANT_NoErr;
     } catch (...) {

@@ -115,24 +115,47 @@ Valor clsFunEspCta::Cta(const QString& NumCta, std::int32_t InfDeseada, ErrFunEs
 
 MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& NumCtaHasta, const QString& Opciones,
                                    std::int16_t& QueError) {
+    MatrizValores matriz;
+    std::size_t columnas = 0;
+    RecorreMatCta(
+        NumCtaDesde, NumCtaHasta, Opciones, QueError,
+        [&](std::size_t filas, std::size_t n) {
+            matriz.reserve(filas);
+            columnas = n;
+        },
+        [&](Valor&& v) {
+            if (matriz.empty() || matriz.back().size() == columnas) {
+                matriz.emplace_back();
+                matriz.back().reserve(columnas);
+            }
+            matriz.back().push_back(std::move(v));
+        });
+    if (QueError != NoErr) return {};
+    return matriz;
+}
+
+void clsFunEspCta::RecorreMatCta(const QString& NumCtaDesde, const QString& NumCtaHasta, const QString& Opciones,
+                                 std::int16_t& QueError,
+                                 const std::function<void(std::size_t, std::size_t)>& dimensiones,
+                                 const std::function<void(Valor&&)>& celda) {
     QueError = NoErr;
     VarGlb* v = nullptr;
     try {
         v = Arrancado();
         if (!v) {
             QueError = ErrSrvNoIniBien;
-            return {};
+            return;
         }
         if (SoloBlancos(Opciones)) {
             QueError = ErrParOpcInv;
-            return {};
+            return;
         }
         QString desde, hasta;
         const bool desdeValida = ClaveDeCuenta(*v, NumCtaDesde, desde);
         const bool hastaValida = ClaveDeCuenta(*v, NumCtaHasta, hasta);
         if (!desdeValida || !hastaValida) {
             QueError = ErrParNumCtaDoHInv;
-            return {};
+            return;
         }
         QString columnas = QStringLiteral("NumCta");
         QStringList nombres{columnas};
@@ -140,7 +163,7 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
             const Prefijo* prefijo = PrefijoDeNombre(pieza);
             if (!prefijo || prefijo->columna.isEmpty()) {
                 QueError = ErrParOpcInv;
-                return {};
+                return;
             }
             columnas += QStringLiteral(", ") + prefijo->columna;
             nombres << prefijo->columna;
@@ -150,23 +173,17 @@ MatrizValores clsFunEspCta::MatCta(const QString& NumCtaDesde, const QString& Nu
             v->Cnn->Consulta(QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + TablaCuentas(*v) +
                                  QStringLiteral(" WHERE NumCta >= ? AND NumCta <= ? ORDER BY NumCta"),
                              {desde, hasta});
-        MatrizValores matriz;
-        matriz.reserve(static_cast<std::size_t>(rs->RecordCount()));
         // One cell per asked column, in the order asked (a column asked twice is read twice).
         std::vector<int> indices;
         for (const QString& nombre : nombres) indices.push_back(rs->IndiceCampo(nombre));
-        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            std::vector<Valor> fila;
-            fila.reserve(indices.size());
-            for (const int i : indices) fila.push_back(Valor::DeCampo(rs->Campos(i)));
-            matriz.push_back(std::move(fila));
-        }
+        dimensiones(static_cast<std::size_t>(rs->RecordCount()), indices.size());
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            for (const int i : indices) celda(Valor::DeCampo(rs->Campos(i)));
         rs->Cerrar();
-        return matriz;
     } catch (...) {
         LimpiaErrores(v);
         QueError = ErrExecComando;
-        return {};
+        return;
     }
 }
 

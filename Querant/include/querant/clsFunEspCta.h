@@ -5,7 +5,9 @@
 // "-", as the company's digits-per-level mask allows. Every failure is reported
 // through QueError; nothing is shown and no exception leaves these members.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "querant/Enumeraciones.h"
 #include "querant/Valor.h"
@@ -32,6 +34,12 @@ public:
     // any code but 0: no rows.
     MatrizValores MatCta(const QString& NumCtaDesde, const QString& NumCtaHasta, const QString& Opciones,
                          std::int16_t& QueError);
+    // The same cells handed over one by one, row after row, without a matrix between:
+    // `dimensiones` hears the number of rows and columns before the first. On any code
+    // but 0 whatever was handed over counts for nothing.
+    void RecorreMatCta(const QString& NumCtaDesde, const QString& NumCtaHasta, const QString& Opciones,
+                       std::int16_t& QueError, const std::function<void(std::size_t, std::size_t)>& dimensiones,
+                       const std::function<void(Valor&&)>& celda);
 };
 
 }  // namespace querant
