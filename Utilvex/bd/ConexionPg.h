@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "PliegueSql.h"
 #include "Proveedor.h"
@@ -64,6 +65,8 @@ public:
         int parametros = 0;
         bool varias = false;  // several statements: run without preparing
         QHash<QString, QString> identificadores;
+        QByteArray izquierda;                       // a compound's first selects alone ("" for a plain statement)
+        std::optional<QStringList> tiposIzquierda;  // their columns' declared types, once read
     };
 
     Conexion& cnn;
@@ -90,6 +93,7 @@ private:
     void PasaReloj();
     PGresult* Corre(const QString& sql, std::span<const QVariant> parametros);
     void LeeTipos(const PGresult* res, QStringList& tiposColumnas);
+    void TiposDeLaIzquierda(Sentencia& s, QStringList& tipos);
     [[noreturn]] void FallaResultado(PGresult* res, const QString& contexto = QString());
 };
 

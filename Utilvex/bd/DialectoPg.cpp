@@ -8,6 +8,7 @@
 // int a 64-bit integer with the 32-bit range (arithmetic over it is 64-bit, as on
 // SQLite), smalldatetime the text "YYYY-MM-DD HH:MM:00", image a bytea.
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "ConexionPg.h"
@@ -45,8 +46,115 @@ const char* PreparacionPg() {
 
 namespace {
 
+// A column named as a word the server reserves ("natural") is written quoted, in
+// the lower case the server folds every other name to.
+QString NombreColumna(const QString& nombre) {
+    static const QSet<QString> reservadas = {"all",
+                                             "analyse",
+                                             "analyze",
+                                             "and",
+                                             "any",
+                                             "array",
+                                             "as",
+                                             "asc",
+                                             "asymmetric",
+                                             "authorization",
+                                             "binary",
+                                             "both",
+                                             "case",
+                                             "cast",
+                                             "check",
+                                             "collate",
+                                             "collation",
+                                             "column",
+                                             "concurrently",
+                                             "constraint",
+                                             "create",
+                                             "cross",
+                                             "current_catalog",
+                                             "current_date",
+                                             "current_role",
+                                             "current_schema",
+                                             "current_time",
+                                             "current_timestamp",
+                                             "current_user",
+                                             "default",
+                                             "deferrable",
+                                             "desc",
+                                             "distinct",
+                                             "do",
+                                             "else",
+                                             "end",
+                                             "except",
+                                             "false",
+                                             "fetch",
+                                             "for",
+                                             "foreign",
+                                             "freeze",
+                                             "from",
+                                             "full",
+                                             "grant",
+                                             "group",
+                                             "having",
+                                             "ilike",
+                                             "in",
+                                             "initially",
+                                             "inner",
+                                             "intersect",
+                                             "into",
+                                             "is",
+                                             "isnull",
+                                             "join",
+                                             "lateral",
+                                             "leading",
+                                             "left",
+                                             "like",
+                                             "limit",
+                                             "localtime",
+                                             "localtimestamp",
+                                             "natural",
+                                             "not",
+                                             "notnull",
+                                             "null",
+                                             "offset",
+                                             "on",
+                                             "only",
+                                             "or",
+                                             "order",
+                                             "outer",
+                                             "overlaps",
+                                             "placing",
+                                             "primary",
+                                             "references",
+                                             "returning",
+                                             "right",
+                                             "select",
+                                             "session_user",
+                                             "similar",
+                                             "some",
+                                             "symmetric",
+                                             "table",
+                                             "tablesample",
+                                             "then",
+                                             "to",
+                                             "trailing",
+                                             "true",
+                                             "union",
+                                             "unique",
+                                             "user",
+                                             "using",
+                                             "variadic",
+                                             "verbose",
+                                             "when",
+                                             "where",
+                                             "window",
+                                             "with"};
+    const QString minusculas = nombre.toLower();
+    return reservadas.contains(minusculas) ? u'"' + minusculas + u'"' : nombre;
+}
+
 QString TextoColumna(const Columna& c) {
-    const QString& n = c.nombre;
+    const QString n = NombreColumna(c.nombre);
     QString s;
     switch (c.tipo) {
     case TipoColumna::Char:

@@ -137,6 +137,73 @@ QStringList Coincidencias(PGconn* c, const QString& nombre) {
     return encontradas;
 }
 
+// The end of the literal, quoted name or comment that starts at i (i itself when none does).
+qsizetype FinDeCita(const QString& sql, qsizetype i) {
+    const qsizetype n = sql.size();
+    const QChar c = sql.at(i);
+    if (c == u'\'' || c == u'"') {
+        qsizetype j = i + 1;
+        while (j < n && !(sql.at(j) == c && (j + 1 >= n || sql.at(j + 1) != c))) j += sql.at(j) == c ? 2 : 1;
+        return std::min(j + 1, n);
+    }
+    if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+        const qsizetype j = sql.indexOf(u'\n', i);
+        return j < 0 ? n : j;
+    }
+    if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+        const qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+        return j < 0 ? n : j + 2;
+    }
+    return i;
+}
+
+// A compound statement with only the first select of each UNION, INTERSECT or
+// EXCEPT ("" when it has none): the server gives a compound's columns no table,
+// so their declared types are read from the first select, as SQLite reads them.
+QString RamaIzquierda(const QString& sql) {
+    QString r;
+    bool compuesta = false;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype fin = FinDeCita(sql, i);
+        if (fin != i) {
+            r += QStringView(sql).mid(i, fin - i);
+            i = fin;
+            continue;
+        }
+        const QChar c = sql.at(i);
+        if (c.isLetter() || c == u'_') {
+            qsizetype j = i;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_')) ++j;
+            const QStringView palabra = QStringView(sql).mid(i, j - i);
+            if (palabra.compare(QLatin1String("UNION"), Qt::CaseInsensitive) == 0 ||
+                palabra.compare(QLatin1String("INTERSECT"), Qt::CaseInsensitive) == 0 ||
+                palabra.compare(QLatin1String("EXCEPT"), Qt::CaseInsensitive) == 0) {
+                // The rest of this level goes: up to the parenthesis that closes it.
+                compuesta = true;
+                int dentro = 0;
+                while (j < n) {
+                    const qsizetype f = FinDeCita(sql, j);
+                    if (f != j) {
+                        j = f;
+                        continue;
+                    }
+                    if (sql.at(j) == u'(') ++dentro;
+                    if (sql.at(j) == u')' && dentro-- == 0) break;
+                    ++j;
+                }
+            } else {
+                r += palabra;
+            }
+            i = j;
+            continue;
+        }
+        r += c;
+        ++i;
+    }
+    return compuesta ? r : QString();
+}
+
 // Turns "?" into $1, $2, ... outside literals, quoted names and comments, and
 // collects the identifiers written in the text.
 ProveedorPg::Sentencia Traduce(const QString& sql) {
@@ -202,6 +269,10 @@ ProveedorPg::Sentencia Traduce(const QString& sql) {
         }
     }
     s.texto = t.toUtf8();
+    if (!s.varias) {
+        const QString rama = RamaIzquierda(sql);
+        if (!rama.isEmpty()) s.izquierda = Traduce(rama).texto;
+    }
     return s;
 }
 
@@ -717,6 +788,7 @@ void ProveedorPg::Consulta(const QString& sql, const QVariantList& parametros, R
     const int columnas = static_cast<int>(vistas.size());
     QStringList tipos;
     LeeTipos(r.r, tipos);
+    if (!s.izquierda.isEmpty()) TiposDeLaIzquierda(sentencias[sql], tipos);
     rc.nombres.reserve(columnas);
     rc.tipos.reserve(columnas);
     std::vector<Oid> base(static_cast<size_t>(columnas));
@@ -737,6 +809,22 @@ void ProveedorPg::Consulta(const QString& sql, const QVariantList& parametros, R
             PonCelda(rc.filas, celda[i], base[static_cast<size_t>(i)], PQgetvalue(r.r, f, c), PQgetlength(r.r, f, c));
         }
     }
+}
+
+// A compound's columns take the declared types of its first select's, described once.
+void ProveedorPg::TiposDeLaIzquierda(Sentencia& s, QStringList& tipos) {
+    if (!s.tiposIzquierda) {
+        QStringList leidos;
+        Resultado p(PQprepare(pg, "", s.izquierda.constData(), 0, nullptr));
+        if (Correcto(p.r)) {
+            Resultado d(PQdescribePrepared(pg, ""));
+            if (Correcto(d.r)) LeeTipos(d.r, leidos);
+        }
+        s.tiposIzquierda = leidos;
+    }
+    if (s.tiposIzquierda->size() != tipos.size()) return;
+    for (qsizetype c = 0; c < tipos.size(); ++c)
+        if (tipos.at(c).isEmpty()) tipos[c] = s.tiposIzquierda->at(c);
 }
 
 void ProveedorPg::FallaResultado(PGresult* res, const QString& contexto) {

@@ -118,6 +118,27 @@ TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
     EXPECT_EQ(rs->Valor(QStringLiteral("Foto")).toByteArray(), foto);
 }
 
+// A compound's columns read as those of its first select, also through a subquery.
+TEST_P(Proveedores, UnaConsultaCompuestaLeeLosTiposDeSuPrimeraSelect) {
+    CreaEmpresa(QStringLiteral("Compuesta"));
+    auto cnn = Abre(QStringLiteral("Compuesta"));
+    cnn->Ejecuta(QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Saldo, Activa) VALUES (?, ?, ?, ?)"),
+                 {QStringLiteral("ab"), QStringLiteral("Caja"), 100.0001, true});
+    for (const QString& sql : {QStringLiteral("SELECT Saldo, Activa FROM \"Cta001ene2026\" UNION ALL "
+                                              "SELECT Saldo, Activa FROM \"Cta001ene2026\" WHERE Saldo > ?"),
+                               QStringLiteral("SELECT Saldo, Activa FROM (SELECT 1 AS Parte, Saldo, Activa FROM "
+                                              "\"Cta001ene2026\" UNION ALL SELECT 2, Saldo, Activa FROM "
+                                              "\"Cta001ene2026\" WHERE Saldo > ?) AS Partes ORDER BY Parte")}) {
+        SCOPED_TRACE(sql.toStdString());
+        auto rs = cnn->Consulta(sql, {0});
+        ASSERT_EQ(rs->RecordCount(), 2);
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            EXPECT_EQ(rs->Valor(QStringLiteral("Saldo")), QVariant(100.0001));
+            EXPECT_EQ(rs->Valor(QStringLiteral("Activa")).typeId(), QMetaType::Bool);
+        }
+    }
+}
+
 TEST_P(Proveedores, LasReglasDeLasColumnasDanElMismoNumero) {
     CreaEmpresa(QStringLiteral("Reglas"));
     auto cnn = Abre(QStringLiteral("Reglas"));
