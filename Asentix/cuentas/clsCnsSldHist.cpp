@@ -98,7 +98,7 @@ bool clsCnsSldHist::ArmaSQLSldHist(QString& sql, QVariantList& parametros) {
                                        : QStringLiteral(
                                              "Periodo, NumCta, Descripcion, Nombre, SaldoIni, Debe, Haber, "
                                              "SaldoFin");
-    sql = QStringLiteral("SELECT %1 FROM (%2) ORDER BY Parte, NumCta%3")
+    sql = QStringLiteral("SELECT %1 FROM (%2) AS partes ORDER BY Parte, NumCta%3")
               .arg(columnas, partes.join(QStringLiteral(" UNION ALL ")),
                    porDepto_ ? QStringLiteral(", Depto") : QString());
     CierraTablaPer();
