@@ -96,7 +96,7 @@ TEST_F(CnsSldHist, PorDepartamento) {
         h.setNumPerAdelante(2);
         h.setPorDepto(true);
         h.setQueDepto(k.queDepto);
-        EXPECT_EQ(Corre(h, 11), k.ok) << k.queDepto;
+        ASSERT_EQ(Corre(h, 11), k.ok) << k.queDepto;
         if (!k.ok) {
             EXPECT_EQ(registro.vistos, (QStringList{"IniConsulta", "FinConsulta(False)"})) << k.queDepto;
             continue;

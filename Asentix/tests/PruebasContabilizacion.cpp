@@ -502,23 +502,12 @@ TEST_F(Contabilizacion, ConcuerdaConLaPolizaGuardadaPorLaInstalacion) {
             << it.key().toStdString();
 }
 
-namespace {
-// The query with its connection's busy wait shortened, so that a write lock held
-// elsewhere outlasts it in a test.
-class CnsEspera : public asentix::clsCnsCabPol {
-public:
-    using asentix::clsCnsCabPol::clsCnsCabPol;
-    void EsperaCorta() { cnn_->Ejecuta(QStringLiteral("PRAGMA busy_timeout = 50")); }
-};
-}  // namespace
-
 TEST_F(Contabilizacion, UnBloqueoQueNoSeSueltaEsUnFracasoSinNada) {
     per = InstalacionPrueba::Periodo(4);
     Oyente o;
-    CnsEspera cns(&o);
+    asentix::clsCnsCabPol cns(&o);
     o.cns = &cns;
     ASSERT_TRUE(cns.Inicializa(&emp, &per));
-    cns.EsperaCorta();
     o.vistos.clear();
     auto pol = PolizaSimple(QStringLiteral("Dr"), 0, QDate(pruebas::kAnio, 4, 10), 5);
     const Instantanea antes = Toma(Cnn(), Meses(4, 12));

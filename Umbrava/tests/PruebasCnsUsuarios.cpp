@@ -109,6 +109,8 @@ TEST_F(CnsUsuarios, AgregarGuardaElHashDeLaClaveNormalizadaYNuncaLaClave) {
     EXPECT_EQ(f.perfil, QStringLiteral("010300"));
     EXPECT_TRUE(f.foto.isNull());  // no file chosen: no picture, not a placeholder text
 
+    if (!pruebas::ServidorPg().isEmpty()) return;  // on a server there is no file to read
+    // Not a byte of the database file holds the key, in no letter case.
     QFile archivo(QDir(pruebas::CarpetaDatos()).filePath(kBD + QStringLiteral(".sqlite")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray todo = archivo.readAll();

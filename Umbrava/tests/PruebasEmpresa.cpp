@@ -323,7 +323,7 @@ TEST_F(CreaBD, SoloParaUnaEmpresaLeidaDelRegistro) {
 }
 
 TEST_F(CreaBD, SinClaveDeAdministradorNoCreaNada) {
-    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n"));
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + pruebas_umbrava::kServidor + u'\n');
     FijaNomBaseDatos(1, QStringLiteral("Emp1"));
     const QStringList archivos = ArchivosDeDatos();
     ClsEmpresa e;
@@ -352,8 +352,8 @@ TEST_F(CreaBD, UnaFallaDespuesDeEmpezarElArchivoNoDejaNadaYSePuedeRepetir) {
     FijaNomBaseDatos(1, QStringLiteral("Emp1"));
     // A stored hash that the users table cannot hold: the administrator row fails,
     // after the file of the new database was begun.
-    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=local\n[INSTALACION]\nClaveAdmin=") + QString(200, u'h') +
-                        u'\n');
+    pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + pruebas_umbrava::kServidor +
+                        QStringLiteral("\n[INSTALACION]\nClaveAdmin=") + QString(200, u'h') + u'\n');
     const QStringList archivos = ArchivosDeDatos();
     ClsEmpresa e;
     e.Crea(1);

@@ -8,6 +8,7 @@
 #include "umbrava/ClsPeriodo.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/bd/Campo.h"
+#include "utilvex/bd/DefinicionTabla.h"
 
 using namespace umbrava;
 using pruebas_umbrava::EntornoEmpresa;
@@ -115,7 +116,7 @@ TEST_F(Esquema, SegundoCreaTodTabFallaConSuMensajeYNoCambiaNada) {
 
 TEST_F(Esquema, CreaTodTabQueFallaAMitadNoDejaNada) {
     // A Dpz table of the period already there: the last table fails, after all the others.
-    esquema::CreaTablaDpz(Cnn(), 1, QStringLiteral("ene2001"));
+    Cnn().Ejecuta(QStringLiteral("CREATE TABLE Dpz001ene2001 (x INT)"));
     ClsPeriodo periodo = Enero2001();
     EXPECT_FALSE(empresa->CreaTodTab(periodo));
     EXPECT_EQ(mensajes.recibidos.size(), 1);
@@ -294,32 +295,36 @@ TEST_F(Esquema, ColumnasYOrdenDeLasTablasDelPeriodo) {
     ClsPeriodo periodo = Enero2001();
     ASSERT_TRUE(empresa->CreaTodTab(periodo));
     auto nombres = [&](const QString& tabla) {
-        auto rs = Cnn().Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 0"));
+        auto rs = Cnn().Consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1 = 0"));
         QStringList n;
         for (int i = 0; i < rs->NumCampos(); ++i) n << rs->Campos(i).Nombre();
-        return n.join(u',');
+        // A server may give every name in lower case; a column is found in any case.
+        return n.join(u',').toLower();
     };
-    EXPECT_EQ(
-        nombres(QStringLiteral("Cta001ene2001")),
-        QStringLiteral("NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
-                       "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
-                       "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam"));
+    EXPECT_EQ(nombres(QStringLiteral("Cta001ene2001")),
+              QStringLiteral("NumCta,Tipo,Naturaleza,Descripcion,Estatus,Afectable,SaldoIni,Debe,Haber,SaldoFin,"
+                             "SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,"
+                             "SaldoFinEquiMN,PreAnual,PreMen,PreAcum,Deptal,Moneda,BandMov,ReqTrasSaldos,AfePolAjuCam")
+                  .toLower());
     EXPECT_EQ(nombres(QStringLiteral("Cdp001ene2001")),
               QStringLiteral("NumCta,Depto,SaldoIni,Debe,Haber,SaldoFin,SaldoIniComp,DebeComp,HaberComp,SaldoFinComp,"
-                             "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos"));
+                             "SaldoIniEquiMN,DebeEquiMN,HaberEquiMN,SaldoFinEquiMN,Afectable,BandMov,ReqTrasSaldos")
+                  .toLower());
     EXPECT_EQ(nombres(QStringLiteral("Cpz001ene2001")),
-              QStringLiteral("TipoPol,NumPol,FechaPol,Concepto,BandAudi,NomUsuCap,FechaCapt"));
+              QStringLiteral("TipoPol,NumPol,FechaPol,Concepto,BandAudi,NomUsuCap,FechaCapt").toLower());
     EXPECT_EQ(nombres(QStringLiteral("Dpz001ene2001")),
               QStringLiteral("TipoPol,NumPol,FechaPol,NumCtaAfec,Depto,ConcepMov,Referencia,TipoCambio,CargoMov,"
-                             "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN"));
+                             "AbonoMov,CargoMovComp,AbonoMovComp,CargoEquiMN,AbonoEquiMN")
+                  .toLower());
     EXPECT_EQ(nombres(QStringLiteral("Tpz0012001")),
               QStringLiteral("TipoPol,Descripcion,UltNumPolEne,UltNumPolFeb,UltNumPolMar,UltNumPolAbr,UltNumPolMay,"
                              "UltNumPolJun,UltNumPolJul,UltNumPolAgo,UltNumPolSep,UltNumPolOct,UltNumPolNov,"
-                             "UltNumPolDic,UltNumPolAjt"));
+                             "UltNumPolDic,UltNumPolAjt")
+                  .toLower());
     EXPECT_EQ(nombres(QStringLiteral("Inp001")),
-              QStringLiteral("NumInpc,Ene,Feb,Mar,Abr,May,Jun,Jul,Ago,Sep,Oct,Nov,Dic"));
-    EXPECT_EQ(nombres(QStringLiteral("Ran001")), QStringLiteral("NumRango,Descripcion,NumCtaIni,NumCtaFin"));
-    EXPECT_EQ(nombres(QStringLiteral("Mon001")), QStringLiteral("NumMoneda,Nombre,FechaAlta,TipoCambio"));
+              QStringLiteral("NumInpc,Ene,Feb,Mar,Abr,May,Jun,Jul,Ago,Sep,Oct,Nov,Dic").toLower());
+    EXPECT_EQ(nombres(QStringLiteral("Ran001")), QStringLiteral("NumRango,Descripcion,NumCtaIni,NumCtaFin").toLower());
+    EXPECT_EQ(nombres(QStringLiteral("Mon001")), QStringLiteral("NumMoneda,Nombre,FechaAlta,TipoCambio").toLower());
 
     // Defaults of a new account and of a new entry header.
     Cnn().Ejecuta(QStringLiteral("INSERT INTO Cta001ene2001 (NumCta) VALUES ('100000000000000000001')"));
@@ -392,6 +397,7 @@ TEST_F(Esquema, CreaTablasDeUsuariosSinClaveDeAdministradorNoCreaNada) {
 
 TEST_F(Esquema, UnTextoDePeriodoNoSeVuelveSentencia) {
     const QString malicioso = QStringLiteral("x\" (a INT); DROP TABLE \"Usu001");
+    ASSERT_TRUE(empresa->CreaTablas(utilvex::MON_DAT));  // the accounts refer to it
     EXPECT_TRUE(empresa->CreaTablas(utilvex::CTA_DAT, malicioso));
     EXPECT_TRUE(empresa->ExisteTabla(QStringLiteral("Usu001")));
     EXPECT_TRUE(empresa->ExisteTabla(QStringLiteral("Cta001") + malicioso));
@@ -455,7 +461,9 @@ TEST_F(Esquema, MonedasExtranjerasRellenasAVeinte) {
 
 TEST_F(Esquema, TablasDeUsuarioYExisteTabla) {
     Cnn().Ejecuta(QStringLiteral("CREATE VIEW Vista1 AS SELECT 1 AS x"));
-    Cnn().Ejecuta(QStringLiteral("CREATE TABLE Auto (n INTEGER PRIMARY KEY AUTOINCREMENT)"));
+    utilvex::bd::DefinicionTabla numerada{QStringLiteral("Auto")};
+    numerada << utilvex::bd::Columna::Identidad(QStringLiteral("n"));
+    utilvex::bd::CreaTabla(Cnn(), numerada);
     auto rs = empresa->TabdeUsu();
     QStringList nombres;
     for (; !rs->EOF_(); rs->MoveNext()) nombres << rs->Valor(QStringLiteral("name")).toString();

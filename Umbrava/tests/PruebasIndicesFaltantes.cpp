@@ -36,6 +36,8 @@ class IndicesFaltantes : public ::testing::Test {
 protected:
     void SetUp() override {
         pruebas::ReiniciaComponente();
+        pruebas::EscribeIni(QStringLiteral("[ACCESO]\nServidor=") + pruebas::kServidor + u'\n');
+        utilvex::BiblioFunc().setNomSrv(pruebas::kServidor);
         InstalacionPrueba inst;
         empresa_ = inst.Empresa();
         // As a database made before the index existed: none of its lines tables has it.
@@ -91,10 +93,18 @@ protected:
     umbrava::ClsEmpresa empresa_;
 };
 
-TEST_F(IndicesFaltantes, UnaAperturaParaEscribirLoAgregaATodasLasTablasDeLineasConSuColacion) {
+TEST_F(IndicesFaltantes, UnaAperturaParaEscribirLoAgregaATodasLasTablasDeLineas) {
     ASSERT_EQ(SinIndice(), Todos());
     ASSERT_TRUE(AbreParaEscribir());
     EXPECT_TRUE(SinIndice().empty());
+    // A database that has them is opened as before.
+    EXPECT_TRUE(AbreParaEscribir());
+    EXPECT_TRUE(SinIndice().empty());
+}
+
+// The index compares accounts as their column does: SQLite's collation of the layer.
+TEST_F(IndicesFaltantes, ElIndiceAgregadoTieneLaColacionDeLaCuentaEnSQLite) {
+    ASSERT_TRUE(AbreParaEscribir());
     auto cnn = pruebas::AbreBase(pruebas::kBaseDatos);
     for (int mes : {1, kMesGrande, pruebas::kMesAjuste}) {
         auto columnas = cnn->Consulta(
@@ -105,9 +115,6 @@ TEST_F(IndicesFaltantes, UnaAperturaParaEscribirLoAgregaATodasLasTablasDeLineasC
         columnas->MoveNext();
         EXPECT_EQ(columnas->Valor(QStringLiteral("name")).toString(), QStringLiteral("FechaPol"));
     }
-    // A database that has them is opened as before.
-    EXPECT_TRUE(AbreParaEscribir());
-    EXPECT_TRUE(SinIndice().empty());
 }
 
 TEST_F(IndicesFaltantes, UnaAperturaDeSoloLecturaNoCambiaNada) {
@@ -162,12 +169,8 @@ TEST_F(IndicesFaltantes, OtraEstacionEscribiendoNoDetieneLaAperturaYLaSiguienteL
 TEST_F(IndicesFaltantes, UnaMuerteAMitadDejaUnaBaseQueAbreYLaSiguienteAperturaTermina) {
     LlenaLineas(kMesGrande, kLineasGrandes);
     umbrava::CnnBDEmp().reset();
-    const QString copia = pruebas::CarpetaDatos() + QStringLiteral("/inicio.copia");
-    ASSERT_TRUE(QFile::copy(Ruta(), copia));
-    auto restaura = [&] {
-        for (const char* sufijo : {"", "-wal", "-shm"}) QFile::remove(Ruta() + QLatin1String(sufijo));
-        ASSERT_TRUE(QFile::copy(copia, Ruta()));
-    };
+    pruebas::GuardaBase(pruebas::kServidor, pruebas::kBaseDatos);
+    auto restaura = [&] { pruebas::RestauraBase(pruebas::kServidor, pruebas::kBaseDatos); };
     auto lanza = [&] { return pruebas::IniciaProceso([&] { return AbreParaEscribir() ? 0 : 1; }); };
 
     // How long an uninterrupted upgrade takes a child.
@@ -187,10 +190,11 @@ TEST_F(IndicesFaltantes, UnaMuerteAMitadDejaUnaBaseQueAbreYLaSiguienteAperturaTe
         std::this_thread::sleep_for(std::chrono::microseconds(duracion * i / (kMuertes + 1)));
         ::kill(pid, SIGKILL);
         pruebas::EsperaProceso(pid);
+        pruebas::EsperaSinSesiones(pruebas::kServidor, pruebas::kBaseDatos);
 
         // Whatever the kill left opens whole, each lines table with its index or without.
         auto cnn = pruebas::AbreBase(pruebas::kBaseDatos);
-        EXPECT_EQ(pruebas::Valor(*cnn, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_TRUE(pruebas::BaseIntegra(*cnn));
         EXPECT_EQ(pruebas::Valor(*cnn, QStringLiteral("SELECT COUNT(*) FROM ") +
                                            InstalacionPrueba::TablaCitada(utilvex::DPZ_DAT, kMesGrande))
                       .toLongLong(),

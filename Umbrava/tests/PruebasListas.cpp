@@ -7,7 +7,6 @@
 #include "umbrava/clsCnsEmpresas.h"
 #include "umbrava/clsCnsUsuarios.h"
 #include "utilvex/NumerosError.h"
-#include "utilvex/bd/TransaccionEnCurso.h"
 
 using namespace pruebas_listas;
 using umbrava::ClsEmpresa;
@@ -168,10 +167,11 @@ protected:
         oyente.alError = [this](long) {
             enTransaccionAlAvisar << cnn->EnTransaccion();
             auto otra = Abre(kBDEmpresa);
-            otra->Ejecuta(QStringLiteral("PRAGMA busy_timeout = 0"));
-            utilvex::bd::TransaccionEnCurso trans(*otra);
+            const bool libre = otra->IntentaTrans();  // without waiting: the lock is free now or never
+            cerrojoLibreAlAvisar << libre;
+            if (!libre) return;
             otra->Ejecuta(QStringLiteral("UPDATE Otra SET Num = Num WHERE 1 = 0"));
-            trans.Confirma();
+            otra->ConfirmaTrans();
         };
     }
     void TearDown() override { ReiniciaComponente(); }
@@ -185,6 +185,7 @@ protected:
     std::unique_ptr<utilvex::bd::Conexion> cnn;
     Oyente<utilvex::EventosConsulta> oyente;
     QList<bool> enTransaccionAlAvisar;
+    QList<bool> cerrojoLibreAlAvisar;
 };
 
 TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
@@ -192,6 +193,7 @@ TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
         SCOPED_TRACE(propio);
         oyente.vistos.clear();
         enTransaccionAlAvisar.clear();
+        cerrojoLibreAlAvisar.clear();
         const bool hecho = umbrava::EscribeEnTransaccion(&oyente, *cnn, [&] {
             cnn->Ejecuta(QStringLiteral("INSERT INTO Otra (Num) VALUES (1)"));
             if (propio) throw utilvex::RechazoEscritura{4005, QStringLiteral("Existe un usuario con esta clave")};
@@ -203,6 +205,7 @@ TEST_F(EscrituraLista, ElErrorLlegaDeshechaLaEscrituraYConElCerrojoLibre) {
             EXPECT_EQ(oyente.vistos.front(), QStringLiteral("Error(4005)"));
         }
         EXPECT_EQ(enTransaccionAlAvisar, QList<bool>{false});
+        EXPECT_EQ(cerrojoLibreAlAvisar, QList<bool>{true});
         EXPECT_FALSE(cnn->EnTransaccion());
         EXPECT_TRUE(cnn->Errores().isEmpty());
         EXPECT_EQ(Filas(), 0);

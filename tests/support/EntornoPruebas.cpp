@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstring>
 #include <memory>
@@ -178,6 +179,23 @@ void SinLugarParaBases() {
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     qputenv("LEDVORA_DATOS", archivo.toUtf8());
+}
+
+void EsperaSinSesiones(const QString& servidor, const QString& nombre) {
+    if (!EsPg(servidor)) return;
+    const QByteArray conexion = "service=" + servidor.mid(3).trimmed().toUtf8() + " dbname=postgres";
+    PGconn* c = PQconnectdb(conexion.constData());
+    const QByteArray base = nombre.toUtf8();
+    const char* valores[] = {base.constData()};
+    for (int i = 0; i < 600 && PQstatus(c) == CONNECTION_OK; ++i) {
+        PGresult* r = PQexecParams(c, "SELECT count(*) FROM pg_stat_activity WHERE lower(datname) = lower($1)", 1,
+                                   nullptr, valores, nullptr, nullptr, 0);
+        const bool ninguna = PQresultStatus(r) == PGRES_TUPLES_OK && std::strcmp(PQgetvalue(r, 0, 0), "0") == 0;
+        PQclear(r);
+        if (ninguna) break;
+        QThread::msleep(50);
+    }
+    PQfinish(c);
 }
 
 void AntesDeCadaPrueba(std::function<void()> accion) { Acciones().push_back(std::move(accion)); }

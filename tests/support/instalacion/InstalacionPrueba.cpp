@@ -113,6 +113,11 @@ QVariant Valor(Conexion& cnn, const QString& sql, const QVariantList& params) {
     return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
 }
 
+bool BaseIntegra(Conexion& cnn) {
+    if (cnn.Propiedad(QStringLiteral("Data Source")).toString().trimmed().startsWith(QLatin1String("pg:"))) return true;
+    return Valor(cnn, QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+}
+
 void CreaRegistro(const QString& servidor) {
     utilvex::bd::CreacionBD creacion(servidor, BiblioFunc().BaseDatosEmp());
     {

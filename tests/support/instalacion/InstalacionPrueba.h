@@ -192,6 +192,9 @@ void ReiniciaComponente();
 std::unique_ptr<utilvex::bd::Conexion> AbreBase(const QString& nombre, const QString& servidor = kServidor);
 // The first field of a query's first row (null when it gives no row).
 QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVariantList& params = {});
+// Whether the connection's database is whole as its engine checks it (on a server
+// a killed workstation cannot tear a database: there it always is).
+bool BaseIntegra(utilvex::bd::Conexion& cnn);
 
 // The global database with the register holding company 1 (its defaults).
 void CreaRegistro(const QString& servidor = kServidor);
