@@ -286,6 +286,7 @@ int CodigoDe(const char* estado, const char* restriccion) {
                                                                   : SQLITE_CONSTRAINT_UNIQUE;
     }
     if (e == "23514") return SQLITE_CONSTRAINT_CHECK;
+    if (e == "P0001") return SQLITE_CONSTRAINT_TRIGGER;  // a trigger's RAISE EXCEPTION, as SQLite's RAISE(ABORT)
     if (e == "23503") return SQLITE_CONSTRAINT_FOREIGNKEY;
     if (e == "23502") return SQLITE_CONSTRAINT_NOTNULL;
     if (e.startsWith("23")) return SQLITE_CONSTRAINT;
@@ -843,9 +844,12 @@ void ProveedorPg::FallaResultado(PGresult* res, const QString& contexto) {
 
 // ---- Catalog
 
+// The name as the layout wrote it is the table's comment, while it still names the
+// table (a statement that renames a table leaves the comment behind).
 const QString& ProveedorPg::SqlTablas() const {
     static const QString s = QStringLiteral(
-        "SELECT coalesce(obj_description(c.oid, 'pg_class'), c.relname) AS name FROM pg_class c "
+        "SELECT CASE WHEN lower(obj_description(c.oid, 'pg_class')) = c.relname THEN obj_description(c.oid, "
+        "'pg_class') ELSE c.relname END AS name FROM pg_class c "
         "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() "
         "ORDER BY c.relname");
     return s;
@@ -853,7 +857,8 @@ const QString& ProveedorPg::SqlTablas() const {
 
 const QString& ProveedorPg::SqlExisteTabla() const {
     static const QString s = QStringLiteral(
-        "SELECT coalesce(obj_description(c.oid, 'pg_class'), c.relname) AS name FROM pg_class c "
+        "SELECT CASE WHEN lower(obj_description(c.oid, 'pg_class')) = c.relname THEN obj_description(c.oid, "
+        "'pg_class') ELSE c.relname END AS name FROM pg_class c "
         "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema() "
         "AND c.relname = lower(?)");
     return s;
