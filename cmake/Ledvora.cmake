@@ -7,7 +7,7 @@ function(ledvora_gtest name)
   target_link_libraries(${name} PRIVATE ledvora_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${name})
 endfunction()
 
 # ledvora_glob_gtest(<name> <folder> LIBS ...): every *.cpp of <folder> in one test program.
