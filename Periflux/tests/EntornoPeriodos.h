@@ -83,6 +83,19 @@ inline QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVar
     return f.isEmpty() ? QVariant() : f.first();
 }
 
+// Every row of a query, its fields as texts joined by "|".
+inline QStringList Filas(utilvex::bd::Conexion& cnn, const QString& sql, const QVariantList& params = {}) {
+    auto rs = cnn.Consulta(sql, params);
+    QStringList filas;
+    if (rs->RecordCount() == 0) return filas;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs->NumCampos(); ++i) campos << rs->Campos(i).Valor().toString();
+        filas << campos.join(u'|');
+    }
+    return filas;
+}
+
 // The state of every period of a periods table in key order, "1" open and "0" closed.
 inline QString EstadosPeriodos(utilvex::bd::Conexion& cnn, const QString& tabla) {
     auto rs = cnn.Consulta(QStringLiteral("SELECT Abierto FROM %1 ORDER BY IDPer").arg(tabla));
@@ -93,50 +106,8 @@ inline QString EstadosPeriodos(utilvex::bd::Conexion& cnn, const QString& tabla)
     return estados;
 }
 
-// Every table (on SQLite every object of sqlite_master) and every row of every
-// table in the order written, as text.
-inline QStringList Volcado(utilvex::bd::Conexion& cnn) {
-    const bool pg = kServidor.startsWith(QLatin1String("pg:"));
-    QStringList lineas;
-    QStringList tablas;
-    if (pg) {
-        // The server's definitions change only whole, with their transaction.
-        tablas = cnn.TablasDeUsuario();
-        tablas.sort();
-        for (const QString& t : tablas) lineas << QStringLiteral("table|") + t;
-    } else {
-        auto maestro = cnn.Consulta(
-            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' "
-                           "ORDER BY type, name"));
-        for (maestro->MoveFirst(); !maestro->EOF_(); maestro->MoveNext()) {
-            QStringList campos;
-            for (const char* c : {"type", "name", "tbl_name", "sql"})
-                campos << maestro->Valor(QLatin1String(c)).toString();
-            lineas << campos.join(u'|');
-            if (campos[0] == QLatin1String("table")) tablas << campos[1];
-        }
-    }
-    const QString sqlColumnas =
-        pg ? QStringLiteral(
-                 "SELECT CAST(column_name AS text) AS name FROM information_schema.columns "
-                 "WHERE table_schema = current_schema() AND table_name = lower(?) "
-                 "AND column_name <> 'rowid' ORDER BY ordinal_position")
-           : QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 1 ORDER BY cid");
-    for (const QString& t : tablas) {
-        QStringList columnas;
-        auto info = cnn.Consulta(sqlColumnas, {t});
-        for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
-            columnas << u'"' + info->Valor(QStringLiteral("name")).toString() + u'"';
-        auto rs = cnn.Consulta(
-            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columnas.join(QStringLiteral(", ")), t));
-        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            QStringList campos{t};
-            for (const QString& c : columnas) campos << rs->Valor(c.mid(1, c.size() - 2)).toString();
-            lineas << campos.join(u'|');
-        }
-    }
-    return lineas;
-}
+// Every table and every row of every table in the order written, as text.
+inline QStringList Volcado(utilvex::bd::Conexion& cnn) { return pruebas::VolcadoBase(cnn); }
 inline QStringList Volcado() { return Volcado(*Abre()); }
 
 // The events of a period process, as texts: "Avance(p,i,f)", "Error(n)", "Aborta".

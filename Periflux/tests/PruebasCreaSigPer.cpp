@@ -6,6 +6,7 @@
 
 #include "EntornoPeriodos.h"
 #include "periflux/NumerosError.h"
+#include "utilvex/bd/DefinicionTabla.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 
 namespace pruebas_periflux {
@@ -107,11 +108,9 @@ TEST_F(PruebasCreaSigPer, ElFinDelEjercicioVaAlAjusteOAEneroSegunLaEmpresa) {
                 41);
         } else {
             // The year's types with every counter at 0.
-            EXPECT_EQ(Valor(*cnn, QStringLiteral("SELECT group_concat(TipoPol || UltNumPolEne || UltNumPolDic, ',') "
-                                                 "FROM (SELECT * FROM %1 ORDER BY TipoPol)")
-                                      .arg(Tpz(2027)))
-                          .toString(),
-                      QStringLiteral("Dr00,Eg00,In00"));
+            EXPECT_EQ(Filas(*cnn, QStringLiteral("SELECT TipoPol, UltNumPolEne, UltNumPolDic FROM %1 ORDER BY TipoPol")
+                                      .arg(Tpz(2027))),
+                      (QStringList{QStringLiteral("Dr|0|0"), QStringLiteral("Eg|0|0"), QStringLiteral("In|0|0")}));
         }
         EXPECT_EQ(FilaCta(caso.destino, kBanco, QStringLiteral("SaldoIni, ReqTrasSaldos, PreAcum")),
                   (QVariantList{800.0, false, 100.0}));
@@ -230,10 +229,14 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
         int mas;
         std::function<void(utilvex::bd::Conexion&)> pone, quita;
     };
-    auto creaTabla = [](int id, ClsPeriodo p) {
-        return [id, p](utilvex::bd::Conexion& c) {
-            c.Ejecuta(QStringLiteral("CREATE TABLE \"%1\" (x INTEGER)").arg(Tabla(id, p)));
-        };
+    // A table of another layout in the way, made as the layer makes every table.
+    auto obstaculo = [](utilvex::bd::Conexion& c, const QString& nombre) {
+        utilvex::bd::DefinicionTabla t{nombre};
+        t << utilvex::bd::Columna::Int(QStringLiteral("x")).Nula();
+        utilvex::bd::CreaTabla(c, t);
+    };
+    auto creaTabla = [obstaculo](int id, ClsPeriodo p) {
+        return [id, p, obstaculo](utilvex::bd::Conexion& c) { obstaculo(c, Tabla(id, p)); };
     };
     auto borraTabla = [](int id, ClsPeriodo p) {
         return [id, p](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("DROP TABLE \"%1\"").arg(Tabla(id, p))); };
@@ -245,21 +248,19 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
         };
     };
     auto disparador = [](const QString& tabla, const char* evento) {
-        return [tabla, evento](utilvex::bd::Conexion& c) {
-            c.Ejecuta(
-                QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                    .arg(QLatin1String(evento), tabla));
-        };
+        return [tabla, evento](utilvex::bd::Conexion& c) { pruebas::BloqueaTabla(c, tabla, QLatin1String(evento)); };
     };
-    auto quitaDisparador = [](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("DROP TRIGGER Bloqueo")); };
+    auto quitaDisparador = [](const QString& tabla) {
+        return [tabla](utilvex::bd::Conexion& c) { pruebas::QuitaBloqueo(c, tabla); };
+    };
     const QString tpz2026 = utilvex::BiblioFunc().ArmaNomTabla(utilvex::TPZ_DAT, kEmp, QStringLiteral("2026"));
     const QString per = Per();
     const ClsPeriodo dic = Mes(2026, 12), ene = Mes(2027, 1);
     const std::vector<Caso> casos = {
         {"a, nuevo ejercicio", dic, 0,
-         [](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("CREATE TABLE \"Tpz0012027\" (x INTEGER)")); },
+         [obstaculo](utilvex::bd::Conexion& c) { obstaculo(c, QStringLiteral("Tpz0012027")); },
          [](utilvex::bd::Conexion& c) { c.Ejecuta(QStringLiteral("DROP TABLE \"Tpz0012027\"")); }},
-        {"a, mismo ejercicio", Mes(2026, 1), 0, disparador(tpz2026, "UPDATE"), quitaDisparador},
+        {"a, mismo ejercicio", Mes(2026, 1), 0, disparador(tpz2026, "UPDATE"), quitaDisparador(tpz2026)},
         {"b", dic, 0, creaTabla(utilvex::CTA_DAT, ene), borraTabla(utilvex::CTA_DAT, ene)},
         {"c", dic, 0, creaTabla(utilvex::DPT_DAT, ene), borraTabla(utilvex::DPT_DAT, ene)},
         {"d", dic, 0, creaTabla(utilvex::CPZ_DAT, ene), borraTabla(utilvex::CPZ_DAT, ene)},
@@ -268,7 +269,7 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
          renombra(utilvex::CTA_DAT, Mes(2026, 1), false)},
         {"g", Mes(2026, 1), 0, renombra(utilvex::DPT_DAT, Mes(2026, 1), true),
          renombra(utilvex::DPT_DAT, Mes(2026, 1), false)},
-        {"h", Mes(2026, 1), 0, disparador(per, "UPDATE"), quitaDisparador},
+        {"h", Mes(2026, 1), 0, disparador(per, "UPDATE"), quitaDisparador(per)},
         {"i", Mes(2026, 1), 1,
          [per](utilvex::bd::Conexion& c) {
              c.Ejecuta(QStringLiteral("UPDATE %1 SET FecIni = '2026-02-02 00:00:00' WHERE IDPer = 202602").arg(per));

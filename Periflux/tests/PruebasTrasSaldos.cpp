@@ -82,10 +82,9 @@ TEST_F(PruebasTrasSaldos, LasMarcasLlevanLosSaldosFinalesPorTodoElRango) {
         SetUp();
         empresa.setAltaAutoCETS(alta);
         CreaTrimestre();
-        const QVariantList per =
-            Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT group_concat(IDPer || Abierto || "
-                                                           "SigPerCre || TabCtaMod) FROM %1")
-                                                .arg(Per()));
+        const QString periodos =
+            QStringLiteral("SELECT IDPer, Abierto, SigPerCre, TabCtaMod FROM %1 ORDER BY IDPer").arg(Per());
+        const QStringList per = Filas(*pruebas_periflux::Abre(), periodos);
         OyenteTrasSaldos oyente;
         clsTrasSaldos t(&oyente);
         Prepara(t, enero, marzo);
@@ -94,10 +93,7 @@ TEST_F(PruebasTrasSaldos, LasMarcasLlevanLosSaldosFinalesPorTodoElRango) {
         EXPECT_EQ(oyente.progresos, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         EsperaTrimestreTraspasado();
         // The periods table is only read.
-        EXPECT_EQ(Fila(*pruebas_periflux::Abre(), QStringLiteral("SELECT group_concat(IDPer || Abierto || SigPerCre || "
-                                                                 "TabCtaMod) FROM %1")
-                                                      .arg(Per())),
-                  per);
+        EXPECT_EQ(Filas(*pruebas_periflux::Abre(), periodos), per);
         TearDown();
     }
 }
@@ -332,9 +328,7 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.paso);
         auto cnn = pruebas_periflux::Abre();
-        cnn->Ejecuta(
-            QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                .arg(QLatin1String(c.evento), Tabla(c.tabla, c.periodo)));
+        pruebas::BloqueaTabla(*cnn, Tabla(c.tabla, c.periodo), QLatin1String(c.evento));
         const QStringList antes = Volcado();
         OyenteTrasSaldos oyente;
         clsTrasSaldos t(&oyente);
@@ -346,7 +340,7 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
         EXPECT_TRUE(
             oyente.descripciones.last().contains(QStringLiteral("Un disparador de la tabla rechazó el cambio")));
         EXPECT_EQ(Volcado(), antes);
-        cnn->Ejecuta(QStringLiteral("DROP TRIGGER Bloqueo"));
+        pruebas::QuitaBloqueo(*cnn, Tabla(c.tabla, c.periodo));
     }
     clsTrasSaldos t;
     Prepara(t, enero, marzo);

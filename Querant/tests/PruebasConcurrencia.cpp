@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <set>
@@ -19,6 +18,8 @@ namespace {
 constexpr int kPolizas = 300;
 constexpr int kOcupada = 10;  // the poster's exit code when a posting met a locked database
 constexpr int kOtraFalla = 11;
+// The numbers both providers give a database held by another writer (SQLite's busy and locked codes).
+constexpr long kBaseOcupada = 5, kBaseBloqueada = 6;
 
 // The poster: builds the installation, says so on `listo`, then posts balanced
 // entries in April, each in one transaction, and closes `listo` when done.
@@ -46,7 +47,7 @@ int Contabilizador(int listo) {
             trans.Confirma();
         } catch (const utilvex::ErrorLdv& e) {
             const long primario = e.Numero() & 0xFF;
-            codigo = (primario == SQLITE_BUSY || primario == SQLITE_LOCKED) ? kOcupada : kOtraFalla;
+            codigo = (primario == kBaseOcupada || primario == kBaseBloqueada) ? kOcupada : kOtraFalla;
         }
     }
     ::close(listo);

@@ -244,8 +244,7 @@ TEST_F(Procesos, NadaSeEscribeNiEnLosArchivosNiEnLaSalidaDeErrores) {
 TEST_F(Procesos, UnRegistroAmbiguoNoSeMuestraYElArranqueTerminaSinEmpresa) {
     // Two register files that differ only in case: the register cannot be opened,
     // and the start ends quietly with 1.
-    ASSERT_TRUE(QFile::copy(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"),
-                            pruebas::CarpetaDatos() + QStringLiteral("/bdgloballdv.sqlite")));
+    pruebas::CopiaBase(pruebas::kServidor, QStringLiteral("BDGlobalLdv"), QStringLiteral("bdgloballdv"));
     CapturaErrores captura;
     EXPECT_EQ(querant_estado(), QUERANT_edoSrvErrSinObjEmp);
     EXPECT_EQ(captura.Suelta(), QByteArray());

@@ -47,15 +47,12 @@ const CasoArranque kCasosArranque[] = {
      false, false},
     {"EmpresaFueraDelRegistro", [] { EscribeAcceso(QStringLiteral("9"), QStringLiteral("0"), kAbril1, kAbril30); },
      querant::edoSrvErrSinObjEmp, false, false},
-    {"SinRegistro", [] { ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + QStringLiteral("/BDGlobalLdv.sqlite"))); },
+    {"SinRegistro", [] { pruebas::BorraBase(pruebas::kServidor, QStringLiteral("BDGlobalLdv")); },
      querant::edoSrvErrSinObjEmp, false, false},
     {"SinPeriodo", [] { EscribeAcceso(QStringLiteral("1"), {}, {}, {}); }, querant::edoSrvErrSinParPer, true, false},
     {"SinFechaFinal", [] { EscribeAcceso(QStringLiteral("1"), QStringLiteral("0"), kAbril1, {}); },
      querant::edoSrvErrSinParPer, true, false},
-    {"SinBaseDeLaEmpresa",
-     [] {
-         ASSERT_TRUE(QFile::remove(pruebas::CarpetaDatos() + u'/' + pruebas::kBaseDatos + QStringLiteral(".sqlite")));
-     },
+    {"SinBaseDeLaEmpresa", [] { pruebas::BorraBase(pruebas::kServidor, pruebas::kBaseDatos); },
      querant::edoSrvErrSinObjCnn, true, true},
 };
 

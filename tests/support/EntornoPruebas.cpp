@@ -181,6 +181,13 @@ void SinLugarParaBases() {
     qputenv("LEDVORA_DATOS", archivo.toUtf8());
 }
 
+void CopiaBase(const QString& servidor, const QString& nombre, const QString& copia) {
+    if (EsPg(servidor))
+        EnMantenimiento(servidor, {"CREATE DATABASE " + CitaPg(copia) + " TEMPLATE " + CitaPg(nombre)});
+    else
+        EXPECT_TRUE(QFile::copy(Archivo(nombre), Archivo(copia)));
+}
+
 void EsperaSinSesiones(const QString& servidor, const QString& nombre) {
     if (!EsPg(servidor)) return;
     const QByteArray conexion = "service=" + servidor.mid(3).trimmed().toUtf8() + " dbname=postgres";

@@ -39,6 +39,8 @@ void CreaBaseIlegible(const QString& servidor, const QString& nombre);
 // Leaves this test nowhere to keep a database: on the SQLite files a data folder
 // that cannot be one; with a server, settings naming a service that does not exist.
 void SinLugarParaBases();
+// A copy of a database under another name (on the SQLite files, of its file).
+void CopiaBase(const QString& servidor, const QString& nombre, const QString& copia);
 // Waits until no session is left on a database of a server: a killed
 // workstation's lives on until the server finds it gone (nothing on the files).
 void EsperaSinSesiones(const QString& servidor, const QString& nombre);

@@ -113,9 +113,76 @@ QVariant Valor(Conexion& cnn, const QString& sql, const QVariantList& params) {
     return rs->EOF_() ? QVariant() : rs->Campos(0).Valor();
 }
 
+namespace {
+bool EnServidorPg(Conexion& cnn) {
+    return cnn.Propiedad(QStringLiteral("Data Source")).toString().trimmed().startsWith(QLatin1String("pg:"));
+}
+}  // namespace
+
 bool BaseIntegra(Conexion& cnn) {
-    if (cnn.Propiedad(QStringLiteral("Data Source")).toString().trimmed().startsWith(QLatin1String("pg:"))) return true;
+    if (EnServidorPg(cnn)) return true;
     return Valor(cnn, QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+}
+
+QStringList VolcadoBase(Conexion& cnn) {
+    const bool pg = EnServidorPg(cnn);
+    QStringList lineas;
+    QStringList tablas;
+    if (pg) {
+        // The server's definitions change only whole, with their transaction.
+        tablas = cnn.TablasDeUsuario();
+        tablas.sort();
+        for (const QString& t : tablas) lineas << QStringLiteral("table|") + t;
+    } else {
+        auto maestro = cnn.Consulta(
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' "
+                           "ORDER BY type, name"));
+        for (maestro->MoveFirst(); !maestro->EOF_(); maestro->MoveNext()) {
+            QStringList campos;
+            for (const char* c : {"type", "name", "tbl_name", "sql"})
+                campos << maestro->Valor(QLatin1String(c)).toString();
+            lineas << campos.join(u'|');
+            if (campos[0] == QLatin1String("table")) tablas << campos[1];
+        }
+    }
+    const QString sqlColumnas =
+        pg ? QStringLiteral(
+                 "SELECT CAST(column_name AS text) AS name FROM information_schema.columns "
+                 "WHERE table_schema = current_schema() AND table_name = lower(?) "
+                 "AND column_name <> 'rowid' ORDER BY ordinal_position")
+           : QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 1 ORDER BY cid");
+    for (const QString& t : tablas) {
+        QStringList columnas;
+        auto info = cnn.Consulta(sqlColumnas, {t});
+        for (info->MoveFirst(); !info->EOF_(); info->MoveNext())
+            columnas << u'"' + info->Valor(QStringLiteral("name")).toString() + u'"';
+        auto rs = cnn.Consulta(
+            QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columnas.join(QStringLiteral(", ")), t));
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+            QStringList campos{t};
+            for (const QString& c : columnas) campos << rs->Valor(c.mid(1, c.size() - 2)).toString();
+            lineas << campos.join(u'|');
+        }
+    }
+    return lineas;
+}
+
+void BloqueaTabla(Conexion& cnn, const QString& tabla, const QString& evento) {
+    const QString t = utilvex::bd::CitaIdentificador(tabla);
+    if (EnServidorPg(cnn)) {
+        cnn.Ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION ldv_bloqueo() RETURNS trigger LANGUAGE plpgsql AS "
+                                   "$$ BEGIN RAISE EXCEPTION 'bloqueado'; END $$; "
+                                   "CREATE TRIGGER Bloqueo BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION ldv_bloqueo()")
+                        .arg(evento, t));
+    } else {
+        cnn.Ejecuta(QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
+                        .arg(evento, t));
+    }
+}
+
+void QuitaBloqueo(Conexion& cnn, const QString& tabla) {
+    cnn.Ejecuta(EnServidorPg(cnn) ? QStringLiteral("DROP TRIGGER Bloqueo ON ") + utilvex::bd::CitaIdentificador(tabla)
+                                  : QStringLiteral("DROP TRIGGER Bloqueo"));
 }
 
 void CreaRegistro(const QString& servidor) {

@@ -195,6 +195,13 @@ QVariant Valor(utilvex::bd::Conexion& cnn, const QString& sql, const QVariantLis
 // Whether the connection's database is whole as its engine checks it (on a server
 // a killed workstation cannot tear a database: there it always is).
 bool BaseIntegra(utilvex::bd::Conexion& cnn);
+// Every table and every row of every table in the order written, as text (on
+// SQLite every object of sqlite_master, so an index or trigger counts too).
+QStringList VolcadoBase(utilvex::bd::Conexion& cnn);
+// From now on a write (`evento`: INSERT, UPDATE or DELETE) into `tabla` fails as a
+// trigger's refusal, on either provider, until QuitaBloqueo.
+void BloqueaTabla(utilvex::bd::Conexion& cnn, const QString& tabla, const QString& evento);
+void QuitaBloqueo(utilvex::bd::Conexion& cnn, const QString& tabla);
 
 // The global database with the register holding company 1 (its defaults).
 void CreaRegistro(const QString& servidor = kServidor);
