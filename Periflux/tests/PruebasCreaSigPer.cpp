@@ -248,10 +248,10 @@ TEST_F(PruebasCreaSigPer, UnaFallaEnCadaPasoDeshaceTodo) {
         };
     };
     auto disparador = [](const QString& tabla, const char* evento) {
-        return [tabla, evento](utilvex::bd::Conexion& c) { pruebas::BloqueaTabla(c, tabla, QLatin1String(evento)); };
+        return [tabla, evento](utilvex::bd::Conexion& c) { pruebas::RehusaEnTabla(c, tabla, QLatin1String(evento)); };
     };
     auto quitaDisparador = [](const QString& tabla) {
-        return [tabla](utilvex::bd::Conexion& c) { pruebas::QuitaBloqueo(c, tabla); };
+        return [tabla](utilvex::bd::Conexion& c) { pruebas::QuitaRehusaEnTabla(c, tabla); };
     };
     const QString tpz2026 = utilvex::BiblioFunc().ArmaNomTabla(utilvex::TPZ_DAT, kEmp, QStringLiteral("2026"));
     const QString per = Per();

@@ -328,7 +328,7 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.paso);
         auto cnn = pruebas_periflux::Abre();
-        pruebas::BloqueaTabla(*cnn, Tabla(c.tabla, c.periodo), QLatin1String(c.evento));
+        pruebas::RehusaEnTabla(*cnn, Tabla(c.tabla, c.periodo), QLatin1String(c.evento));
         const QStringList antes = Volcado();
         OyenteTrasSaldos oyente;
         clsTrasSaldos t(&oyente);
@@ -340,7 +340,7 @@ TEST_F(PruebasTrasSaldos, UnaFallaEnCadaPasoDeshaceTodo) {
         EXPECT_TRUE(
             oyente.descripciones.last().contains(QStringLiteral("Un disparador de la tabla rechazó el cambio")));
         EXPECT_EQ(Volcado(), antes);
-        pruebas::QuitaBloqueo(*cnn, Tabla(c.tabla, c.periodo));
+        pruebas::QuitaRehusaEnTabla(*cnn, Tabla(c.tabla, c.periodo));
     }
     clsTrasSaldos t;
     Prepara(t, enero, marzo);

@@ -286,7 +286,6 @@ int CodigoDe(const char* estado, const char* restriccion) {
                                                                   : SQLITE_CONSTRAINT_UNIQUE;
     }
     if (e == "23514") return SQLITE_CONSTRAINT_CHECK;
-    if (e == "P0001") return SQLITE_CONSTRAINT_TRIGGER;  // a trigger's RAISE EXCEPTION, as SQLite's RAISE(ABORT)
     if (e == "23503") return SQLITE_CONSTRAINT_FOREIGNKEY;
     if (e == "23502") return SQLITE_CONSTRAINT_NOTNULL;
     if (e.startsWith("23")) return SQLITE_CONSTRAINT;

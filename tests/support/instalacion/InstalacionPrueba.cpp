@@ -167,24 +167,6 @@ QStringList VolcadoBase(Conexion& cnn) {
     return lineas;
 }
 
-void BloqueaTabla(Conexion& cnn, const QString& tabla, const QString& evento) {
-    const QString t = utilvex::bd::CitaIdentificador(tabla);
-    if (EnServidorPg(cnn)) {
-        cnn.Ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION ldv_bloqueo() RETURNS trigger LANGUAGE plpgsql AS "
-                                   "$$ BEGIN RAISE EXCEPTION 'bloqueado'; END $$; "
-                                   "CREATE TRIGGER Bloqueo BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION ldv_bloqueo()")
-                        .arg(evento, t));
-    } else {
-        cnn.Ejecuta(QStringLiteral("CREATE TRIGGER Bloqueo BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'bloqueado'); END")
-                        .arg(evento, t));
-    }
-}
-
-void QuitaBloqueo(Conexion& cnn, const QString& tabla) {
-    cnn.Ejecuta(EnServidorPg(cnn) ? QStringLiteral("DROP TRIGGER Bloqueo ON ") + utilvex::bd::CitaIdentificador(tabla)
-                                  : QStringLiteral("DROP TRIGGER Bloqueo"));
-}
-
 void CreaRegistro(const QString& servidor) {
     utilvex::bd::CreacionBD creacion(servidor, BiblioFunc().BaseDatosEmp());
     {
@@ -237,6 +219,12 @@ void RehusaEnTabla(Conexion& cnn, const QString& tabla, const QString& suceso) {
         QStringLiteral("CREATE OR REPLACE FUNCTION ldv_rehusa() RETURNS trigger LANGUAGE plpgsql"
                        " AS $$BEGIN RAISE EXCEPTION 'rehusado'; END$$"));
     cnn.Ejecuta(disparador + QStringLiteral("FOR EACH ROW EXECUTE FUNCTION ldv_rehusa()"));
+}
+
+void QuitaRehusaEnTabla(Conexion& cnn, const QString& tabla) {
+    QString sql = QStringLiteral("DROP TRIGGER ") + Cita(QStringLiteral("rehusa_") + tabla);
+    if (EnServidorPg(cnn)) sql += QStringLiteral(" ON ") + Cita(tabla);
+    cnn.Ejecuta(sql);
 }
 
 // ---- The whole installation

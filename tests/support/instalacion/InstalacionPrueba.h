@@ -198,10 +198,6 @@ bool BaseIntegra(utilvex::bd::Conexion& cnn);
 // Every table and every row of every table in the order written, as text (on
 // SQLite every object of sqlite_master, so an index or trigger counts too).
 QStringList VolcadoBase(utilvex::bd::Conexion& cnn);
-// From now on a write (`evento`: INSERT, UPDATE or DELETE) into `tabla` fails as a
-// trigger's refusal, on either provider, until QuitaBloqueo.
-void BloqueaTabla(utilvex::bd::Conexion& cnn, const QString& tabla, const QString& evento);
-void QuitaBloqueo(utilvex::bd::Conexion& cnn, const QString& tabla);
 
 // The global database with the register holding company 1 (its defaults).
 void CreaRegistro(const QString& servidor = kServidor);
@@ -216,5 +212,7 @@ void CreaBaseEmpresa(const QString& nombre, std::int16_t empresa = kEmpresa, con
 // Makes the connection's database refuse every `suceso` on table `tabla` ("INSERT",
 // "DELETE", "UPDATE OF FecIni") as a trigger of its own does, in its server's words.
 void RehusaEnTabla(utilvex::bd::Conexion& cnn, const QString& tabla, const QString& suceso);
+// Takes that refusal away again.
+void QuitaRehusaEnTabla(utilvex::bd::Conexion& cnn, const QString& tabla);
 
 }  // namespace pruebas
