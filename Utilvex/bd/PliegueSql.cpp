@@ -369,6 +369,16 @@ private:
         ini_ = ini;
         fin_ = fin;
         if (!Compara(ini)) return;
+        // PostgreSQL 15 wants a name for every subquery in FROM; SQLite does not.
+        for (int i = ini; i + 1 < fin; ++i) {
+            if (!(Palabra(i, u"from") || Palabra(i, u"join")) || !EsDentro(i + 1, u"(")) continue;
+            const int cierre = Par(i + 1);
+            if (cierre < 0 || cierre >= fin ||
+                !(Palabra(i + 2, u"select") || Palabra(i + 2, u"with") || Palabra(i + 2, u"values")))
+                continue;
+            if (!Palabra(cierre + 1, u"as") && !EsNombre(cierre + 1))
+                despues_[static_cast<size_t>(cierre)] += QStringLiteral(" AS ldv_sub%1").arg(++subconsultas_);
+        }
         // The tables the statement names, and the aliases it gives them.
         tablas_.clear();
         alias_.clear();
@@ -561,6 +571,7 @@ private:
     std::vector<bool> envuelta_;  // a bare column wrapped in ldv_pliega starts here
     std::vector<int> par_, prof_;
     int ini_ = 0, fin_ = 0;
+    int subconsultas_ = 0;
     QSet<QString> tablas_;
     QHash<QString, QString> alias_;
 };

@@ -14,6 +14,7 @@
 //     SELECT NumCta FROM cta WHERE NumCta >= $1 ORDER BY NumCta
 //  -> SELECT NumCta FROM cta WHERE ldv_pliega(NumCta) >= ldv_pliega($1) ORDER BY ldv_pliega(NumCta)
 //
+// A subquery in FROM or JOIN without a name gets one (PostgreSQL 15 wants it).
 // Statements other than SELECT, WITH, INSERT, UPDATE, DELETE and VALUES pass unchanged.
 #include <QHash>
 #include <QString>

@@ -204,8 +204,19 @@ QString RamaIzquierda(const QString& sql) {
     return compuesta ? r : QString();
 }
 
-// Turns "?" into $1, $2, ... outside literals, quoted names and comments, and
-// collects the identifiers written in the text.
+// Whether the word after position i joins tables (so a "natural" before it is the
+// keyword, not the column of that name PostgreSQL reserves).
+bool UneTablas(const QString& sql, qsizetype i) {
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    qsizetype j = i;
+    while (j < sql.size() && sql.at(j).isLetter()) ++j;
+    static const QStringList uniones = {QStringLiteral("join"),  QStringLiteral("left"), QStringLiteral("right"),
+                                        QStringLiteral("inner"), QStringLiteral("full"), QStringLiteral("cross")};
+    return uniones.contains(sql.mid(i, j - i).toLower());
+}
+
+// Turns "?" into $1, $2, ... outside literals, quoted names and comments, quotes a
+// column named "natural", and collects the identifiers written in the text.
 ProveedorPg::Sentencia Traduce(const QString& sql) {
     ProveedorPg::Sentencia s;
     QString t;
@@ -261,7 +272,7 @@ ProveedorPg::Sentencia Traduce(const QString& sql) {
             const QString id = sql.mid(i, j - i);
             const QString menor = id.toLower();
             if (menor != id && !s.identificadores.contains(menor)) s.identificadores.insert(menor, id);
-            t += id;
+            t += menor == u"natural" && !UneTablas(sql, j) ? QStringLiteral("\"natural\"") : id;
             i = j;
         } else {
             t += c;
@@ -695,6 +706,8 @@ ProveedorPg::Sentencia& ProveedorPg::Prepara(const QString& sql) {
             plegado = PliegaTextos(texto, columnas, faltaTabla);
         }
         s.texto = plegado.toUtf8();
+        if (!s.izquierda.isEmpty())
+            s.izquierda = PliegaTextos(QString::fromUtf8(s.izquierda), columnas, faltaTabla).toUtf8();
     } else {
         columnasLeidas = false;  // a table may have been made or changed
     }

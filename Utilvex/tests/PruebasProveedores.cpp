@@ -116,6 +116,14 @@ TEST_P(Proveedores, LosValoresVuelvenPorSuTipoDeclarado) {
     EXPECT_EQ(rs->Valor(QStringLiteral("Triple")), QVariant(3000000.3702));
     EXPECT_EQ(rs->Campos(QStringLiteral("Doble")).MonedaEscalada(), 20000002468LL);
     EXPECT_EQ(rs->Valor(QStringLiteral("Foto")).toByteArray(), foto);
+    // The parts of a compound SELECT under an unnamed subquery: its columns keep their tables' types.
+    rs = cnn->Consulta(QStringLiteral("SELECT NumCta, Saldo, Activa FROM (SELECT NumCta, Saldo, Activa FROM "
+                                      "\"Cta001ene2026\" WHERE NumCta = ? UNION ALL SELECT NumCta, Saldo, Activa "
+                                      "FROM \"Cta001ene2026\" WHERE NumCta = ?) ORDER BY NumCta"),
+                       {QStringLiteral("ab"), QStringLiteral("AB")});
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Valor(QStringLiteral("Saldo")), QVariant(1000000.1234));
+    EXPECT_EQ(rs->Valor(QStringLiteral("Activa")), QVariant(false));
 }
 
 // A compound's columns read as those of its first select, also through a subquery.
@@ -344,11 +352,15 @@ TEST_P(Proveedores, LosTextosSeComparanComoLosComparaLaCapa) {
 
     // A table created after the connection read its first statement, with an exact column.
     DefinicionTabla t{QStringLiteral("Claves")};
-    t << Columna::Char(QStringLiteral("Firma"), 8).Exacta() << Columna::VarChar(QStringLiteral("Dueno"), 8);
+    t << Columna::Char(QStringLiteral("Firma"), 8).Exacta() << Columna::VarChar(QStringLiteral("Dueno"), 8)
+      << Columna::Char(QStringLiteral("natural"), 1).Nula();
     t.Indice(QStringLiteral("Claves_Dueno"), {QStringLiteral("Dueno")});
     CreaTabla(*cnn, t);
-    cnn->Ejecuta(QStringLiteral("INSERT INTO Claves (Firma, Dueno) VALUES (?, ?), (?, ?)"),
-                 {QStringLiteral("AbC"), QStringLiteral("abc"), QStringLiteral("xyz"), QStringLiteral("ANA")});
+    cnn->Ejecuta(QStringLiteral("INSERT INTO Claves (Firma, Dueno, natural) VALUES (?, ?, ?), (?, ?, ?)"),
+                 {QStringLiteral("AbC"), QStringLiteral("abc"), QStringLiteral("D"), QStringLiteral("xyz"),
+                  QStringLiteral("ANA"), QStringLiteral("A")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE natural = ?"), {QStringLiteral("a")}, firma),
+              QStringLiteral("xyz"));
     EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Firma = ?"), {QStringLiteral("abc")}, firma),
               QString());
     EXPECT_EQ(filas(QStringLiteral("SELECT Firma FROM Claves WHERE Firma = Dueno"), {}, firma), QString());
