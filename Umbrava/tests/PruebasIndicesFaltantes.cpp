@@ -84,10 +84,13 @@ protected:
                      {fecha, pruebas::ClaveCuenta(QStringLiteral("1000-001-01"))});
         cnn->ConfirmaTrans();
     }
+    // The file's bytes; on a server, which keeps no file, every table and row.
     static QString Huella() {
         QFile f(Ruta());
-        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()
-                                           : QString();
+        if (f.open(QIODevice::ReadOnly))
+            return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        auto cnn = pruebas::AbreBase(pruebas::kBaseDatos);
+        return pruebas::VolcadoBase(*cnn).join(u'\n');
     }
 
     umbrava::ClsEmpresa empresa_;
