@@ -7,6 +7,7 @@
 #include "umbrava/Esquema.h"
 #include "utilvex/EventosConsulta.h"
 #include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/FilaLeida.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/clsBiblioFunc.h"
 
@@ -48,21 +49,17 @@ PeriodosAbiertos LeePeriodosAbiertos(utilvex::bd::Conexion& cnn, const umbrava::
                                             "Abierto = 1 ORDER BY IDPer")
                                  .arg(NombreTabla(empresa, utilvex::PER_DAT)))
                     .first;
-    auto rs = cnn.Consulta(texto->second, {enero, ajuste});
-    const int idPer = rs->IndiceCampo(QStringLiteral("IDPer"));
-    const int fecIni = rs->IndiceCampo(QStringLiteral("FecIni"));
-    const int fecFin = rs->IndiceCampo(QStringLiteral("FecFin"));
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        const auto clave = static_cast<std::int32_t>(rs->Campos(idPer).Valor().toLongLong());
+    cnn.LeeFilas(texto->second, {enero, ajuste}, {"IDPer", "FecIni", "FecFin"}, [&](const utilvex::bd::FilaLeida& f) {
+        const auto clave = static_cast<std::int32_t>(f.Entero(0));
         // A copy, not a default one (that reads the clock): either call below sets every field.
         umbrava::ClsPeriodo p = periodo;
         if (umbrava::ClsPeriodo::EsClvDePerAjt(clave))
             p.CreaPerAjt(clave / 100);
         else
-            p.CreaConFIniyFFin(rs->Campos(fecIni).Fecha(), rs->Campos(fecFin).Fecha());
+            p.CreaConFIniyFFin(f.Dia(1), f.Dia(2));
         if (clave == r.propio) r.propioAbierto = true;
         r.todos.push_back(std::move(p));
-    }
+    });
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/CreacionBD.h"
+#include "utilvex/bd/FilaLeida.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/bd/Valores.h"
 
@@ -224,6 +225,18 @@ long long Conexion::Ejecuta(const QString& sql, std::initializer_list<QVariant> 
 std::optional<std::int64_t> Conexion::LeeEntero(const QString& sql, std::initializer_list<QVariant> parametros) {
     VerificaAbierta();
     return d_->prov->LeeEntero(sql, std::span<const QVariant>(parametros.begin(), parametros.size()));
+}
+
+void Conexion::LeeFilas(const QString& sql, std::initializer_list<QVariant> parametros,
+                        std::initializer_list<const char*> columnas,
+                        const std::function<void(const FilaLeida&)>& fila) {
+    VerificaAbierta();
+    if (columnas.size() > static_cast<std::size_t>(FilaLeida::kMaxColumnas)) {
+        Falla(kArgumentoInvalido,
+              QStringLiteral("Una lectura de filas nombra a lo más %1 columnas").arg(FilaLeida::kMaxColumnas));
+    }
+    d_->prov->LeeFilas(*this, sql, std::span<const QVariant>(parametros.begin(), parametros.size()),
+                       std::span<const char* const>(columnas.begin(), columnas.size()), fila);
 }
 
 std::unique_ptr<Recordset> Conexion::Consulta(const QString& sql, const QVariantList& parametros) {

@@ -46,6 +46,8 @@ public:
     long long Ejecuta(const QString& sql, std::span<const QVariant> parametros) override;
     std::optional<std::int64_t> LeeEntero(const QString& sql, std::span<const QVariant> parametros) override;
     void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) override;
+    void LeeFilas(Conexion& cnn, const QString& sql, std::span<const QVariant> parametros,
+                  std::span<const char* const> columnas, const std::function<void(const FilaLeida&)>& fila) override;
     const QString& SqlTablas() const override;
     const QString& SqlExisteTabla() const override;
     const QString& SqlExisteIndice() const override;

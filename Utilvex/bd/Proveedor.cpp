@@ -7,6 +7,8 @@
 #include "ConexionSqlite.h"
 #include "utilvex/ErrorLdv.h"
 #include "utilvex/NumerosError.h"
+#include "utilvex/bd/Conexion.h"
+#include "utilvex/bd/FilaLeida.h"
 
 namespace utilvex::bd {
 
@@ -64,6 +66,41 @@ std::unique_ptr<Proveedor> CreaProveedor(Conexion& cnn, const QString& servidor)
         }
     }
     return std::unique_ptr<Proveedor>(Modulo().crea(cnn, servidor));
+}
+
+void ColumnaDesconocida(Conexion& cnn, const char* nombre) {
+    cnn.Falla(errores::kCampoDesconocido, QStringLiteral("No existe el campo \"%1\"").arg(QLatin1String(nombre)));
+}
+
+void Proveedor::LeeFilas(Conexion& cnn, const QString& sql, std::span<const QVariant> parametros,
+                         std::span<const char* const> columnas, const std::function<void(const FilaLeida&)>& fila) {
+    ResultadoConsulta r;
+    Consulta(sql, QVariantList(parametros.begin(), parametros.end()), r);
+    int indices[FilaLeida::kMaxColumnas];
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        indices[i] = -1;
+        for (int c = 0; c < r.nombres.size() && indices[i] < 0; ++c)
+            if (r.nombres[c].compare(QLatin1String(columnas[i]), Qt::CaseInsensitive) == 0) indices[i] = c;
+        if (indices[i] < 0) ColumnaDesconocida(cnn, columnas[i]);
+    }
+    FilaLeida f;
+    r.filas.RecorreFilas([&](int, const Celda* celdas) {
+        for (std::size_t i = 0; i < columnas.size(); ++i) {
+            const Celda& c = celdas[indices[i]];
+            switch (c.tipo) {
+            case TipoCelda::Entero: f.PonEntero(static_cast<int>(i), c.entero); break;
+            case TipoCelda::Real: f.PonReal(static_cast<int>(i), c.real); break;
+            case TipoCelda::Texto:
+            case TipoCelda::Blob: {
+                const std::string_view b = r.filas.Bytes(c);
+                f.PonTexto(static_cast<int>(i), b.data(), b.size());
+                break;
+            }
+            default: f.PonNulo(static_cast<int>(i));
+            }
+        }
+        fila(f);
+    });
 }
 
 bool ExisteBaseDatosEnPg(const QString& servidor, const QString& nombre) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@
 namespace utilvex::bd {
 
 class Conexion;
+class FilaLeida;
 struct Columna;
 struct DefinicionTabla;
 
@@ -36,6 +38,9 @@ struct ResultadoConsulta {
     QStringList tipos;
     TablaCeldas filas;
 };
+
+// The failure of a name a query does not give, entered in the connection's errors.
+[[noreturn]] void ColumnaDesconocida(Conexion& cnn, const char* nombre);
 
 class Proveedor {
 public:
@@ -68,6 +73,10 @@ public:
     // when there is no row or the value is NULL.
     virtual std::optional<std::int64_t> LeeEntero(const QString& sql, std::span<const QVariant> parametros) = 0;
     virtual void Consulta(const QString& sql, const QVariantList& parametros, ResultadoConsulta& r) = 0;
+    // Each row of a query to `fila`, with the values of the named columns in the
+    // order named (Conexion::LeeFilas, failures through `cnn`); by default through Consulta.
+    virtual void LeeFilas(Conexion& cnn, const QString& sql, std::span<const QVariant> parametros,
+                          std::span<const char* const> columnas, const std::function<void(const FilaLeida&)>& fila);
 
     // The user tables as one column "name", in name order; the same filtered by a
     // "?" name compared without regard to case.

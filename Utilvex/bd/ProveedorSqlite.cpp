@@ -19,6 +19,7 @@
 #include "utilvex/NumerosError.h"
 #include "utilvex/bd/Colacion.h"
 #include "utilvex/bd/DefinicionTabla.h"
+#include "utilvex/bd/FilaLeida.h"
 
 namespace utilvex::bd {
 
@@ -416,6 +417,50 @@ void ProveedorSqlite::Consulta(const QString& sql, const QVariantList& parametro
     r.filas = TablaCeldas(columnas);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) LeeFila(*this, st, columnas, r.filas);
+    if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
+}
+
+void ProveedorSqlite::LeeFilas(Conexion&, const QString& sql, std::span<const QVariant> parametros,
+                               std::span<const char* const> columnas,
+                               const std::function<void(const FilaLeida&)>& fila) {
+    sqlite3_stmt* st = ConexionSqlite::PreparaUna(*this, sql);
+    Reinicio reinicio{st};
+    ConexionSqlite::Vincula(*this, st, parametros);
+    const int total = sqlite3_column_count(st);
+    int indices[FilaLeida::kMaxColumnas];
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        indices[i] = -1;
+        for (int c = 0; c < total && indices[i] < 0; ++c)
+            if (sqlite3_stricmp(sqlite3_column_name(st, c), columnas[i]) == 0) indices[i] = c;
+        if (indices[i] < 0) ColumnaDesconocida(cnn, columnas[i]);
+    }
+    FilaLeida f;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < columnas.size(); ++i) {
+            const int c = indices[i];
+            const int n = static_cast<int>(i);
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: f.PonEntero(n, sqlite3_column_int64(st, c)); break;
+            case SQLITE_FLOAT: f.PonReal(n, sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT: {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                if (!t) ConexionSqlite::FallaSqlite(*this, SQLITE_NOMEM);  // the only way a text has no bytes
+                f.PonTexto(n, reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const void* b = sqlite3_column_blob(st, c);
+                const int largo = sqlite3_column_bytes(st, c);
+                if (!b && largo > 0) ConexionSqlite::FallaSqlite(*this, SQLITE_NOMEM);
+                f.PonTexto(n, b ? static_cast<const char*>(b) : "", static_cast<std::size_t>(largo));
+                break;
+            }
+            default: f.PonNulo(n);
+            }
+        }
+        fila(f);
+    }
     if (rc != SQLITE_DONE) ConexionSqlite::FallaSqlite(*this, sqlite3_extended_errcode(db));
 }
 

@@ -17,6 +17,7 @@
 #include "utilvex/bd/Conexion.h"
 #include "utilvex/bd/CreacionBD.h"
 #include "utilvex/bd/DefinicionTabla.h"
+#include "utilvex/bd/FilaLeida.h"
 #include "utilvex/bd/Recordset.h"
 #include "utilvex/bd/TransaccionEnCurso.h"
 
@@ -251,6 +252,49 @@ TEST_P(Proveedores, UnaConexionDeLecturaNoEscribe) {
               }),
               kSoloLectura);
     EXPECT_EQ(cnn->Consulta(QStringLiteral("SELECT NumCta FROM \"Cta001ene2026\""))->RecordCount(), 0);
+}
+
+// Rows read without a recordset give what the recordset gives, by the names asked for.
+TEST_P(Proveedores, LasFilasSinRecordsetDanLosValoresDeLasColumnasNombradas) {
+    CreaEmpresa(QStringLiteral("Filas"));
+    auto cnn = Abre(QStringLiteral("Filas"));
+    const QString alta =
+        QStringLiteral("INSERT INTO \"Cta001ene2026\" (NumCta, Nombre, Veces, Alta) VALUES (?, ?, ?, ?)");
+    cnn->Ejecuta(alta, {QStringLiteral("a"), QStringLiteral("Ñandú"), 7, QDateTime(QDate(2026, 1, 31), QTime(13, 45))});
+    cnn->Ejecuta(alta, {QStringLiteral("b"), QStringLiteral("Caja"), 0, QVariant()});
+    cnn->Ejecuta(alta, {QStringLiteral("c"), QStringLiteral("Fuera"), 9, QVariant()});
+    struct Leida {
+        std::int64_t veces;
+        QString nombre;
+        QDate alta;
+        bool altaNula;
+        bool operator==(const Leida&) const = default;
+    };
+    std::vector<Leida> leidas;
+    cnn->LeeFilas(QStringLiteral("SELECT NumCta, Alta, Nombre, Veces FROM \"Cta001ene2026\" WHERE Veces < ? "
+                                 "ORDER BY NumCta"),
+                  {8}, {"veces", "NOMBRE", "Alta"}, [&](const FilaLeida& f) {
+                      leidas.push_back({f.Entero(0), f.Texto(1), f.Dia(2), f.EsNulo(2)});
+                  });
+    EXPECT_EQ(leidas, (std::vector<Leida>{{7, QStringLiteral("Ñandú"), QDate(2026, 1, 31), false},
+                                          {0, QStringLiteral("Caja"), QDate(), true}}));
+    int llamadas = 0;
+    cnn->LeeFilas(QStringLiteral("SELECT Veces FROM \"Cta001ene2026\" WHERE Veces > ?"), {100}, {"Veces"},
+                  [&](const FilaLeida&) { ++llamadas; });
+    EXPECT_EQ(llamadas, 0);
+    cnn->LimpiaErrores();
+    EXPECT_EQ(NumeroDeError([&] {
+                  cnn->LeeFilas(QStringLiteral("SELECT Veces FROM \"Cta001ene2026\""), {}, {"Nombre"},
+                                [&](const FilaLeida&) { ++llamadas; });
+              }),
+              err::kCampoDesconocido);
+    EXPECT_EQ(cnn->Errores().size(), 1);
+    EXPECT_EQ(NumeroDeError([&] {
+                  cnn->LeeFilas(QStringLiteral("SELECT Veces FROM \"Cta001ene2026\" WHERE Veces > ?"), {}, {"Veces"},
+                                [&](const FilaLeida&) { ++llamadas; });
+              }),
+              err::kParametros);
+    EXPECT_EQ(llamadas, 0);
 }
 
 TEST_P(Proveedores, LaFechaPorDefectoEsLaDelRelojDeLaEstacion) {

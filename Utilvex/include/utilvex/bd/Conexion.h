@@ -17,12 +17,14 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 
 namespace utilvex::bd {
 
+class FilaLeida;
 class Recordset;
 
 struct ErrorProveedor {
@@ -106,6 +108,12 @@ public:
     // of its first row as an integer (a bit as 0 or 1); empty when it gives no row or
     // the value is NULL. Fails as Ejecuta does.
     std::optional<std::int64_t> LeeEntero(const QString& sql, std::initializer_list<QVariant> parametros = {});
+    // A one-statement query read without a recordset: `fila` receives each row in
+    // turn with the values of the columns `columnas` names (found without regard to
+    // case, at most FilaLeida::kMaxColumnas), by their place in that list. Fails as
+    // Ejecuta does, and with kCampoDesconocido on a name the query does not give.
+    void LeeFilas(const QString& sql, std::initializer_list<QVariant> parametros,
+                  std::initializer_list<const char*> columnas, const std::function<void(const FilaLeida&)>& fila);
     // Opens a static recordset on a query.
     std::unique_ptr<Recordset> Consulta(const QString& sql, const QVariantList& parametros = {});
 
