@@ -16,11 +16,12 @@ using namespace utilvex::errores;
 
 namespace {
 
-// UTF-16 to UTF-8 into a reused buffer: plain ASCII copied directly, anything else
-// through Qt's encoder.
-void EnUtf8(std::string& destino, QStringView texto) {
+// UTF-16 to UTF-8 into a reused buffer, ended by a NUL; gives its length. The
+// buffer only grows, so a text is never preceded by clearing it: plain ASCII
+// copied directly, anything else through Qt's encoder.
+std::size_t EnUtf8(std::string& destino, QStringView texto) {
     const qsizetype n = texto.size();
-    destino.resize(static_cast<size_t>(n) * 3);
+    if (destino.size() < static_cast<size_t>(n) * 3 + 1) destino.resize(static_cast<size_t>(n) * 3 + 1);
     char* out = destino.data();
     const char16_t* in = texto.utf16();
     qsizetype i = 0;
@@ -30,16 +31,16 @@ void EnUtf8(std::string& destino, QStringView texto) {
         QStringEncoder codificador(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
         fin = codificador.appendToBuffer(fin, texto.mid(i));
     }
-    destino.resize(static_cast<size_t>(fin - out));
+    *fin = '\0';
+    return static_cast<std::size_t>(fin - out);
 }
 
 // A text bound with its terminator's place: SQLite then never copies it to end it
 // (the length() of a CHECK does). One with a NUL inside goes by its length.
-int VinculaTexto(sqlite3_stmt* st, int n, const std::string& b) {
-    if (b.size() < static_cast<size_t>(std::numeric_limits<int>::max()) &&
-        std::memchr(b.data(), 0, b.size()) == nullptr)
-        return sqlite3_bind_text(st, n, b.c_str(), -1, SQLITE_STATIC);
-    return sqlite3_bind_text64(st, n, b.data(), b.size(), SQLITE_STATIC, SQLITE_UTF8);
+int VinculaTexto(sqlite3_stmt* st, int n, const char* b, std::size_t largo) {
+    if (largo < static_cast<size_t>(std::numeric_limits<int>::max()) && std::memchr(b, 0, largo) == nullptr)
+        return sqlite3_bind_text(st, n, b, -1, SQLITE_STATIC);
+    return sqlite3_bind_text64(st, n, b, largo, SQLITE_STATIC, SQLITE_UTF8);
 }
 
 }  // namespace
@@ -54,13 +55,16 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<con
     if (p.textos.size() < static_cast<size_t>(esperados)) p.textos.resize(static_cast<size_t>(esperados));
     auto texto = [&](int n, QStringView t) {
         std::string& b = p.textos[static_cast<size_t>(n - 1)];
-        EnUtf8(b, t);
-        return VinculaTexto(st, n, b);
+        const std::size_t largo = EnUtf8(b, t);
+        return VinculaTexto(st, n, b.data(), largo);
     };
     auto fecha = [&](int n, bool ok, const char* buf) {
         std::string& b = p.textos[static_cast<size_t>(n - 1)];
-        b.assign(buf, kLargoFecha);
-        return ok ? VinculaTexto(st, n, b) : SQLITE_RANGE;
+        constexpr std::size_t kLargo = kLargoFecha;
+        if (b.size() < kLargo + 1) b.resize(kLargo + 1);
+        std::memcpy(b.data(), buf, kLargo);
+        b[kLargo] = '\0';
+        return ok ? sqlite3_bind_text(st, n, b.data(), -1, SQLITE_STATIC) : SQLITE_RANGE;
     };
     for (int i = 0; i < esperados; ++i) {
         const QVariant& v = parametros[static_cast<std::size_t>(i)];
@@ -77,7 +81,9 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<con
                 rc = texto(n, QStringView(&c, 1));
                 break;
             }
-            case QMetaType::Bool: rc = sqlite3_bind_int64(st, n, v.toBool() ? 1 : 0); break;
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(st, n, *static_cast<const bool*>(v.constData()) ? 1 : 0);
+                break;
             // The two kinds most statements bind, read in place without a conversion.
             case QMetaType::Int: rc = sqlite3_bind_int64(st, n, *static_cast<const int*>(v.constData())); break;
             case QMetaType::LongLong:
@@ -102,10 +108,12 @@ void ConexionSqlite::Vincula(ProveedorSqlite& p, sqlite3_stmt* st, std::span<con
             case QMetaType::Double:
             case QMetaType::Float: {
                 // Every double is money: the schema has no floating-point column.
+                const double d = tipo == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                                                           : *static_cast<const float*>(v.constData());
                 std::int64_t escalado = 0;
-                if (!EscalaDecimal(v.toDouble(), 4, escalado)) {
+                if (!EscalaDecimal(d, 4, escalado)) {
                     try {
-                        DobleAMoneda(v.toDouble());
+                        DobleAMoneda(d);
                     } catch (const ErrorLdv& e) {
                         p.cnn.Falla(e.Numero(), e.Descripcion());
                     }
