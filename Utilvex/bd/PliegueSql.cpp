@@ -39,17 +39,7 @@ std::vector<Pieza> Piezas(const QString& sql) {
             continue;
         }
         if (c == u'\'' || c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < n && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = CierreDeCita(sql, i);
             x.fin = j < n ? j + 1 : n;
             x.clase = c == u'"' ? Clase::Cita : Clase::Literal;
             if (c == u'"') x.texto = sql.mid(i + 1, j - i - 1).toLower();
@@ -586,6 +576,23 @@ bool ComparaFilas(const QString& sql) {
 QString PliegaTextos(const QString& sql, const ColumnasPorTabla& columnas, bool& faltaTabla) {
     faltaTabla = false;
     return Pliegue(sql, columnas).Corre(faltaTabla);
+}
+
+qsizetype CierreDeCita(const QString& sql, qsizetype i) {
+    const QChar c = sql.at(i);
+    const qsizetype n = sql.size();
+    qsizetype j = i + 1;
+    while (j < n) {
+        if (sql.at(j) == c) {
+            if (j + 1 < n && sql.at(j + 1) == c) {
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        ++j;
+    }
+    return j;
 }
 
 }  // namespace utilvex::bd

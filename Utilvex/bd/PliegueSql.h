@@ -25,6 +25,10 @@ namespace utilvex::bd {
 // for a text compared with the layer's collation, false for any other column.
 using ColumnasPorTabla = QHash<QString, QHash<QString, bool>>;
 
+// Where the literal or quoted name opened at `i` closes (its doubled quotes are
+// part of it): the closing quote's place, or the text's size when it never closes.
+qsizetype CierreDeCita(const QString& sql, qsizetype i);
+
 // Whether the statement is one that compares rows (a SELECT, WITH, INSERT, UPDATE,
 // DELETE or VALUES, first of several).
 bool ComparaFilas(const QString& sql);

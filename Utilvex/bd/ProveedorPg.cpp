@@ -225,17 +225,7 @@ ProveedorPg::Sentencia Traduce(const QString& sql) {
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
         if (c == u'\'' || c == u'"') {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < n && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = CierreDeCita(sql, i);
             if (c == u'"') {
                 // Names compare without regard to case, quoted or not, as the server's
                 // did: a quoted name is folded as PostgreSQL folds a bare one.
