@@ -334,7 +334,6 @@ TEST_F(PruebasCreaSigPer, OtroEscritorQueNoSueltaLaBaseHaceFallarElInicio) {
 
 TEST_F(PruebasCreaSigPer, UnOyenteQueLlamaOtraVezOLanzaNoRompeLaCorrida) {
     CreaEmpresa(Mes(2026, 1));
-    const QStringList antes = Volcado();
     OyenteCreaSigPer oyente;
     clsCreaSigPer crea(&oyente);
     ClsPeriodo actual;
@@ -351,6 +350,8 @@ TEST_F(PruebasCreaSigPer, UnOyenteQueLlamaOtraVezOLanzaNoRompeLaCorrida) {
     // A listener's exception rolls back and reaches the caller; the object runs again.
     SetUp();
     CreaEmpresa(Mes(2026, 1));
+    // Taken from this company: its rows carry the minute it was made in.
+    const QStringList antes = Volcado();
     OyenteCreaSigPer lanza;
     clsCreaSigPer otra(&lanza);
     ASSERT_TRUE(otra.Inicializa(&empresa, &actual));
